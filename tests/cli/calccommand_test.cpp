@@ -1,0 +1,135 @@
+#include "cli/calccommand.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace trelicas {
+namespace {
+
+struct CalcRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+CalcRun calc(QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("trelicas-calc"));
+    std::ostringstream out;
+    std::ostringstream err;
+    CalcRun run;
+    run.status = runCalcCommand(arguments, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+QStringList args(std::initializer_list<const char *> list)
+{
+    QStringList result;
+    for (const char *a : list) {
+        result << QString::fromUtf8(a);
+    }
+    return result;
+}
+
+TEST(CalcCommand, printsTheTableWithTotals)
+{
+    const CalcRun run = calc(args({"--model", "1", "--force", "10"}));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("A–D"), std::string::npos);
+    EXPECT_NE(run.out.find("e=-7.09"), std::string::npos);
+    EXPECT_NE(run.out.find("Total de fios de macarrão: 97\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Peso Total (g): 247\n"), std::string::npos);
+}
+
+TEST(CalcCommand, refusedInputGoesToStandardErrorAndJson)
+{
+    const CalcRun run = calc(args({"--model", "2", "--force", "10", "--pvc", "50 ", "--json"}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "\"50 \" is an invalid integer\n");
+    EXPECT_EQ(run.out, "{\"error\":\"\\\"50 \\\" is an invalid integer\"}\n");
+    const CalcRun plain = calc(args({"--model", "2", "--force", "x"}));
+    EXPECT_EQ(plain.status, 1);
+    EXPECT_EQ(plain.err, "\"x\" is an invalid float\n");
+    EXPECT_TRUE(plain.out.empty());
+}
+
+TEST(CalcCommand, separatorsFromTheOptions)
+{
+    const CalcRun run = calc(args({"--model", "1", "--force", "12,5", "--decimal-separator", ",", "--thousands-separator",
+                               ".", "--json"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+    EXPECT_EQ(json[QStringLiteral("report")].toArray()[0].toString(), QStringLiteral("12,5"));
+}
+
+TEST(CalcCommand, usageErrorsExitWithTwo)
+{
+    const std::initializer_list<const char *> cases[] = {
+        {"--force", "10"},
+        {"--model", "1"},
+        {"--model", "4", "--force", "10"},
+        {"--model", "12", "--force", "10"},
+        {"--model", "1", "--force", "10", "--colour"},
+        {"--model", "1", "--force", "10", "extra"},
+        {"--model", "1", "--force", "10", "--decimal-separator", ""},
+    };
+    for (const auto &c : cases) {
+        const CalcRun run = calc(args(c));
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find("trelicas-calc: "), std::string::npos);
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+TEST(CalcCommand, helpAndVersion)
+{
+    const CalcRun help = calc(args({"--help"}));
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--force <TEXT>"), std::string::npos);
+    const CalcRun version = calc(args({"--version"}));
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("trelicas-calc ", 0), 0U);
+}
+
+TEST(CalcCommandProcess, jsonEndToEnd)
+{
+    QProcess process;
+    process.start(QStringLiteral(TRELICAS_CALC_PATH),
+                  {QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10"),
+                   QStringLiteral("--json")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    QJsonParseError error{};
+    const QJsonObject json = QJsonDocument::fromJson(process.readAllStandardOutput(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    EXPECT_EQ(json[QStringLiteral("strandTotal")].toInt(), 97);
+    EXPECT_EQ(json[QStringLiteral("totalWeight")].toInt(), 247);
+    const QJsonArray members = json[QStringLiteral("members")].toArray();
+    ASSERT_EQ(members.size(), 17);
+    const QJsonObject first = members[0].toObject();
+    EXPECT_EQ(first[QStringLiteral("index")].toInt(), 1);
+    EXPECT_EQ(first[QStringLiteral("member")].toString(), QStringLiteral("A-B"));
+    EXPECT_EQ(first[QStringLiteral("forceText")].toString(), QStringLiteral("e=0"));
+    EXPECT_EQ(first[QStringLiteral("countText")].toString(), QStringLiteral("b=1"));
+    EXPECT_EQ(first[QStringLiteral("strands")].toInt(), 1);
+    EXPECT_EQ(first[QStringLiteral("penWidth")].toInt(), 1);
+    EXPECT_EQ(first[QStringLiteral("forceLabelAt")].toArray(), QJsonArray({30, 110}));
+    EXPECT_EQ(first[QStringLiteral("countLabelAt")].toArray(), QJsonArray({30, 130}));
+    EXPECT_EQ(first[QStringLiteral("segment")].toArray(), QJsonArray({50, 210, 50, 45}));
+    EXPECT_EQ(members[7].toObject()[QStringLiteral("forceText")].toString(), QStringLiteral("e=-7.09"));
+    const QJsonArray report = json[QStringLiteral("report")].toArray();
+    EXPECT_EQ(report, QJsonArray({QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("50"),
+                                  QStringLiteral("97"), QStringLiteral("247")}));
+}
+
+} // namespace
+} // namespace trelicas

@@ -1,0 +1,174 @@
+#include "truss/calculation.h"
+#include "truss/trussmodels.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace trelicas {
+namespace {
+
+struct ExpectedRow
+{
+    const char *member;
+    const char *forceText;
+    const char *countText;
+    std::int32_t penWidth;
+};
+
+std::string memberName(const TrussMember &row)
+{
+    return std::string{row.from} + "–" + row.to;
+}
+
+Calculation calculateModel(int model, const char *force)
+{
+    CalculationInput input;
+    input.forceText = force;
+    input.modelo1 = model == 1;
+    input.modelo2 = model == 2;
+    input.modelo3 = model == 3;
+    const Checked<Calculation> result = calculate(input, NumberSettings{});
+    EXPECT_TRUE(result.accepted());
+    return result.value();
+}
+
+void expectRows(const Calculation &calculation, const std::vector<ExpectedRow> &expected)
+{
+    ASSERT_EQ(calculation.models.size(), 1U);
+    const std::vector<MemberResult> &members = calculation.models.front().members;
+    ASSERT_EQ(members.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1) + " " + expected[i].member);
+        EXPECT_EQ(memberName(*members[i].row), expected[i].member);
+        EXPECT_EQ(members[i].forceText, expected[i].forceText);
+        EXPECT_EQ(members[i].countText, expected[i].countText);
+        EXPECT_EQ(members[i].barrasi, expected[i].penWidth);
+    }
+}
+
+TEST(Model1, rowsAtTen)
+{
+    expectRows(calculateModel(1, "10"), {
+                                            {"A–B", "e=0", "b=1", 1},      {"A–C", "e=5", "b=2", 1},
+                                            {"C–E", "e=5", "b=2", 1},      {"G–I", "e=5", "b=2", 1},
+                                            {"E–G", "e=5", "b=2", 1},      {"D–F", "e=-10", "b=21", 20},
+                                            {"F–H", "e=-10", "b=21", 20},  {"A–D", "e=-7.09", "b=18", 15},
+                                            {"D–E", "e=7.09", "b=2", 1},   {"E–H", "e=7.09", "b=2", 1},
+                                            {"H–I", "e=-7.09", "b=18", 15}, {"B–D", "e=0", "b=1", 1},
+                                            {"H–J", "e=0", "b=1", 1},      {"D–C", "e=0", "b=1", 1},
+                                            {"F–E", "e=0", "b=1", 1},      {"H–G", "e=0", "b=1", 1},
+                                            {"J–I", "e=0", "b=1", 1},
+                                        });
+}
+
+TEST(Model2, rowsAtTen)
+{
+    expectRows(calculateModel(2, "10"), {
+                                            {"A–B", "e=6.88", "b=2", 1},   {"B–D", "e=6.88", "b=2", 1},
+                                            {"D–F", "e=6.88", "b=2", 1},   {"F–H", "e=6.88", "b=2", 1},
+                                            {"H–G", "e=-8.50", "b=19", 15}, {"G–D", "e=0", "b=1", 1},
+                                            {"G–E", "e=-8.50", "b=19", 15}, {"B–C", "e=0", "b=1", 1},
+                                            {"D–E", "e=10.00", "b=3", 1},  {"F–G", "e=0", "b=1", 1},
+                                            {"A–C", "e=-8.50", "b=19", 15}, {"C–E", "e=-8.50", "b=19", 15},
+                                            {"C–D", "e=0", "b=1", 1},
+                                        });
+}
+
+TEST(Model3, rowsAtTen)
+{
+    expectRows(calculateModel(3, "10"), {
+                                            {"A–B", "e=6.88", "b=2", 1},    {"B–D", "e=6.88", "b=2", 1},
+                                            {"D–F", "e=6.88", "b=2", 1},    {"F–H", "e=6.88", "b=2", 1},
+                                            {"C–B", "e=0", "b=1", 1},       {"E–D", "e=0", "b=1", 1},
+                                            {"G–F", "e=0", "b=1", 1},       {"A–C", "e=-8.50", "b=19", 15},
+                                            {"C–D", "e=-8.50", "b=19", 15}, {"D–G", "e=-8.50", "b=19", 15},
+                                            {"G–H", "e=-8.50", "b=19", 15}, {"C–E", "e=-13.76", "b=24", 20},
+                                            {"E–G", "e=-13.76", "b=24", 20},
+                                        });
+}
+
+struct TotalCase
+{
+    int model;
+    const char *force;
+    std::int32_t strands;
+    std::int64_t weight;
+};
+
+const TotalCase totals[] = {
+    {1, "10", 97, 247},  {1, "7", 81, 231},  {1, "25", 151, 301}, {1, "-10", 113, 263},
+    {2, "10", 91, 241},  {2, "7", 78, 228},  {2, "25", 150, 300}, {2, "-10", 101, 251},
+    {3, "10", 135, 285}, {3, "7", 115, 265}, {3, "25", 219, 369}, {3, "-10", 87, 237},
+};
+
+TEST(ModelTotals, strandTotalAndWeightPerLoad)
+{
+    for (const TotalCase &c : totals) {
+        SCOPED_TRACE("model " + std::to_string(c.model) + " F=" + c.force);
+        const Calculation calculation = calculateModel(c.model, c.force);
+        EXPECT_EQ(calculation.ttfios, c.strands);
+        EXPECT_EQ(calculation.pt, c.weight);
+    }
+}
+
+TEST(ModelRows, sampledRowsAtOtherLoads)
+{
+    const Calculation m1 = calculateModel(1, "25");
+    EXPECT_EQ(m1.models[0].members[8].forceText, "e=17.73"); // D–E
+    EXPECT_EQ(m1.models[0].members[8].barrasi, 5);
+    EXPECT_EQ(m1.models[0].members[1].forceText, "e=12.5");
+    const Calculation m1up = calculateModel(1, "-10");
+    EXPECT_EQ(m1up.models[0].members[1].countText, "b=15"); // A–C in compression
+    const Calculation m2 = calculateModel(2, "7");
+    EXPECT_EQ(m2.models[0].members[4].forceText, "e=-5.95");
+    EXPECT_EQ(m2.models[0].members[4].countText, "b=16");
+    EXPECT_EQ(m2.models[0].members[8].forceText, "e=7.00");
+    const Calculation m3 = calculateModel(3, "7");
+    EXPECT_EQ(m3.models[0].members[11].forceText, "e=-9.63");
+    EXPECT_EQ(m3.models[0].members[11].countText, "b=20");
+    const Calculation m3up = calculateModel(3, "-10");
+    EXPECT_EQ(m3up.models[0].members[12].forceText, "e=13.76");
+    EXPECT_EQ(m3up.models[0].members[12].barrasi, 1);
+}
+
+TEST(ModelTables, everySegmentJoinsItsTwoNamedNodes)
+{
+    for (const TrussModel *model : {&model1, &model2, &model3}) {
+        for (const TrussMember &row : model->members) {
+            SCOPED_TRACE(memberName(row));
+            EXPECT_EQ(nodeAt(*model, row.from), row.segment.from);
+            EXPECT_EQ(nodeAt(*model, row.to), row.segment.to);
+        }
+    }
+}
+
+TEST(ModelTables, zeroMembersAreWrittenInTheGeneralFormat)
+{
+    for (const TrussModel *model : {&model1, &model2, &model3}) {
+        for (const TrussMember &row : model->members) {
+            if (row.rule == ForceRule::zero) {
+                EXPECT_EQ(row.format, forceFormat::general);
+            }
+        }
+    }
+}
+
+TEST(ModelTables, everythingLiesOnTheDrawingSurface)
+{
+    // The drawing surface is 744 × 296 pixels.
+    const auto inside = [](SurfacePoint p) { return p.x >= 0 && p.x < 744 && p.y >= 0 && p.y < 296; };
+    for (const TrussModel *model : {&model1, &model2, &model3}) {
+        for (const TrussMember &row : model->members) {
+            SCOPED_TRACE(memberName(row));
+            EXPECT_TRUE(inside(row.forceLabelAt));
+            EXPECT_TRUE(inside(row.countLabelAt));
+            EXPECT_TRUE(inside(row.segment.from));
+            EXPECT_TRUE(inside(row.segment.to));
+        }
+    }
+}
+
+} // namespace
+} // namespace trelicas

@@ -1,0 +1,219 @@
+#include "numberreading.h"
+
+#include "extended.h"
+
+#include <limits>
+#include <string>
+
+namespace trelicas {
+
+namespace {
+
+constexpr std::size_t maximumTextLength = 255;
+
+// The largest binary exponent of the extended format; anything above is an infinity.
+constexpr long extendedMaxExponent = 16384;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isBlankOrControl(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+Rejection invalidFloat(std::string_view text)
+{
+    return Rejection{"\"" + std::string(text) + "\" is an invalid float"};
+}
+
+Rejection invalidInteger(std::string_view text)
+{
+    return Rejection{"\"" + std::string(text) + "\" is an invalid integer"};
+}
+
+// 10^count by repeated multiplication by 10, to nearest; an infinity once the extended
+// range is passed.
+Extended powerOfTen(long count)
+{
+    const Extended ten(10.0);
+    Extended power(1.0);
+    for (long i = 0; i < count; ++i) {
+        power = Extended::mul(power, ten, Rounding::nearest);
+        if (power.exponent() > extendedMaxExponent) {
+            return Extended::infinity(1);
+        }
+    }
+    return power;
+}
+
+struct DecimalParts
+{
+    bool negative = false;
+    std::string digits;        // before and after the point, as one whole number
+    long fractionDigits = 0;   // how many of them stood after the point
+    long exponent = 0;         // saturated: far past any finite extended value
+};
+
+bool parseDecimal(std::string_view s, DecimalParts &parts)
+{
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        parts.negative = s[i] == '-';
+        ++i;
+    }
+    while (i < s.size() && isDigit(s[i])) {
+        parts.digits += s[i++];
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && isDigit(s[i])) {
+            parts.digits += s[i++];
+            ++parts.fractionDigits;
+        }
+    }
+    if (parts.digits.empty()) {
+        return false;
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+            negativeExponent = s[i] == '-';
+            ++i;
+        }
+        if (i == s.size() || !isDigit(s[i])) {
+            return false;
+        }
+        constexpr long saturation = 1'000'000;
+        while (i < s.size() && isDigit(s[i])) {
+            if (parts.exponent < saturation) {
+                parts.exponent = parts.exponent * 10 + (s[i] - '0');
+            }
+            ++i;
+        }
+        if (negativeExponent) {
+            parts.exponent = -parts.exponent;
+        }
+    }
+    return i == s.size();
+}
+
+} // namespace
+
+Checked<double> readForce(std::string_view text, const NumberSettings &settings)
+{
+    const std::string &decimal = settings.decimalSeparator;
+    const std::string &thousands = settings.thousandsSeparator;
+    if (!thousands.empty() && thousands != decimal && text.find(thousands) != std::string_view::npos) {
+        return invalidFloat(text);
+    }
+    if (decimal != "." && text.find('.') != std::string_view::npos) {
+        return invalidFloat(text);
+    }
+    std::string s(text);
+    if (!decimal.empty()) {
+        if (const auto at = s.find(decimal); at != std::string::npos) {
+            s.replace(at, decimal.size(), ".");
+        }
+    }
+    std::size_t begin = 0;
+    while (begin < s.size() && isBlankOrControl(s[begin])) {
+        ++begin;
+    }
+    std::size_t end = s.size();
+    while (end > begin && isBlankOrControl(s[end - 1])) {
+        --end;
+    }
+    const std::string_view trimmed = std::string_view(s).substr(begin, end - begin);
+    DecimalParts parts;
+    if (trimmed.size() > maximumTextLength || !parseDecimal(trimmed, parts)) {
+        return invalidFloat(text);
+    }
+
+    if (parts.digits.find_first_not_of('0') == std::string::npos) {
+        return parts.negative ? -0.0 : 0.0;
+    }
+    Extended whole = Extended::nearestToDecimal(parts.digits);
+    if (parts.negative) {
+        whole = whole.negated();
+    }
+    const long scale = parts.exponent - parts.fractionDigits;
+    const Extended power = powerOfTen(scale < 0 ? -scale : scale);
+    Extended value = scale < 0 ? Extended::div(whole, power, Rounding::nearest)
+                               : Extended::mul(whole, power, Rounding::nearest);
+    if (value.isInfinite() || (!value.isZero() && value.exponent() > extendedMaxExponent)) {
+        return invalidFloat(text);
+    }
+    const double forca = value.toDouble();
+    if (forca == std::numeric_limits<double>::infinity() || forca == -std::numeric_limits<double>::infinity()) {
+        return invalidFloat(text);
+    }
+    return forca;
+}
+
+Checked<std::int32_t> readWeight(std::string_view text)
+{
+    if (text.empty() || text.size() > maximumTextLength) {
+        return invalidInteger(text);
+    }
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    unsigned base = 10;
+    if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    } else if (i < text.size() && text[i] == '%') {
+        base = 2;
+        ++i;
+    } else if (i < text.size() && text[i] == '&') {
+        base = 8;
+        ++i;
+    }
+    if (i == text.size()) {
+        return invalidInteger(text);
+    }
+    // Decimal allows 2147483648 only as a magnitude with a minus sign.
+    const std::uint64_t limit = base != 10 ? 4294967295ULL : (negative ? 2147483648ULL : 2147483647ULL);
+    std::uint64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        unsigned digit = 0;
+        if (isDigit(c)) {
+            digit = static_cast<unsigned>(c - '0');
+        } else if (c >= 'a' && c <= 'f') {
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        } else if (c >= 'A' && c <= 'F') {
+            digit = static_cast<unsigned>(c - 'A' + 10);
+        } else {
+            return invalidInteger(text);
+        }
+        if (digit >= base) {
+            return invalidInteger(text);
+        }
+        magnitude = magnitude * base + digit;
+        if (magnitude > limit) {
+            return invalidInteger(text);
+        }
+    }
+    // Other bases give a 32-bit pattern, so $FFFFFFFF is -1; the sign then negates it.
+    auto pattern = static_cast<std::uint32_t>(magnitude);
+    if (negative) {
+        pattern = 0U - pattern;
+    }
+    return static_cast<std::int32_t>(pattern);
+}
+
+} // namespace trelicas
