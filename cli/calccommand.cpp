@@ -30,9 +30,8 @@ int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Sizes a spaghetti truss: member forces, strands and total weight for one load."));
-    const QCommandLineOption modelOption(QStringLiteral("model"),
-                                         QStringLiteral("Truss model: 1, 2 or 3 (0 for none checked)."),
-                                         QStringLiteral("N"));
+    const QCommandLineOption modelOption(
+        QStringLiteral("model"), QStringLiteral("Truss model: 1, 2 or 3 (0 for none checked)."), QStringLiteral("N"));
     const QCommandLineOption forceOption(QStringLiteral("force"), QStringLiteral("Load at mid-span in kg, as typed."),
                                          QStringLiteral("TEXT"));
     const QCommandLineOption barOption(QStringLiteral("bar"), QStringLiteral("Steel-bar weight in g (default 100)."),

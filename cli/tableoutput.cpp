@@ -10,7 +10,8 @@ std::string calculationTable(const Calculation &calculation)
     std::ostringstream out;
     out << std::left;
     out << std::setw(4) << "#" << std::setw(8) << "Member" << std::setw(18) << "Force (kg)" << std::setw(12)
-        << "Strands" << "Pen width\n";
+        << "Strands"
+        << "Pen width\n";
     for (const ModelRun &run : calculation.models) {
         for (const MemberResult &m : run.members) {
             // The en dash takes three bytes but one column.

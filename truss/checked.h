@@ -13,7 +13,7 @@ struct Rejection
 };
 
 // Either a value or the rejection that stands in its place.
-template <class T>
+template<class T>
 class Checked
 {
 public:

@@ -52,9 +52,9 @@ Extended powerOfTen(long count)
 struct DecimalParts
 {
     bool negative = false;
-    std::string digits;        // before and after the point, as one whole number
-    long fractionDigits = 0;   // how many of them stood after the point
-    long exponent = 0;         // saturated: far past any finite extended value
+    std::string digits;      // before and after the point, as one whole number
+    long fractionDigits = 0; // how many of them stood after the point
+    long exponent = 0;       // saturated: far past any finite extended value
 };
 
 bool parseDecimal(std::string_view s, DecimalParts &parts)
@@ -142,8 +142,8 @@ Checked<double> readForce(std::string_view text, const NumberSettings &settings)
     }
     const long scale = parts.exponent - parts.fractionDigits;
     const Extended power = powerOfTen(scale < 0 ? -scale : scale);
-    Extended value = scale < 0 ? Extended::div(whole, power, Rounding::nearest)
-                               : Extended::mul(whole, power, Rounding::nearest);
+    Extended value =
+        scale < 0 ? Extended::div(whole, power, Rounding::nearest) : Extended::mul(whole, power, Rounding::nearest);
     if (value.isInfinite() || (!value.isZero() && value.exponent() > extendedMaxExponent)) {
         return invalidFloat(text);
     }

@@ -24,16 +24,16 @@ struct SurfaceSegment
 
 // A member force as a rule of the applied force F, in its order of computation.
 enum class ForceRule {
-    zero,                       // 0: a zero member, strand count fixed at 1
-    halfF,                      // F ÷ 2
-    minusF,                     // −F
-    f,                          // F
-    minusFOver1_41,             // −F ÷ 1.41
-    fOver1_41,                  // F ÷ 1.41
-    fTimes0_688,                // F × 0.688
-    minusFOver1_176,            // −F ÷ 1.176
+    zero,                        // 0: a zero member, strand count fixed at 1
+    halfF,                       // F ÷ 2
+    minusF,                      // −F
+    f,                           // F
+    minusFOver1_41,              // −F ÷ 1.41
+    fOver1_41,                   // F ÷ 1.41
+    fTimes0_688,                 // F × 0.688
+    minusFOver1_176,             // −F ÷ 1.176
     minusHalfFTimes1_7006802721, // −(F ÷ 2) × 1.7006802721088434
-    fTimesMinus1_376,           // F × −1.376
+    fTimesMinus1_376,            // F × −1.376
 };
 
 // How a member force is written in its "e=" text.
@@ -42,8 +42,8 @@ enum class forceFormat { general, fixed2 };
 // One row of a model's member table.
 struct TrussMember
 {
-    char from;  // node letter at the start of `segment`
-    char to;    // node letter at its end
+    char from; // node letter at the start of `segment`
+    char to;   // node letter at its end
     ForceRule rule;
     forceFormat format;
     SurfacePoint forceLabelAt;

@@ -64,8 +64,8 @@ TEST(CalcCommand, refusedInputGoesToStandardErrorAndJson)
 
 TEST(CalcCommand, separatorsFromTheOptions)
 {
-    const CalcRun run = calc(args({"--model", "1", "--force", "12,5", "--decimal-separator", ",", "--thousands-separator",
-                               ".", "--json"}));
+    const CalcRun run = calc(
+        args({"--model", "1", "--force", "12,5", "--decimal-separator", ",", "--thousands-separator", ".", "--json"}));
     ASSERT_EQ(run.status, 0) << run.err;
     const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
     EXPECT_EQ(json[QStringLiteral("report")].toArray()[0].toString(), QStringLiteral("12,5"));

@@ -138,7 +138,7 @@ TEST(ForceRules, coefficientOfTheUpperRafterIsTheExactQuotient)
 
 TEST(PenWidthClass, gradesAtItsEdges)
 {
-    const std::pair<std::int32_t, std::int32_t> edges[] = {{-3, 1}, {0, 1},   {4, 1},   {5, 5},   {9, 5},  {10, 10},
+    const std::pair<std::int32_t, std::int32_t> edges[] = {{-3, 1},  {0, 1},   {4, 1},   {5, 5},   {9, 5},  {10, 10},
                                                            {14, 10}, {15, 15}, {19, 15}, {20, 20}, {65, 20}};
     for (auto [count, width] : edges) {
         SCOPED_TRACE(count);

@@ -33,10 +33,8 @@ const FormatCase generalCases[] = {
     {"12.5", 12.5, "12.5", "12,5"},
     {"carry to a new digit", 9.9999999999999995, "10", "10"},
     {"carry across exponent 14", 999999999999999.9, "1E15", "1E15"},
-    {"largest double", std::numeric_limits<double>::max(), "1.79769313486232E308",
-     "1,79769313486232E308"},
-    {"smallest subnormal", std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324",
-     "4,94065645841247E-324"},
+    {"largest double", std::numeric_limits<double>::max(), "1.79769313486232E308", "1,79769313486232E308"},
+    {"smallest subnormal", std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324", "4,94065645841247E-324"},
     {"member force 64.005", 64.005, "64.005", "64,005"},
 };
 

@@ -39,8 +39,8 @@ const ForceCase acceptedWithPoint[] = {
 };
 
 const char *const rejectedWithPoint[] = {
-    "", " ", "1e", ".", "abc", "1/2", "12,5", "1,000", "0x10", "inf", "nan", "1e400", "-1e400",
-    "1.2.3", "--1", "1e+", "e5", "1 0", "10 kg", "1e5.5",
+    "",    " ",     "1e",     ".",     "abc", "1/2", "12,5", "1,000", "0x10",  "inf",
+    "nan", "1e400", "-1e400", "1.2.3", "--1", "1e+", "e5",   "1 0",   "10 kg", "1e5.5",
 };
 
 TEST(ReadForce, acceptsNumbersWithAPoint)
@@ -130,8 +130,8 @@ const WeightCase acceptedWeights[] = {
 };
 
 const char *const rejectedWeights[] = {
-    "", "100 ", "1.5", "2147483648", "-2147483649", "$100000000", "0x", "$", "-", "12a", "%102", "&8",
-    "1e2", "1 00", " ", "+-1",
+    "",  "100 ", "1.5",  "2147483648", "-2147483649", "$100000000", "0x", "$",
+    "-", "12a",  "%102", "&8",         "1e2",         "1 00",       " ",  "+-1",
 };
 
 TEST(ReadWeight, acceptsWholeNumbersInEveryBase)
