@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace trelicas {
+
+// The application's error box: the error text, OK to carry on, Cancel to end the program.
+class ErrorBox
+{
+public:
+    virtual ~ErrorBox() = default;
+    // Shows the box and returns true for OK, false for Cancel.
+    virtual bool carryOn(const QString &title, const QString &text) = 0;
+};
+
+// The real box: a modal message box with the error icon, OK and Cancel.
+class MessageErrorBox : public ErrorBox
+{
+public:
+    bool carryOn(const QString &title, const QString &text) override;
+};
+
+// The box's text for an error message: a full stop appended where it has none, a blank
+// line, then the two lines that say what OK and Cancel do.
+QString errorBoxText(const QString &message);
+
+// The box's title: the executable's file name without its extension.
+QString errorBoxTitle();
+
+} // namespace trelicas

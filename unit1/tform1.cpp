@@ -1,0 +1,215 @@
+#include "tform1.h"
+
+#include "drawingsurface.h"
+#include "errorbox.h"
+#include "truss/calculation.h"
+#include "truss/diagram.h"
+#include "ui_tform1.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace trelicas {
+
+namespace {
+
+constexpr QSize designedClientSize(1262, 690);
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+std::span<const TForm1::ClickBinding> TForm1::clickBindings()
+{
+    static constexpr ClickBinding bindings[] = {
+        {"Image1", &TForm1::Image1Click},  {"Image3", &TForm1::Image3Click},  {"Label1", &TForm1::Label1Click},
+        {"Label2", &TForm1::Label2Click},  {"Label6", &TForm1::Label6Click},  {"Label7", &TForm1::Label6Click},
+        {"Label8", &TForm1::Label6Click},  {"Label9", &TForm1::Label6Click},  {"Label10", &TForm1::Label10Click},
+        {"Label11", &TForm1::Label10Click}, {"Label12", &TForm1::Label12Click}, {"Label13", &TForm1::Label13Click},
+    };
+    return bindings;
+}
+
+TForm1::TForm1(NumberSettings settings, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_ui(std::make_unique<Ui::TForm1>()), m_settings(std::move(settings)),
+      m_errorBox(std::make_unique<MessageErrorBox>())
+{
+    m_ui->setupUi(this);
+    setFixedSize(designedClientSize);
+    buildReportPage();
+    stackWindowedControls();
+
+    // Labels size themselves to their captions in the system's font; Label10 stays 1 × 1.
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (label->pixmap().isNull() && label != m_ui->Label10 && label->parent() == this) {
+            label->adjustSize();
+        }
+    }
+
+    connect(m_ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(m_ui->Button1); });
+    connect(m_ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(m_ui->Button2); });
+    connect(m_ui->Tmodelo2, &QRadioButton::toggled, this, [this] { Tmodelo2Change(m_ui->Tmodelo2); });
+    connect(m_ui->Tpbda, &QLineEdit::textChanged, this, [this] { Edit1Change(m_ui->Tpbda); });
+    connect(m_ui->Tppvc, &QLineEdit::textChanged, this, [this] { Edit1Change(m_ui->Tppvc); });
+    for (const ClickBinding &binding : clickBindings()) {
+        findChild<QWidget *>(QString::fromLatin1(binding.control))->installEventFilter(this);
+    }
+
+    FormCreate(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setErrorBox(std::unique_ptr<ErrorBox> errorBox)
+{
+    m_errorBox = std::move(errorBox);
+}
+
+std::array<QString, 5> TForm1::reportFieldTexts() const
+{
+    std::array<QString, 5> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = m_reportFields[i]->text();
+    }
+    return texts;
+}
+
+void TForm1::buildReportPage()
+{
+    // RLReport1 lies mostly left of the client area: its page elements are there, but
+    // only the page's white right edge shows along the window's left edge.
+    QPalette page = m_ui->RLReport1->palette();
+    page.setColor(QPalette::Window, Qt::white);
+    m_ui->RLReport1->setPalette(page);
+    for (const report::ReportElement &element : report::pageElements) {
+        auto *label = new QLabel(m_ui->RLReport1);
+        label->setObjectName(fromUtf8(element.name));
+        label->setGeometry(element.box.left, element.box.top, element.box.width, element.box.height);
+        if (element.kind == report::ElementKind::picture) {
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setPixmap(QPixmap(fromUtf8(element.content)));
+            continue;
+        }
+        const report::FontSpec spec = report::fontSpec(element.font);
+        QFont font(fromUtf8(spec.family));
+        font.setPixelSize(spec.height);
+        font.setBold(spec.bold);
+        label->setFont(font);
+        label->setText(fromUtf8(element.content));
+        if (element.kind == report::ElementKind::valueField) {
+            m_reportFields[static_cast<std::size_t>(element.valueIndex)] = label;
+        }
+    }
+}
+
+void TForm1::stackWindowedControls()
+{
+    // Windowed controls lie above pictures and labels whatever their order in the form,
+    // so RLReport1's strip covers Image1's left edge.
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             m_ui->Tmodelo1, m_ui->Tmodelo2, m_ui->Tmodelo3, m_ui->Tforca, m_ui->Button1, m_ui->TelaR, m_ui->Tpbda,
+             m_ui->Tppvc, m_ui->Button2, m_ui->RLLabel14, m_ui->RLLabel15, m_ui->RLReport1, m_ui->RLLabel17}) {
+        control->raise();
+    }
+}
+
+void TForm1::showError(const QString &message)
+{
+    if (!m_errorBox->carryOn(errorBoxTitle(), errorBoxText(message))) {
+        QCoreApplication::exit(0);
+    }
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        for (const ClickBinding &binding : clickBindings()) {
+            if (watched->objectName() == QLatin1String(binding.control)) {
+                (this->*binding.handler)(watched);
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    // No resizing by the frame: the window is either maximised or at its designed size.
+    if (event->type() == QEvent::WindowStateChange) {
+        if (isMaximized() || isFullScreen()) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else {
+            setFixedSize(designedClientSize);
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+void TForm1::Button1Click(QObject *)
+{
+    CalculationInput input;
+    input.forceText = m_ui->Tforca->text().toStdString();
+    input.modelo1 = m_ui->Tmodelo1->isChecked();
+    input.modelo2 = m_ui->Tmodelo2->isChecked();
+    input.modelo3 = m_ui->Tmodelo3->isChecked();
+    input.barWeightText = m_ui->Tpbda->text().toStdString();
+    input.pvcWeightText = m_ui->Tppvc->text().toStdString();
+    const Checked<Calculation> result = calculate(input, m_settings);
+    if (!result.accepted()) {
+        showError(QString::fromStdString(result.message()));
+        return;
+    }
+    const Calculation &calculation = result.value();
+    m_ui->Tela->setDiagram(diagramOf(calculation));
+    m_ui->Label13->setText(QString::fromStdString(calculation.label13));
+    m_ui->Label13->adjustSize();
+    m_ui->Label11->setText(QString::fromStdString(calculation.label11));
+    m_ui->Label11->adjustSize();
+    for (std::size_t i = 0; i < m_reportFields.size(); ++i) {
+        m_reportFields[i]->setText(QString::fromStdString(calculation.report[i]));
+    }
+}
+
+void TForm1::Button2Click(QObject *) {}
+
+void TForm1::Edit1Change(QObject *) {}
+
+void TForm1::FormCreate(QObject *) {}
+
+void TForm1::Image1Click(QObject *) {}
+
+void TForm1::Image3Click(QObject *) {}
+
+void TForm1::Image4Click(QObject *) {}
+
+void TForm1::Label10Click(QObject *) {}
+
+void TForm1::Label12Click(QObject *) {}
+
+void TForm1::Label13Click(QObject *) {}
+
+void TForm1::Label1Click(QObject *) {}
+
+void TForm1::Label2Click(QObject *) {}
+
+void TForm1::Label6Click(QObject *) {}
+
+void TForm1::RLLabel2AfterPrint(QObject *) {}
+
+void TForm1::RLLabel3AfterPrint(QObject *) {}
+
+void TForm1::RLLabel4AfterPrint(QObject *) {}
+
+void TForm1::SynEdit1Change(QObject *) {}
+
+void TForm1::Tmodelo2Change(QObject *) {}
+
+} // namespace trelicas

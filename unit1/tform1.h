@@ -1,0 +1,90 @@
+#pragma once
+
+// The main window, TForm1. Data flows one way through it:
+//   Button1Click reads Tforca, Tpbda, Tppvc and Tmodelo1..3, hands them with the
+//   regional number settings to trelicas::calculate, and shows what comes back: the
+//   diagram on Tela, the totals in Label13 and Label11, the five report value fields
+//   (RLLabel4, RLLabel9..12 on RLReport1). A refusal goes to the error box instead and
+//   nothing changes.
+//   Button2Click hands the report value fields to the report export.
+// The other sixteen handlers are bound as the form's design binds them and do nothing.
+
+#include "report/reportpage.h"
+#include "truss/numbersettings.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <span>
+
+class QLabel;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace trelicas {
+
+class ErrorBox;
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Handler = void (TForm1::*)(QObject *);
+    // Which control's click runs which handler.
+    struct ClickBinding
+    {
+        const char *control;
+        Handler handler;
+    };
+    static std::span<const ClickBinding> clickBindings();
+
+    explicit TForm1(NumberSettings settings, QWidget *parent = nullptr);
+    ~TForm1() override;
+    TForm1(const TForm1 &) = delete;
+    TForm1 &operator=(const TForm1 &) = delete;
+
+    void setErrorBox(std::unique_ptr<ErrorBox> errorBox);
+
+    // The report value fields, in the order RLLabel4, RLLabel9, RLLabel10, RLLabel11, RLLabel12.
+    std::array<QString, 5> reportFieldTexts() const;
+
+    void Button1Click(QObject *Sender);
+    void Button2Click(QObject *Sender);
+    void Edit1Change(QObject *Sender);
+    void FormCreate(QObject *Sender);
+    void Image1Click(QObject *Sender);
+    void Image3Click(QObject *Sender);
+    void Image4Click(QObject *Sender);
+    void Label10Click(QObject *Sender);
+    void Label12Click(QObject *Sender);
+    void Label13Click(QObject *Sender);
+    void Label1Click(QObject *Sender);
+    void Label2Click(QObject *Sender);
+    void Label6Click(QObject *Sender);
+    void RLLabel2AfterPrint(QObject *Sender);
+    void RLLabel3AfterPrint(QObject *Sender);
+    void RLLabel4AfterPrint(QObject *Sender);
+    void SynEdit1Change(QObject *Sender);
+    void Tmodelo2Change(QObject *Sender);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildReportPage();
+    void stackWindowedControls();
+    void showError(const QString &message);
+
+    std::unique_ptr<Ui::TForm1> m_ui;
+    NumberSettings m_settings;
+    std::unique_ptr<ErrorBox> m_errorBox;
+    std::array<QLabel *, 5> m_reportFields{};
+    const report::PdfFilter RLPDFFilter1;
+};
+
+} // namespace trelicas
