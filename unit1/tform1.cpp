@@ -26,9 +26,9 @@ QString fromUtf8(std::string_view text)
 std::span<const TForm1::ClickBinding> TForm1::clickBindings()
 {
     static constexpr ClickBinding bindings[] = {
-        {"Image1", &TForm1::Image1Click},  {"Image3", &TForm1::Image3Click},  {"Label1", &TForm1::Label1Click},
-        {"Label2", &TForm1::Label2Click},  {"Label6", &TForm1::Label6Click},  {"Label7", &TForm1::Label6Click},
-        {"Label8", &TForm1::Label6Click},  {"Label9", &TForm1::Label6Click},  {"Label10", &TForm1::Label10Click},
+        {"Image1", &TForm1::Image1Click},   {"Image3", &TForm1::Image3Click},   {"Label1", &TForm1::Label1Click},
+        {"Label2", &TForm1::Label2Click},   {"Label6", &TForm1::Label6Click},   {"Label7", &TForm1::Label6Click},
+        {"Label8", &TForm1::Label6Click},   {"Label9", &TForm1::Label6Click},   {"Label10", &TForm1::Label10Click},
         {"Label11", &TForm1::Label10Click}, {"Label12", &TForm1::Label12Click}, {"Label13", &TForm1::Label13Click},
     };
     return bindings;
@@ -128,8 +128,7 @@ void TForm1::showError(const QString &message)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         for (const ClickBinding &binding : clickBindings()) {
             if (watched->objectName() == QLatin1String(binding.control)) {
                 (this->*binding.handler)(watched);

@@ -16,8 +16,8 @@ QByteArray bitmapEntry(const QImage &source)
     QDataStream out(&data, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     // BITMAPINFOHEADER; the height counts the colour rows and the mask rows.
-    out << quint32(40) << qint32(size) << qint32(size * 2) << quint16(1) << quint16(32) << quint32(0)
-        << quint32(0) << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+    out << quint32(40) << qint32(size) << qint32(size * 2) << quint16(1) << quint16(32) << quint32(0) << quint32(0)
+        << qint32(0) << qint32(0) << quint32(0) << quint32(0);
     for (int y = size - 1; y >= 0; --y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < size; ++x) {
@@ -62,8 +62,8 @@ bool writeIco(const QString &path, const std::vector<QImage> &images)
     quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         const int size = images[i].width();
-        out << quint8(size >= 256 ? 0 : size) << quint8(size >= 256 ? 0 : size) << quint8(0) << quint8(0)
-            << quint16(1) << quint16(32) << quint32(entries[i].size()) << offset;
+        out << quint8(size >= 256 ? 0 : size) << quint8(size >= 256 ? 0 : size) << quint8(0) << quint8(0) << quint16(1)
+            << quint16(32) << quint32(entries[i].size()) << offset;
         offset += static_cast<quint32>(entries[i].size());
     }
     for (const QByteArray &entry : entries) {

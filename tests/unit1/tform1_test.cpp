@@ -1,0 +1,374 @@
+#include "tests/support/recordingerrorbox.h"
+#include "unit1/drawingsurface.h"
+#include "unit1/tform1.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace trelicas {
+namespace {
+
+using testing::RecordingErrorBox;
+
+struct ControlRow
+{
+    const char *name;
+    const char *className;
+    const char *parent;
+    QRect geometry; // width and height are checked only where the control does not size to its caption
+    const char *text;
+};
+
+// The window's controls as designed. Labels size themselves to their captions.
+const ControlRow controlTable[] = {
+    {"Image1", "QLabel", "TForm1", {0, 40, 432, 224}, nullptr},
+    {"Image2", "QLabel", "TForm1", {456, 24, 400, 240}, nullptr},
+    {"Tmodelo1", "QRadioButton", "TForm1", {160, 272, 70, 19}, "Modelo 1"},
+    {"Tmodelo2", "QRadioButton", "TForm1", {640, 272, 70, 19}, "Modelo 2"},
+    {"Tmodelo3", "QRadioButton", "TForm1", {1072, 272, 70, 19}, "Modelo 3"},
+    {"Tforca", "QLineEdit", "TForm1", {880, 432, 80, 23}, ""},
+    {"Label1", "QLabel", "TForm1", {816, 432, 0, 0}, "Força (Kg):"},
+    {"Button1", "QPushButton", "TForm1", {848, 464, 75, 25}, "Calcular"},
+    {"TelaR", "QScrollArea", "TForm1", {40, 320, 765, 360}, nullptr},
+    {"Tela", "trelicas::DrawingSurface", "TelaRContents", {8, 24, 744, 296}, nullptr},
+    {"Image3", "QLabel", "TForm1", {904, 64, 416, 200}, nullptr},
+    {"Label2", "QLabel", "TForm1", {816, 534, 0, 0}, "Dimensões em cm."},
+    {"Label3", "QLabel", "TForm1", {816, 552, 0, 0}, "e = esforços em Kg"},
+    {"Label4", "QLabel", "TForm1", {816, 576, 0, 0}, "b = nº de fios de macarrão"},
+    {"Label5", "QLabel", "TForm1", {816, 632, 0, 0}, "Obs: aplicação da força em cada treliça."},
+    {"Label6", "QLabel", "TForm1", {1024, 464, 0, 0}, "Total de fios de macarrão:"},
+    {"Label7", "QLabel", "TForm1", {1024, 408, 0, 0}, "Peso da barra de aço (g):"},
+    {"Label8", "QLabel", "TForm1", {1024, 440, 0, 0}, "Peso PVC (g):"},
+    {"Label9", "QLabel", "TForm1", {1024, 488, 0, 0}, "Peso Total (g):"},
+    {"Tpbda", "QLineEdit", "TForm1", {1160, 400, 80, 23}, "100"},
+    {"Tppvc", "QLineEdit", "TForm1", {1160, 432, 80, 23}, "50"},
+    {"Label10", "QLabel", "TForm1", {1176, 464, 1, 1}, ""},
+    {"Label11", "QLabel", "TForm1", {1112, 488, 0, 0}, "00"},
+    {"Label12", "QLabel", "TForm1", {816, 608, 0, 0}, "1 fio de macarrão = 1 g"},
+    {"Label13", "QLabel", "TForm1", {1168, 464, 0, 0}, "00"},
+    {"Button2", "QPushButton", "TForm1", {1080, 520, 75, 25}, "Relatório"},
+    {"RLLabel14", "QLabel", "TForm1", {-10, 288, 0, 0}, "g"},
+    {"RLLabel15", "QLabel", "TForm1", {-10, 288, 0, 0}, "g"},
+    {"RLReport1", "QWidget", "TForm1", {-776, -8, 794, 1123}, nullptr},
+    {"RLLabel17", "QLabel", "TForm1", {416, 264, 0, 0}, "g"},
+};
+
+QString textOf(QWidget *widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        return label->text();
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        return edit->text();
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        return button->text();
+    }
+    return {};
+}
+
+class TForm1Test : public ::testing::Test
+{
+protected:
+    TForm1Test() : form(NumberSettings{".", ","})
+    {
+        form.setErrorBox(std::make_unique<RecordingErrorBox>(errors));
+        form.show();
+    }
+
+    template<class T = QWidget>
+    T *control(const char *name)
+    {
+        T *found = form.findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    void calculate(const char *model, const char *force)
+    {
+        if (model) {
+            control<QRadioButton>(model)->setChecked(true);
+        }
+        control<QLineEdit>("Tforca")->setText(QString::fromUtf8(force));
+        control<QPushButton>("Button1")->click();
+    }
+
+    QImage surface()
+    {
+        auto *tela = control<DrawingSurface>("Tela");
+        tela->repaint();
+        return tela->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::shared_ptr<RecordingErrorBox::Log> errors = std::make_shared<RecordingErrorBox::Log>();
+    TForm1 form;
+};
+
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+}
+
+// How many red pixels run through (x, y) along the column x.
+int redRunThrough(const QImage &image, int x, int y)
+{
+    if (!isRed(image.pixel(x, y))) {
+        return 0;
+    }
+    int top = y;
+    while (top > 0 && isRed(image.pixel(x, top - 1))) {
+        --top;
+    }
+    int bottom = y;
+    while (bottom + 1 < image.height() && isRed(image.pixel(x, bottom + 1))) {
+        ++bottom;
+    }
+    return bottom - top + 1;
+}
+
+TEST_F(TForm1Test, controlsAsDesigned)
+{
+    for (const ControlRow &row : controlTable) {
+        SCOPED_TRACE(row.name);
+        QWidget *widget = control(row.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_STREQ(widget->metaObject()->className(), row.className);
+        EXPECT_EQ(widget->parentWidget()->objectName(), QLatin1String(row.parent));
+        EXPECT_EQ(widget->pos(), row.geometry.topLeft());
+        if (!row.geometry.size().isEmpty()) {
+            EXPECT_EQ(widget->size(), row.geometry.size());
+        }
+        if (row.text) {
+            EXPECT_EQ(textOf(widget), QString::fromUtf8(row.text));
+        }
+    }
+}
+
+TEST_F(TForm1Test, windowTitleFrameAndSize)
+{
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("TRELIÇAS DE MACARRÃO"));
+    EXPECT_EQ(form.size(), QSize(1262, 690));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(TForm1Test, labelsSizeToTheirCaptions)
+{
+    auto *label = control<QLabel>("Label5");
+    EXPECT_EQ(label->size(), label->sizeHint());
+    calculate("Tmodelo1", "1e6");
+    auto *total = control<QLabel>("Label13");
+    EXPECT_EQ(total->size(), total->sizeHint());
+}
+
+TEST_F(TForm1Test, tabOrder)
+{
+    const char *expected[] = {"Tmodelo1", "Tmodelo2", "Tmodelo3", "Tforca", "Button1",
+                              "TelaR",    "Tpbda",    "Tppvc",    "Button2"};
+    QStringList order;
+    QWidget *widget = control("Tmodelo1");
+    for (int i = 0; i < 200 && order.size() < 9; ++i) {
+        const QString name = widget->objectName();
+        if (std::find_if(std::begin(expected), std::end(expected),
+                         [&](const char *e) { return name == QLatin1String(e); }) != std::end(expected) &&
+            !order.contains(name)) {
+            order << name;
+        }
+        widget = widget->nextInFocusChain();
+    }
+    QStringList wanted;
+    for (const char *e : expected) {
+        wanted << QString::fromLatin1(e);
+    }
+    EXPECT_EQ(order, wanted);
+}
+
+TEST_F(TForm1Test, modelButtonsFormOneGroupNoneChecked)
+{
+    auto *m1 = control<QRadioButton>("Tmodelo1");
+    auto *m2 = control<QRadioButton>("Tmodelo2");
+    auto *m3 = control<QRadioButton>("Tmodelo3");
+    EXPECT_FALSE(m1->isChecked() || m2->isChecked() || m3->isChecked());
+    m1->click();
+    m3->click();
+    EXPECT_FALSE(m1->isChecked());
+    EXPECT_TRUE(m3->isChecked());
+    m3->click();
+    EXPECT_TRUE(m3->isChecked());
+}
+
+TEST_F(TForm1Test, enterInAnEditBoxDoesNotCalculate)
+{
+    control<QRadioButton>("Tmodelo1")->setChecked(true);
+    auto *force = control<QLineEdit>("Tforca");
+    force->setText(QStringLiteral("10"));
+    force->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(force, &press);
+    EXPECT_FALSE(control<QPushButton>("Button1")->isDefault());
+    EXPECT_EQ(control<QLabel>("Label13")->text(), QStringLiteral("00"));
+    EXPECT_TRUE(control<DrawingSurface>("Tela")->diagram().empty());
+}
+
+TEST_F(TForm1Test, choosingAndTypingChangeNothing)
+{
+    control<QRadioButton>("Tmodelo2")->click();
+    control<QLineEdit>("Tforca")->setText(QStringLiteral("10"));
+    control<QLineEdit>("Tpbda")->setText(QStringLiteral("7"));
+    EXPECT_EQ(control<QLabel>("Label13")->text(), QStringLiteral("00"));
+    EXPECT_EQ(control<QLabel>("Label11")->text(), QStringLiteral("00"));
+    EXPECT_TRUE(control<DrawingSurface>("Tela")->diagram().empty());
+}
+
+TEST_F(TForm1Test, clickBindingsNameTheDesignedControls)
+{
+    QStringList bound;
+    for (const TForm1::ClickBinding &binding : TForm1::clickBindings()) {
+        bound << QString::fromLatin1(binding.control);
+        EXPECT_NE(form.findChild<QWidget *>(bound.back()), nullptr);
+    }
+    EXPECT_EQ(bound, QStringList({QStringLiteral("Image1"), QStringLiteral("Image3"), QStringLiteral("Label1"),
+                                  QStringLiteral("Label2"), QStringLiteral("Label6"), QStringLiteral("Label7"),
+                                  QStringLiteral("Label8"), QStringLiteral("Label9"), QStringLiteral("Label10"),
+                                  QStringLiteral("Label11"), QStringLiteral("Label12"), QStringLiteral("Label13")}));
+}
+
+struct ModelCase
+{
+    const char *button;
+    const char *strands;
+    const char *weight;
+    QPoint thickLine; // a point on a 20-pixel member
+    QPoint thinLine;  // a point on a 1-pixel member, clear of texts
+};
+
+TEST_F(TForm1Test, calcularShowsEachModel)
+{
+    const ModelCase cases[] = {
+        {"Tmodelo1", "97", "247", {300, 45}, {250, 210}},
+        {"Tmodelo2", "91", "241", {}, {250, 230}},
+        {"Tmodelo3", "135", "285", {300, 35}, {230, 180}},
+    };
+    for (const ModelCase &c : cases) {
+        SCOPED_TRACE(c.button);
+        calculate(c.button, "10");
+        EXPECT_EQ(control<QLabel>("Label13")->text(), QString::fromLatin1(c.strands));
+        EXPECT_EQ(control<QLabel>("Label11")->text(), QString::fromLatin1(c.weight));
+        const std::array<QString, 5> fields = form.reportFieldTexts();
+        EXPECT_EQ(fields[0], QStringLiteral("10"));
+        EXPECT_EQ(fields[1], QStringLiteral("100"));
+        EXPECT_EQ(fields[2], QStringLiteral("50"));
+        EXPECT_EQ(fields[3], QString::fromLatin1(c.strands));
+        EXPECT_EQ(fields[4], QString::fromLatin1(c.weight));
+
+        const QImage image = surface();
+        if (!c.thickLine.isNull()) {
+            EXPECT_NEAR(redRunThrough(image, c.thickLine.x(), c.thickLine.y()), 20, 1);
+        }
+        EXPECT_EQ(redRunThrough(image, c.thinLine.x(), c.thinLine.y()), 1);
+    }
+}
+
+TEST_F(TForm1Test, diagramSurvivesARepaint)
+{
+    calculate("Tmodelo2", "10");
+    const QImage first = surface();
+    control<QWidget>("TelaR")->hide();
+    control<QWidget>("TelaR")->show();
+    form.repaint();
+    EXPECT_EQ(surface(), first);
+    // H–G carries 19 strands: a 15-pixel band, cut here at a slant.
+    EXPECT_GT(redRunThrough(first, 575, 180), 15);
+}
+
+TEST_F(TForm1Test, emptySurfaceBeforeTheFirstCalculation)
+{
+    const QImage image = surface();
+    for (int y = 0; y < image.height(); y += 3) {
+        for (int x = 0; x < image.width(); x += 3) {
+            ASSERT_FALSE(isRed(image.pixel(x, y)));
+        }
+    }
+}
+
+TEST_F(TForm1Test, noModelCheckedClearsTheSurface)
+{
+    calculate("Tmodelo1", "10");
+    control<QRadioButton>("Tmodelo1")->setAutoExclusive(false);
+    control<QRadioButton>("Tmodelo1")->setChecked(false);
+    calculate(nullptr, "10");
+    EXPECT_TRUE(control<DrawingSurface>("Tela")->diagram().empty());
+    EXPECT_EQ(control<QLabel>("Label13")->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QLabel>("Label11")->text(), QStringLiteral("150"));
+}
+
+struct RejectedCase
+{
+    const char *name;
+    const char *force;
+    const char *bar;
+    const char *pvc;
+    const char *message;
+};
+
+TEST_F(TForm1Test, rejectedInputShowsTheBoxAndChangesNothing)
+{
+    const RejectedCase cases[] = {
+        {"force", "abc", "100", "50", "\"abc\" is an invalid float."},
+        {"empty force", "", "100", "50", "\"\" is an invalid float."},
+        {"steel-bar weight", "25", "1.5", "50", "\"1.5\" is an invalid integer."},
+        {"PVC weight", "25", "100", "50 ", "\"50 \" is an invalid integer."},
+    };
+    calculate("Tmodelo1", "10");
+    const std::vector<DrawOp> diagram = control<DrawingSurface>("Tela")->diagram();
+    const std::array<QString, 5> fields = form.reportFieldTexts();
+    for (const RejectedCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        errors->texts.clear();
+        control<QLineEdit>("Tpbda")->setText(QString::fromUtf8(c.bar));
+        control<QLineEdit>("Tppvc")->setText(QString::fromUtf8(c.pvc));
+        calculate("Tmodelo3", c.force);
+        ASSERT_EQ(errors->texts.size(), 1);
+        EXPECT_EQ(errors->texts[0],
+                  QString::fromUtf8(c.message) + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
+                                                                "Press Cancel to kill the program."));
+        EXPECT_EQ(errors->titles[0], QStringLiteral("unit1_tests"));
+        EXPECT_EQ(control<DrawingSurface>("Tela")->diagram(), diagram);
+        EXPECT_EQ(control<QLabel>("Label13")->text(), QStringLiteral("97"));
+        EXPECT_EQ(control<QLabel>("Label11")->text(), QStringLiteral("247"));
+        EXPECT_EQ(form.reportFieldTexts(), fields);
+    }
+}
+
+TEST_F(TForm1Test, cancelInTheErrorBoxEndsTheProgramWithStatusZero)
+{
+    form.setErrorBox(std::make_unique<RecordingErrorBox>(errors, false));
+    QTimer::singleShot(0, &form, [this] { calculate("Tmodelo1", "x"); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(errors->texts.size(), 1);
+}
+
+TEST_F(TForm1Test, commaDecimalSeparatorInTheWindow)
+{
+    TForm1 comma(NumberSettings{",", "."});
+    comma.findChild<QRadioButton *>(QStringLiteral("Tmodelo1"))->setChecked(true);
+    comma.findChild<QLineEdit *>(QStringLiteral("Tforca"))->setText(QStringLiteral("12,5"));
+    comma.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    EXPECT_EQ(comma.reportFieldTexts()[0], QStringLiteral("12,5"));
+}
+
+} // namespace
+} // namespace trelicas
