@@ -2,6 +2,7 @@
 
 #include "jsonoutput.h"
 #include "platform/systemlocale.h"
+#include "report/reportexport.h"
 #include "tableoutput.h"
 #include "truss/calculation.h"
 
@@ -45,7 +46,10 @@ int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream
                                              QStringLiteral("Thousands separator (default: the user's locale)."),
                                              QStringLiteral("C"));
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Print the result as JSON."));
-    parser.addOptions({modelOption, forceOption, barOption, pvcOption, decimalOption, thousandsOption, jsonOption});
+    const QCommandLineOption pdfOption(
+        QStringLiteral("pdf"), QStringLiteral("Also write the one-page PDF report to PATH."), QStringLiteral("PATH"));
+    parser.addOptions(
+        {modelOption, forceOption, barOption, pvcOption, decimalOption, thousandsOption, jsonOption, pdfOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
 
@@ -98,6 +102,19 @@ int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream
             out << errorJson(calculation.message()) << '\n';
         }
         return exitRefused;
+    }
+    if (parser.isSet(pdfOption)) {
+        report::ValueTexts values;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values[i] = QString::fromStdString(calculation.value().report[i]);
+        }
+        if (const auto failure = report::exportReport(parser.value(pdfOption), values)) {
+            err << failure->toStdString() << '\n';
+            if (json) {
+                out << errorJson(failure->toStdString()) << '\n';
+            }
+            return exitRefused;
+        }
     }
     out << (json ? calculationJson(calculation.value()) + '\n' : calculationTable(calculation.value()));
     return exitDone;

@@ -2,6 +2,8 @@
 
 #include "drawingsurface.h"
 #include "errorbox.h"
+#include "platform/reporttarget.h"
+#include "report/reportexport.h"
 #include "truss/calculation.h"
 #include "truss/diagram.h"
 #include "ui_tform1.h"
@@ -38,7 +40,7 @@ TForm1::TForm1(NumberSettings settings, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_ui(std::make_unique<Ui::TForm1>()), m_settings(std::move(settings)),
-      m_errorBox(std::make_unique<MessageErrorBox>())
+      m_errorBox(std::make_unique<MessageErrorBox>()), m_reportTarget{reportPath(), openWithDefaultApplication}
 {
     m_ui->setupUi(this);
     setFixedSize(designedClientSize);
@@ -69,6 +71,11 @@ TForm1::~TForm1() = default;
 void TForm1::setErrorBox(std::unique_ptr<ErrorBox> errorBox)
 {
     m_errorBox = std::move(errorBox);
+}
+
+void TForm1::setReportTarget(ReportTarget target)
+{
+    m_reportTarget = std::move(target);
 }
 
 std::array<QString, 5> TForm1::reportFieldTexts() const
@@ -177,7 +184,21 @@ void TForm1::Button1Click(QObject *)
     }
 }
 
-void TForm1::Button2Click(QObject *) {}
+void TForm1::Button2Click(QObject *)
+{
+    const auto afterPrint = [this](std::string_view element) {
+        if (element == "RLLabel3") {
+            RLLabel3AfterPrint(m_ui->RLReport1->findChild<QLabel *>(QStringLiteral("RLLabel3")));
+        } else if (element == "RLLabel4") {
+            RLLabel4AfterPrint(m_reportFields[0]);
+        }
+    };
+    if (const auto failure = report::exportReport(m_reportTarget.path, reportFieldTexts(), afterPrint)) {
+        showError(*failure);
+        return;
+    }
+    m_reportTarget.open(m_reportTarget.path);
+}
 
 void TForm1::Edit1Change(QObject *) {}
 

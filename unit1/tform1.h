@@ -14,7 +14,10 @@
 
 #include <QWidget>
 
+#include <QString>
+
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -48,6 +51,14 @@ public:
     TForm1 &operator=(const TForm1 &) = delete;
 
     void setErrorBox(std::unique_ptr<ErrorBox> errorBox);
+
+    // Where "Relatório" writes the report and how it opens it afterwards.
+    struct ReportTarget
+    {
+        QString path;
+        std::function<void(const QString &path)> open;
+    };
+    void setReportTarget(ReportTarget target);
 
     // The report value fields, in the order RLLabel4, RLLabel9, RLLabel10, RLLabel11, RLLabel12.
     std::array<QString, 5> reportFieldTexts() const;
@@ -84,6 +95,7 @@ private:
     NumberSettings m_settings;
     std::unique_ptr<ErrorBox> m_errorBox;
     std::array<QLabel *, 5> m_reportFields{};
+    ReportTarget m_reportTarget;
     const report::PdfFilter RLPDFFilter1;
 };
 

@@ -1,9 +1,11 @@
 #include "cli/calccommand.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,32 @@ TEST(CalcCommandProcess, jsonEndToEnd)
     const QJsonArray report = json[QStringLiteral("report")].toArray();
     EXPECT_EQ(report, QJsonArray({QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("50"),
                                   QStringLiteral("97"), QStringLiteral("247")}));
+}
+
+TEST(CalcCommandProcess, writesTheReportWithPdf)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("out.pdf"));
+    QProcess process;
+    process.start(QStringLiteral(TRELICAS_CALC_PATH),
+                  {QStringLiteral("--model"), QStringLiteral("2"), QStringLiteral("--force"), QStringLiteral("10"),
+                   QStringLiteral("--pdf"), path});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+}
+
+TEST(CalcCommandProcess, unwritableReportIsRefused)
+{
+    QProcess process;
+    process.start(QStringLiteral(TRELICAS_CALC_PATH),
+                  {QStringLiteral("--model"), QStringLiteral("2"), QStringLiteral("--force"), QStringLiteral("10"),
+                   QStringLiteral("--pdf"), QStringLiteral("/proc/out.pdf")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(process.readAllStandardError().contains("Unable to create file \"/proc/out.pdf\"\n"));
 }
 
 } // namespace

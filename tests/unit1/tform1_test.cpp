@@ -3,6 +3,8 @@
 #include "unit1/tform1.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -368,6 +371,59 @@ TEST_F(TForm1Test, commaDecimalSeparatorInTheWindow)
     comma.findChild<QLineEdit *>(QStringLiteral("Tforca"))->setText(QStringLiteral("12,5"));
     comma.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
     EXPECT_EQ(comma.reportFieldTexts()[0], QStringLiteral("12,5"));
+}
+
+} // namespace
+} // namespace trelicas
+
+namespace trelicas {
+namespace {
+
+class RelatorioTest : public TForm1Test
+{
+protected:
+    RelatorioTest()
+    {
+        form.setReportTarget({folder.filePath(QStringLiteral("teste.pdf")), [this](const QString &path) {
+                                  opened << path;
+                              }});
+    }
+
+    QString target() const { return folder.filePath(QStringLiteral("teste.pdf")); }
+
+    QTemporaryDir folder;
+    QStringList opened;
+};
+
+TEST_F(RelatorioTest, writesTheReportAndOpensIt)
+{
+    calculate("Tmodelo1", "10");
+    control<QPushButton>("Button2")->click();
+    EXPECT_TRUE(errors->texts.isEmpty());
+    EXPECT_EQ(opened, QStringList{target()});
+    QFile file(target());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+}
+
+TEST_F(RelatorioTest, beforeAnyCalculationTheFileIsStillWritten)
+{
+    control<QPushButton>("Button2")->click();
+    EXPECT_EQ(opened, QStringList{target()});
+    EXPECT_TRUE(QFile::exists(target()));
+}
+
+TEST_F(RelatorioTest, unwritableTargetShowsTheBoxAndOpensNothing)
+{
+    const QString path = folder.filePath(QStringLiteral("missing/teste.pdf"));
+    form.setReportTarget({path, [this](const QString &p) {
+                              opened << p;
+                          }});
+    control<QPushButton>("Button2")->click();
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(errors->texts.size(), 1);
+    EXPECT_TRUE(errors->texts[0].startsWith(
+        QStringLiteral("Unable to create file \"%1\".\n\n").arg(QDir::toNativeSeparators(path))));
 }
 
 } // namespace

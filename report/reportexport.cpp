@@ -1,0 +1,114 @@
+#include "reportexport.h"
+
+#include "reportpage.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace trelicas::report {
+
+namespace {
+
+constexpr double pointsPerUnit = 72.0 / 96.0;
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont reportFont(ReportFont which)
+{
+    const FontSpec spec = fontSpec(which);
+    QFont font(fromUtf8(spec.family));
+    font.setStyleHint(which == ReportFont::report ? QFont::SansSerif : QFont::Serif);
+    font.setPointSize(spec.points);
+    font.setBold(spec.bold);
+    return font;
+}
+
+void paintText(QPainter &painter, const ReportElement &element, const QString &text)
+{
+    if (text.isEmpty()) {
+        return;
+    }
+    const QFont font = reportFont(element.font);
+    painter.setFont(font);
+    // The box is the text plus one space wide; the text starts half a space (in whole
+    // page units, rounded down) in from its left edge.
+    const double spaceInUnits =
+        QFontMetricsF(font, painter.device()).horizontalAdvance(QLatin1Char(' ')) / pointsPerUnit;
+    const double left = (element.box.left + std::floor(spaceInUnits / 2)) * pointsPerUnit;
+    const double top = element.box.top * pointsPerUnit;
+    painter.drawText(QRectF(left, top, 10000, 1000), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+void paintPicture(QPainter &painter, const ReportElement &element)
+{
+    // One picture pixel per page unit, clipped to the box.
+    const QImage picture(fromUtf8(element.content));
+    const QImage shown =
+        picture.copy(0, 0, std::min(picture.width(), element.box.width), std::min(picture.height(), element.box.height))
+            .convertToFormat(QImage::Format_RGB32);
+    painter.drawImage(QRectF(element.box.left * pointsPerUnit, element.box.top * pointsPerUnit,
+                             shown.width() * pointsPerUnit, shown.height() * pointsPerUnit),
+                      shown);
+}
+
+} // namespace
+
+QString creatorText()
+{
+    return QStringLiteral("Treliças de Macarrão " TRELICAS_VERSION);
+}
+
+void paintReportPage(QPaintDevice &device, const ValueTexts &values, const AfterPrint &afterPrint)
+{
+    QPainter painter(&device);
+    painter.setPen(Qt::black);
+    for (const ReportElement &element : pageElements) {
+        switch (element.kind) {
+        case ElementKind::picture:
+            paintPicture(painter, element);
+            break;
+        case ElementKind::fixedText:
+            paintText(painter, element, fromUtf8(element.content));
+            break;
+        case ElementKind::valueField:
+            paintText(painter, element, values[static_cast<std::size_t>(element.valueIndex)]);
+            break;
+        }
+        if (afterPrint) {
+            afterPrint(element.name);
+        }
+    }
+}
+
+std::optional<QString> exportReport(const QString &path, const ValueTexts &values, const AfterPrint &afterPrint)
+{
+    const QString failure = QStringLiteral("Unable to create file \"%1\"").arg(QDir::toNativeSeparators(path));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return failure;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(creatorText());
+        writer.setResolution(72);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        paintReportPage(writer, values, afterPrint);
+    }
+    if (!file.commit()) {
+        return failure;
+    }
+    return std::nullopt;
+}
+
+} // namespace trelicas::report

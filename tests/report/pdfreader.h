@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+namespace trelicas::testing {
+
+struct PdfWord
+{
+    QString text;
+    double left;
+    double top;
+    double fontSize;
+    QString fontName;
+};
+
+// A PDF file as a PDF reader (poppler) sees its first page.
+struct PdfPage
+{
+    bool loaded = false;
+    int pageCount = 0;
+    double width = 0;  // points
+    double height = 0; // points
+    std::vector<PdfWord> words;
+    std::vector<QSize> images; // pixel sizes of the embedded pictures, in page order
+    QString creator;
+    bool hasCreationDate = false;
+
+    // The first word that equals `text`, or null.
+    const PdfWord *find(const QString &text) const;
+};
+
+PdfPage readPdf(const QString &path);
+
+} // namespace trelicas::testing

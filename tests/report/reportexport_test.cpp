@@ -1,0 +1,216 @@
+#include "pdfreader.h"
+#include "report/reportexport.h"
+#include "report/reportpage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <unistd.h>
+
+namespace trelicas::report {
+namespace {
+
+using testing::PdfPage;
+using testing::PdfWord;
+using testing::readPdf;
+
+const ValueTexts model1AtTen{QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("97"),
+                             QStringLiteral("247")};
+
+QString firstWord(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).split(QLatin1Char(' ')).first();
+}
+
+// The word `text` whose top-left lies at the element's box, converted to points: the
+// text starts within a few points right of the box's left edge, its top at the box's top.
+const PdfWord *wordAtBox(const PdfPage &page, const QString &text, const PageBox &box)
+{
+    for (const PdfWord &word : page.words) {
+        const double dx = word.left - box.left * 0.75;
+        const double dy = word.top - box.top * 0.75;
+        if (word.text == text && dx >= 0 && dx < 4 && std::abs(dy) < 2.5) {
+            return &word;
+        }
+    }
+    return nullptr;
+}
+
+class ReportExportTest : public ::testing::Test
+{
+protected:
+    QString target() const { return folder.filePath(QStringLiteral("teste.pdf")); }
+    QStringList folderEntries() const
+    {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ReportExportTest, onePageA4WithEveryTextAtItsPlace)
+{
+    ASSERT_FALSE(exportReport(target(), model1AtTen).has_value());
+    const PdfPage page = readPdf(target());
+    ASSERT_TRUE(page.loaded);
+    EXPECT_EQ(page.pageCount, 1);
+    EXPECT_GE(page.width, 595);
+    EXPECT_LE(page.width, 596);
+    EXPECT_EQ(page.height, 842);
+    for (const ReportElement &element : pageElements) {
+        if (element.kind == ElementKind::picture) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(element.name));
+        const QString text = element.kind == ElementKind::valueField
+                                 ? model1AtTen[static_cast<std::size_t>(element.valueIndex)]
+                                 : firstWord(element.content);
+        const PdfWord *word = wordAtBox(page, text, element.box);
+        ASSERT_NE(word, nullptr) << text.toStdString();
+        const FontSpec spec = fontSpec(element.font);
+        EXPECT_EQ(word->fontSize, spec.points);
+        const bool serif = spec.family == "Times New Roman";
+        EXPECT_EQ(word->fontName.contains(QLatin1String("Serif")) || word->fontName.contains(QLatin1String("Times")),
+                  serif)
+            << word->fontName.toStdString();
+        EXPECT_EQ(word->fontName.contains(QLatin1String("Bold")), spec.bold) << word->fontName.toStdString();
+    }
+}
+
+TEST_F(ReportExportTest, fixedTextsAsGiven)
+{
+    ASSERT_FALSE(exportReport(target(), model1AtTen).has_value());
+    const PdfPage page = readPdf(target());
+    QStringList words;
+    for (const PdfWord &word : page.words) {
+        words << word.text;
+    }
+    const QString all = words.join(QLatin1Char(' '));
+    for (const char *text : {"Relatório - Treliças de Macarrão", "Força Aplicada =", "Peso da Barra de aço =",
+                             "Peso PVC =", "Total de fios de macarrão =", "Peso Total ="}) {
+        EXPECT_TRUE(all.contains(QString::fromUtf8(text))) << text;
+    }
+}
+
+TEST_F(ReportExportTest, threePicturesClippedToTheirBoxes)
+{
+    ASSERT_FALSE(exportReport(target(), model1AtTen).has_value());
+    const PdfPage page = readPdf(target());
+    ASSERT_EQ(page.images.size(), 3U);
+    EXPECT_EQ(page.images[0], QSize(398, 222));
+    EXPECT_EQ(page.images[1], QSize(400, 232));
+    EXPECT_EQ(page.images[2], QSize(400, 193));
+}
+
+TEST_F(ReportExportTest, documentInformation)
+{
+    ASSERT_FALSE(exportReport(target(), model1AtTen).has_value());
+    const PdfPage page = readPdf(target());
+    EXPECT_EQ(page.creator, creatorText());
+    EXPECT_TRUE(page.hasCreationDate);
+}
+
+TEST_F(ReportExportTest, emptyValueFieldsPrintNothing)
+{
+    ASSERT_FALSE(exportReport(target(), ValueTexts{}).has_value());
+    const PdfPage page = readPdf(target());
+    ASSERT_TRUE(page.loaded);
+    for (const ReportElement &element : pageElements) {
+        if (element.kind != ElementKind::valueField) {
+            continue;
+        }
+        for (const PdfWord &word : page.words) {
+            const bool insideBox = word.left >= element.box.left * 0.75 - 1 &&
+                                   word.left < (element.box.left + element.box.width) * 0.75 &&
+                                   std::abs(word.top - element.box.top * 0.75) < 2.5;
+            EXPECT_FALSE(insideBox) << element.name << " holds " << word.text.toStdString();
+        }
+    }
+    EXPECT_NE(page.find(QStringLiteral("kg")), nullptr);
+    EXPECT_EQ(page.images.size(), 3U);
+}
+
+TEST_F(ReportExportTest, valueTextsAsGiven)
+{
+    const ValueTexts values{QStringLiteral("-12,5"), QStringLiteral("-100"), QStringLiteral("0"),
+                            QStringLiteral("2147483647"), QStringLiteral("4294967391")};
+    ASSERT_FALSE(exportReport(target(), values).has_value());
+    const PdfPage page = readPdf(target());
+    for (const QString &value : values) {
+        EXPECT_NE(page.find(value), nullptr) << value.toStdString();
+    }
+}
+
+TEST_F(ReportExportTest, replacesAnEarlierFileAndLeavesNothingElse)
+{
+    {
+        QFile earlier(target());
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier report");
+    }
+    ASSERT_FALSE(exportReport(target(), model1AtTen).has_value());
+    EXPECT_TRUE(readPdf(target()).loaded);
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("teste.pdf")});
+}
+
+TEST_F(ReportExportTest, afterPrintFollowsEveryElementInPageOrder)
+{
+    std::vector<std::string> printed;
+    ASSERT_FALSE(exportReport(target(), model1AtTen, [&](std::string_view name) { printed.emplace_back(name); }));
+    ASSERT_EQ(printed.size(), pageElements.size());
+    EXPECT_EQ(printed[2], "RLLabel3");
+    EXPECT_EQ(printed[3], "RLLabel4");
+}
+
+TEST_F(ReportExportTest, folderThatDoesNotExist)
+{
+    const QString path = folder.filePath(QStringLiteral("missing/teste.pdf"));
+    const auto failure = exportReport(path, model1AtTen);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure, QStringLiteral("Unable to create file \"%1\"").arg(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(folderEntries().isEmpty());
+}
+
+TEST_F(ReportExportTest, folderWhereNoFileCanBeCreated)
+{
+    // Not even root may create files in /proc.
+    const auto failure = exportReport(QStringLiteral("/proc/teste.pdf"), model1AtTen);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure, QStringLiteral("Unable to create file \"/proc/teste.pdf\""));
+}
+
+TEST_F(ReportExportTest, targetThatCannotBeReplacedStaysAsItWas)
+{
+    // A folder stands where the file would go.
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("teste.pdf/inner")));
+    const auto failure = exportReport(target(), model1AtTen);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure, QStringLiteral("Unable to create file \"%1\"").arg(QDir::toNativeSeparators(target())));
+    EXPECT_TRUE(QDir(target()).exists(QStringLiteral("inner")));
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("teste.pdf")});
+}
+
+TEST_F(ReportExportTest, readOnlyFolderKeepsTheEarlierFile)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root may write into a read-only folder";
+    }
+    ASSERT_FALSE(exportReport(target(), model1AtTen).has_value());
+    QFile earlier(target());
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray before = earlier.readAll();
+    earlier.close();
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const auto failure = exportReport(target(), ValueTexts{});
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(failure.has_value());
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), before);
+}
+
+} // namespace
+} // namespace trelicas::report
