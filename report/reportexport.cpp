@@ -2,6 +2,7 @@
 
 #include "reportpage.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
@@ -91,24 +92,44 @@ void paintReportPage(QPaintDevice &device, const ValueTexts &values, const After
     }
 }
 
-std::optional<QString> exportReport(const QString &path, const ValueTexts &values, const AfterPrint &afterPrint)
+QByteArray reportPdf(const ValueTexts &values, const AfterPrint &afterPrint)
 {
-    const QString failure = QStringLiteral("Unable to create file \"%1\"").arg(QDir::toNativeSeparators(path));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return failure;
-    }
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setCreator(creatorText());
         writer.setResolution(72);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         paintReportPage(writer, values, afterPrint);
     }
+    return pdf;
+}
+
+std::optional<QString> exportReport(QSaveFile &file, const ValueTexts &values, const AfterPrint &afterPrint)
+{
+    const QString failure =
+        QStringLiteral("Unable to create file \"%1\"").arg(QDir::toNativeSeparators(file.fileName()));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return failure;
+    }
+    // The page is complete in memory before the file is touched, and the PDF writer does
+    // not report write errors: one checked write, then the rename over the target.
+    const QByteArray pdf = reportPdf(values, afterPrint);
+    if (file.write(pdf) != pdf.size()) {
+        file.cancelWriting();
+    }
     if (!file.commit()) {
         return failure;
     }
     return std::nullopt;
+}
+
+std::optional<QString> exportReport(const QString &path, const ValueTexts &values, const AfterPrint &afterPrint)
+{
+    QSaveFile file(path);
+    return exportReport(file, values, afterPrint);
 }
 
 } // namespace trelicas::report

@@ -8,6 +8,7 @@
 #include <string_view>
 
 class QPaintDevice;
+class QSaveFile;
 
 namespace trelicas::report {
 
@@ -28,6 +29,12 @@ void paintReportPage(QPaintDevice &device, const ValueTexts &values, const After
 // partial file behind. Returns the error text on failure:
 // Unable to create file "PATH" (PATH in the system's native form).
 std::optional<QString> exportReport(const QString &path, const ValueTexts &values, const AfterPrint &afterPrint = {});
+
+// The same through a save file the caller made for the target (a seam for tests).
+std::optional<QString> exportReport(QSaveFile &file, const ValueTexts &values, const AfterPrint &afterPrint = {});
+
+// The whole report as PDF bytes.
+QByteArray reportPdf(const ValueTexts &values, const AfterPrint &afterPrint = {});
 
 // The creator entry of the document information.
 QString creatorText();

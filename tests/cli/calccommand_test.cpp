@@ -1,3 +1,4 @@
+#include "tests/support/qtprinters.h"
 #include "cli/calccommand.h"
 
 #include <QFile>

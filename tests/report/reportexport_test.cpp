@@ -1,3 +1,4 @@
+#include "tests/support/qtprinters.h"
 #include "pdfreader.h"
 #include "report/reportexport.h"
 #include "report/reportpage.h"

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace trelicas {
 namespace {
@@ -143,6 +145,69 @@ TEST(PenWidthClass, gradesAtItsEdges)
     for (auto [count, width] : edges) {
         SCOPED_TRACE(count);
         EXPECT_EQ(penWidthClass(count), width);
+    }
+}
+
+} // namespace
+} // namespace trelicas
+
+namespace trelicas {
+namespace {
+
+// Magnitudes from 1e-3 to 1e9 kg, geometric, plus a few dozen neighbouring doubles
+// around every force where a count steps up: whole multiples of 4.267 for tension, and
+// n² ÷ 41.305… for compression.
+std::vector<double> sweepMagnitudes()
+{
+    std::vector<double> magnitudes;
+    for (double m = 1e-3; m <= 1e9; m *= 1.005) {
+        magnitudes.push_back(m);
+    }
+    const auto around = [&](double centre) {
+        double below = centre;
+        double above = centre;
+        for (int step = 0; step < 16; ++step) {
+            magnitudes.push_back(below = std::nextafter(below, 0.0));
+            magnitudes.push_back(above = std::nextafter(above, 1e300));
+        }
+        magnitudes.push_back(centre);
+    };
+    for (int n = 1; n <= 3000; ++n) {
+        around(n * 4.267);
+        around(static_cast<double>(n) * n / 41.30512921998762);
+    }
+    std::sort(magnitudes.begin(), magnitudes.end());
+    magnitudes.erase(std::unique(magnitudes.begin(), magnitudes.end()), magnitudes.end());
+    return magnitudes;
+}
+
+TEST(StrandRules, countNeverFallsAsTheForceGrows)
+{
+    const std::vector<double> magnitudes = sweepMagnitudes();
+    for (const double sign : {1.0, -1.0}) {
+        std::int32_t previous = 0;
+        for (double magnitude : magnitudes) {
+            const std::int32_t count = *barrasFor(sign * magnitude);
+            ASSERT_GE(count, previous) << "force " << sign * magnitude;
+            previous = count;
+        }
+    }
+}
+
+TEST(ForceRules, memberCountNeverFallsAsTheLoadGrows)
+{
+    const std::vector<double> magnitudes = sweepMagnitudes();
+    for (ForceRule rule : {R::halfF, R::minusF, R::f, R::minusFOver1_41, R::fOver1_41, R::fTimes0_688,
+                           R::minusFOver1_176, R::minusHalfFTimes1_7006802721, R::fTimesMinus1_376}) {
+        const TrussMember row{'A', 'B', rule, forceFormat::fixed2, {}, {}, {}};
+        for (const double sign : {1.0, -1.0}) {
+            std::int32_t previous = 0;
+            for (std::size_t i = 0; i < magnitudes.size(); i += 3) {
+                const std::int32_t count = *evaluateMember(row, sign * magnitudes[i]).barras;
+                ASSERT_GE(count, previous) << "rule " << static_cast<int>(rule) << " load " << sign * magnitudes[i];
+                previous = count;
+            }
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "tests/support/qtprinters.h"
 #include "tests/support/recordingerrorbox.h"
 #include "unit1/drawingsurface.h"
 #include "unit1/tform1.h"

@@ -1,0 +1,215 @@
+// Faults of the report file: whatever goes wrong, an earlier report stays exactly as it
+// was, no partial or temporary file is left, and the error text is the exact one.
+#include "tests/support/qtprinters.h"
+#include "report/reportexport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace trelicas::report {
+namespace {
+
+const QByteArray earlierReport = "%PDF-1.4 an earlier report, kept byte for byte\n%%EOF\n";
+
+const ValueTexts values{QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("97"),
+                        QStringLiteral("247")};
+
+QString failureText(const QString &path)
+{
+    return QStringLiteral("Unable to create file \"%1\"").arg(QDir::toNativeSeparators(path));
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// A save file whose disk fills up after `capacity` bytes.
+class FillingSaveFile : public QSaveFile
+{
+public:
+    FillingSaveFile(const QString &path, qint64 capacity) : QSaveFile(path), m_capacity(capacity) {}
+
+protected:
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        const qint64 room = std::min(length, m_capacity - m_written);
+        if (room <= 0) {
+            return -1;
+        }
+        const qint64 written = QSaveFile::writeData(data, room);
+        m_written += written;
+        return written;
+    }
+
+private:
+    qint64 m_capacity;
+    qint64 m_written = 0;
+};
+
+class ReportFaultTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        writeFile(target(), earlierReport);
+    }
+
+    QString target() const { return folder.filePath(QStringLiteral("teste.pdf")); }
+
+    void expectEarlierReportAlone()
+    {
+        EXPECT_EQ(contentsOf(target()), earlierReport);
+        EXPECT_EQ(entriesOf(folder.path()), QStringList{QStringLiteral("teste.pdf")});
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ReportFaultTest, diskFillsUpPartWay)
+{
+    for (qint64 capacity : {0, 1, 4096, 40000}) {
+        SCOPED_TRACE(capacity);
+        FillingSaveFile file(target(), capacity);
+        const auto failure = exportReport(file, values);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(*failure, failureText(target()));
+        expectEarlierReportAlone();
+    }
+}
+
+TEST_F(ReportFaultTest, smallFilesystemFillsUp)
+{
+    QTemporaryDir mountPoint;
+    const QByteArray point = QFile::encodeName(mountPoint.path());
+    if (::mount("tmpfs", point.constData(), "tmpfs", 0, "size=16k") != 0) {
+        GTEST_SKIP() << "no permission to mount a small filesystem";
+    }
+    const QString path = QDir(mountPoint.path()).filePath(QStringLiteral("teste.pdf"));
+    writeFile(path, earlierReport);
+    const auto failure = exportReport(path, values);
+    const QByteArray after = contentsOf(path);
+    const QStringList entries = entriesOf(mountPoint.path());
+    ::umount(point.constData());
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure, failureText(path));
+    EXPECT_EQ(after, earlierReport);
+    EXPECT_EQ(entries, QStringList{QStringLiteral("teste.pdf")});
+}
+
+// Runs trelicas-calc writing its report to `path`, as an ordinary user where the tests
+// run as root (root may write anywhere).
+QProcess *startCalc(const QString &path)
+{
+    auto *process = new QProcess;
+    QStringList arguments{QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--force"),
+                          QStringLiteral("10"), QStringLiteral("--pdf"), path};
+    if (::geteuid() == 0) {
+        arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                QStringLiteral("--clear-groups"), QStringLiteral(TRELICAS_CALC_PATH)} +
+                    arguments;
+        process->start(QStringLiteral("setpriv"), arguments);
+    } else {
+        process->start(QStringLiteral(TRELICAS_CALC_PATH), arguments);
+    }
+    return process;
+}
+
+bool ordinaryUserCanRunCalc()
+{
+    std::unique_ptr<QProcess> probe(startCalc(QStringLiteral("/proc/probe.pdf")));
+    probe->waitForFinished(30000);
+    return probe->exitStatus() == QProcess::NormalExit && probe->exitCode() == 1 &&
+           probe->readAllStandardError().contains("Unable to create file");
+}
+
+class ReportFaultProcessTest : public ReportFaultTest
+{
+protected:
+    void SetUp() override
+    {
+        ReportFaultTest::SetUp();
+        if (!ordinaryUserCanRunCalc()) {
+            GTEST_SKIP() << "trelicas-calc cannot be run as an ordinary user here";
+        }
+    }
+
+    void expectRefused(const QString &path)
+    {
+        std::unique_ptr<QProcess> process(startCalc(path));
+        ASSERT_TRUE(process->waitForFinished(30000));
+        EXPECT_EQ(process->exitCode(), 1);
+        const QString errors = QString::fromUtf8(process->readAllStandardError());
+        EXPECT_TRUE(errors.endsWith(failureText(path) + QLatin1Char('\n'))) << errors.toStdString();
+    }
+};
+
+TEST_F(ReportFaultProcessTest, folderIsNotWritable)
+{
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    if (::geteuid() != 0) {
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    }
+    expectRefused(target());
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    expectEarlierReportAlone();
+}
+
+TEST_F(ReportFaultProcessTest, targetIsReadOnly)
+{
+    // Anyone may create files in the folder, but the earlier report may not be written.
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::WriteOther |
+                                             QFile::ExeOther);
+    QFile::setPermissions(target(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    expectRefused(target());
+    QFile::setPermissions(target(), QFile::ReadOwner | QFile::WriteOwner);
+    expectEarlierReportAlone();
+}
+
+TEST_F(ReportFaultTest, killedWhileWriting)
+{
+    // Killed at every moment of its run, the tool leaves the earlier report or a
+    // complete new one, and nothing else.
+    for (int delay = 0; delay <= 60; delay += 3) {
+        SCOPED_TRACE(delay);
+        QProcess process;
+        process.start(QStringLiteral(TRELICAS_CALC_PATH),
+                      {QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--force"),
+                       QStringLiteral("10"), QStringLiteral("--pdf"), target()});
+        ASSERT_TRUE(process.waitForStarted());
+        QThread::msleep(static_cast<unsigned long>(delay));
+        process.kill();
+        process.waitForFinished();
+        const QByteArray after = contentsOf(target());
+        EXPECT_TRUE(after == earlierReport || (after.startsWith("%PDF-") && after.trimmed().endsWith("%%EOF")));
+        EXPECT_EQ(entriesOf(folder.path()), QStringList{QStringLiteral("teste.pdf")});
+        writeFile(target(), earlierReport);
+    }
+}
+
+} // namespace
+} // namespace trelicas::report
