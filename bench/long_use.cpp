@@ -60,7 +60,9 @@ int main(int argc, char *argv[])
     CountingErrorBox *errors = errorBox.get();
     form.setErrorBox(std::move(errorBox));
     int opened = 0;
-    form.setReportTarget({folder.filePath(QStringLiteral("teste.pdf")), [&](const QString &) { ++opened; }});
+    form.setReportTarget({folder.filePath(QStringLiteral("teste.pdf")), [&](const QString &) {
+                              ++opened;
+                          }});
     form.show();
 
     QRadioButton *models[] = {form.findChild<QRadioButton *>(QStringLiteral("Tmodelo1")),
@@ -95,8 +97,8 @@ int main(int argc, char *argv[])
     const double growth = residentAfterWarmUp > 0 ? (static_cast<double>(residentAtEnd) / residentAfterWarmUp - 1) : 0;
     std::printf("long use: %d calculations (%d refused), %d exports (%d opened); resident %ld KiB after %d, "
                 "%ld KiB at the end (%+.1f %%); open handles %lld then %lld\n",
-                calculations, errors->shown, exported, opened, residentAfterWarmUp, warmUp, residentAtEnd,
-                growth * 100, static_cast<long long>(handlesAfterWarmUp), static_cast<long long>(handlesAtEnd));
+                calculations, errors->shown, exported, opened, residentAfterWarmUp, warmUp, residentAtEnd, growth * 100,
+                static_cast<long long>(handlesAfterWarmUp), static_cast<long long>(handlesAtEnd));
     const bool flat = growth <= 0.05 && handlesAtEnd == handlesAfterWarmUp && opened == exported;
     return flat ? 0 : 1;
 }
