@@ -56,8 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double readBack = std::strtod(general.c_str(), nullptr);
     // Fifteen digits of the largest doubles round past the double range.
     check(std::isfinite(readBack) || std::fabs(value) > largestFifteenDigitDouble);
-    check(!std::isfinite(readBack) || std::fabs(readBack - value) <=
-          (5e-15 + 4 * std::numeric_limits<double>::epsilon()) * std::fabs(value) + 2 * std::numeric_limits<double>::denorm_min());
+    check(!std::isfinite(readBack) ||
+          std::fabs(readBack - value) <= (5e-15 + 4 * std::numeric_limits<double>::epsilon()) * std::fabs(value) +
+                                             2 * std::numeric_limits<double>::denorm_min());
     check(general.find_first_not_of("-0123456789.E") == std::string::npos);
 
     const std::string fixed2 = trelicas::formatFixed2(value, ".");

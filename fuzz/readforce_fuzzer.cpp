@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     // 15 significant digits, rounded: at most half a unit in the 15th digit, plus the
     // reading's own rounding.
-    const double tolerance = (5e-15 + 4 * std::numeric_limits<double>::epsilon()) * std::fabs(value) + 2 * std::numeric_limits<double>::denorm_min();
+    const double tolerance = (5e-15 + 4 * std::numeric_limits<double>::epsilon()) * std::fabs(value) +
+                             2 * std::numeric_limits<double>::denorm_min();
     if (std::fabs(again.value() - value) > tolerance) {
         std::abort();
     }

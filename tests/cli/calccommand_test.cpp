@@ -1,5 +1,5 @@
-#include "tests/support/qtprinters.h"
 #include "cli/calccommand.h"
+#include "tests/support/qtprinters.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
-#include "tests/support/qtprinters.h"
 #include "pdfreader.h"
 #include "report/reportexport.h"
 #include "report/reportpage.h"
+#include "tests/support/qtprinters.h"
 
 #include <QDir>
 #include <QFile>

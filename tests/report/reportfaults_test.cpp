@@ -1,7 +1,7 @@
 // Faults of the report file: whatever goes wrong, an earlier report stays exactly as it
 // was, no partial or temporary file is left, and the error text is the exact one.
-#include "tests/support/qtprinters.h"
 #include "report/reportexport.h"
+#include "tests/support/qtprinters.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,8 +125,8 @@ TEST_F(ReportFaultTest, smallFilesystemFillsUp)
 QProcess *startCalc(const QString &path)
 {
     auto *process = new QProcess;
-    QStringList arguments{QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--force"),
-                          QStringLiteral("10"), QStringLiteral("--pdf"), path};
+    QStringList arguments{QStringLiteral("--model"), QStringLiteral("1"),     QStringLiteral("--force"),
+                          QStringLiteral("10"),      QStringLiteral("--pdf"), path};
     if (::geteuid() == 0) {
         arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                                 QStringLiteral("--clear-groups"), QStringLiteral(TRELICAS_CALC_PATH)} +
@@ -182,8 +182,8 @@ TEST_F(ReportFaultProcessTest, folderIsNotWritable)
 TEST_F(ReportFaultProcessTest, targetIsReadOnly)
 {
     // Anyone may create files in the folder, but the earlier report may not be written.
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::WriteOther |
-                                             QFile::ExeOther);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                             QFile::WriteOther | QFile::ExeOther);
     QFile::setPermissions(target(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     expectRefused(target());
     QFile::setPermissions(target(), QFile::ReadOwner | QFile::WriteOwner);
@@ -198,8 +198,8 @@ TEST_F(ReportFaultTest, killedWhileWriting)
         SCOPED_TRACE(delay);
         QProcess process;
         process.start(QStringLiteral(TRELICAS_CALC_PATH),
-                      {QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--force"),
-                       QStringLiteral("10"), QStringLiteral("--pdf"), target()});
+                      {QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10"),
+                       QStringLiteral("--pdf"), target()});
         ASSERT_TRUE(process.waitForStarted());
         QThread::msleep(static_cast<unsigned long>(delay));
         process.kill();
