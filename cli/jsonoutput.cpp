@@ -13,9 +13,14 @@ Json point(SurfacePoint p)
     return Json::array({p.x, p.y});
 }
 
+std::string memberName(const TrussMember &row)
+{
+    return std::string{row.from, '-', row.to};
+}
+
 } // namespace
 
-std::string calculationJson(const Calculation &calculation)
+std::string calculationJson(const Calculation &calculation, const DesignCheck *check)
 {
     Json members = Json::array();
     for (const ModelRun &run : calculation.models) {
@@ -23,7 +28,7 @@ std::string calculationJson(const Calculation &calculation)
             const SurfaceSegment &s = m.row->segment;
             members.push_back({
                 {"index", m.index},
-                {"member", std::string{m.row->from, '-', m.row->to}},
+                {"member", memberName(*m.row)},
                 {"forceText", m.forceText},
                 {"countText", m.countText},
                 {"strands", m.barras},
@@ -34,13 +39,53 @@ std::string calculationJson(const Calculation &calculation)
             });
         }
     }
-    const Json document{
+    Json document{
         {"members", members},
         {"strandTotal", calculation.ttfios},
         {"totalWeight", calculation.pt},
         {"report", calculation.report},
     };
+    if (check) {
+        Json rows = Json::array();
+        int index = 0;
+        for (const MemberCheck &m : check->members) {
+            rows.push_back({
+                {"index", ++index},
+                {"member", memberName(*m.row)},
+                {"length", m.length},
+                {"tableForce", m.tableForce},
+                {"tableStrands", m.tableStrands},
+                {"staticsForce", m.staticsForce},
+                {"checkStrands", m.checkStrands},
+                {"differs", m.differs()},
+                {"signDiffers", m.signDiffers()},
+            });
+        }
+        const std::int64_t fixedWeights = std::int64_t{calculation.pbda} + calculation.ppvc;
+        document["check"] = rows;
+        document["checkTotals"] = {
+            {"tableStrands", check->tableStrandTotal},
+            {"checkStrands", check->checkStrandTotal},
+            {"tableWeight", check->tableStrandTotal + fixedWeights},
+            {"checkWeight", check->checkStrandTotal + fixedWeights},
+        };
+    }
     return document.dump();
+}
+
+std::string sweepJson(const std::vector<SweepRow> &rows)
+{
+    Json sweep = Json::array();
+    for (const SweepRow &row : rows) {
+        sweep.push_back({
+            {"force", row.force},
+            {"tableStrands", row.tableStrands},
+            {"tableWeight", row.tableWeight},
+            {"checkStrands", row.checkStrands},
+            {"checkWeight", row.checkWeight},
+        });
+    }
+    return Json{{"sweep", sweep}}.dump();
 }
 
 std::string errorJson(const std::string &message)

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "checkoutput.h"
 #include "truss/calculation.h"
+#include "truss/designcheck.h"
 
 #include <string>
+#include <vector>
 
 namespace trelicas {
 
 // The calculation as one JSON object: members (in table order), strandTotal,
 // totalWeight and report (RLLabel4, RLLabel9, RLLabel10, RLLabel11, RLLabel12).
-std::string calculationJson(const Calculation &calculation);
+// With a design check, also "check" (one row per member) and "checkTotals".
+std::string calculationJson(const Calculation &calculation, const DesignCheck *check = nullptr);
+// {"sweep": [...]}, one object per load.
+std::string sweepJson(const std::vector<SweepRow> &rows);
 std::string errorJson(const std::string &message);
 
 } // namespace trelicas

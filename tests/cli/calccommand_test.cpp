@@ -103,6 +103,83 @@ TEST(CalcCommand, helpAndVersion)
     EXPECT_EQ(version.out.rfind("trelicas-calc ", 0), 0U);
 }
 
+TEST(CalcCommandCheck, showsTheStaticsBesideTheTable)
+{
+    const CalcRun run = calc(args({"--model", "1", "--force", "10", "--check"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("8   A–D            38.89         -7.09       18           -7.07       25  *\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Strand total: table 97, check 111\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Total weight (g): table 247, check 261\n"), std::string::npos);
+    const CalcRun model3 = calc(args({"--model", "3", "--force", "10", "--check"}));
+    EXPECT_NE(model3.out.find("9   C–D            34.00         -8.50       19            8.50        2  * sign\n"),
+              std::string::npos)
+        << model3.out;
+}
+
+TEST(CalcCommandCheck, jsonRowsAndTotals)
+{
+    const CalcRun run = calc(args({"--model", "3", "--force", "10", "--check", "--json"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+    EXPECT_EQ(json[QStringLiteral("strandTotal")].toInt(), 135);
+    const QJsonArray rows = json[QStringLiteral("check")].toArray();
+    ASSERT_EQ(rows.size(), 13);
+    const QJsonObject cd = rows[8].toObject();
+    EXPECT_EQ(cd[QStringLiteral("member")].toString(), QStringLiteral("C-D"));
+    EXPECT_NEAR(cd[QStringLiteral("length")].toDouble(), 34.0, 0.01);
+    EXPECT_EQ(cd[QStringLiteral("tableStrands")].toInt(), 19);
+    EXPECT_EQ(cd[QStringLiteral("checkStrands")].toInt(), 2);
+    EXPECT_TRUE(cd[QStringLiteral("differs")].toBool());
+    EXPECT_TRUE(cd[QStringLiteral("signDiffers")].toBool());
+    const QJsonObject totals = json[QStringLiteral("checkTotals")].toObject();
+    EXPECT_EQ(totals[QStringLiteral("tableStrands")].toInt(), 135);
+    EXPECT_EQ(totals[QStringLiteral("tableWeight")].toInt(), 285);
+    EXPECT_EQ(totals[QStringLiteral("checkStrands")].toInt(), 111);
+    EXPECT_EQ(totals[QStringLiteral("checkWeight")].toInt(), 261);
+}
+
+TEST(CalcCommandSweep, oneLinePerLoad)
+{
+    // At 12.5 and 25 kg only A–D and H–I differ: by statics 8.84 and 17.68 kg over 38.9 cm
+    // take 28 and 39 strands, where the table's 27.5 cm gives 20 and 28.
+    const CalcRun csv = calc(args({"--model", "1", "--sweep", "0:25:12.5", "--csv"}));
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out, "force,tableStrands,tableWeight,checkStrands,checkWeight\n"
+                       "0,17,167,17,167\n"
+                       "12.5,107,257,123,273\n"
+                       "25,151,301,173,323\n");
+    const CalcRun comma = calc(args(
+        {"--model", "1", "--sweep", "0:1:0,5", "--csv", "--decimal-separator", ",", "--thousands-separator", "."}));
+    ASSERT_EQ(comma.status, 0) << comma.err;
+    EXPECT_NE(comma.out.find("\"0,5\","), std::string::npos) << comma.out;
+    const CalcRun json = calc(args({"--model", "2", "--sweep", "10:10:1", "--json"}));
+    const QJsonArray rows =
+        QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object()[QStringLiteral("sweep")].toArray();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toObject()[QStringLiteral("tableStrands")].toInt(), 91);
+}
+
+TEST(CalcCommandSweep, usageErrors)
+{
+    const std::initializer_list<const char *> cases[] = {
+        {"--model", "1", "--sweep", "0:10"},
+        {"--model", "1", "--sweep", "0:10:0"},
+        {"--model", "1", "--sweep", "10:0:1"},
+        {"--model", "1", "--sweep", "0:1e9:1"},
+        {"--model", "1", "--sweep", "a:1:1"},
+        {"--model", "0", "--sweep", "0:1:1"},
+        {"--model", "0", "--force", "1", "--check"},
+        {"--model", "1", "--force", "1", "--csv"},
+        {"--model", "1", "--force", "1", "--sweep", "0:1:1"},
+    };
+    for (const auto &c : cases) {
+        const CalcRun run = calc(args(c));
+        EXPECT_EQ(run.status, 2) << run.err;
+    }
+}
+
 TEST(CalcCommandProcess, jsonEndToEnd)
 {
     QProcess process;

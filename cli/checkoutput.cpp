@@ -1,0 +1,58 @@
+#include "checkoutput.h"
+
+#include <iomanip>
+#include <sstream>
+
+namespace trelicas {
+
+std::string checkTable(const DesignCheck &check, std::int64_t fixedWeights)
+{
+    std::ostringstream out;
+    out << std::left << std::setw(4) << "#" << std::setw(8) << "Member" << std::right << std::setw(12) << "Length (cm)"
+        << std::setw(14) << "Table force" << std::setw(9) << "Strands" << std::setw(16) << "Statics force"
+        << std::setw(9) << "Strands" << '\n';
+    out << std::fixed << std::setprecision(2);
+    int index = 0;
+    for (const MemberCheck &m : check.members) {
+        // The en dash takes three bytes but one column.
+        out << std::left << std::setw(4) << ++index << std::string{m.row->from} << "\u2013" << m.row->to
+            << std::string(5, ' ') << std::right << std::setw(12) << m.length << std::setw(14) << m.tableForce
+            << std::setw(9) << m.tableStrands << std::setw(16) << m.staticsForce << std::setw(9) << m.checkStrands
+            << (m.differs() ? "  *" : "") << (m.signDiffers() ? " sign" : "") << '\n';
+    }
+    out << "Strand total: table " << check.tableStrandTotal << ", check " << check.checkStrandTotal << '\n';
+    out << "Total weight (g): table " << check.tableStrandTotal + fixedWeights << ", check "
+        << check.checkStrandTotal + fixedWeights << '\n';
+    out << "*: the strand counts differ; sign: statics and the table disagree on tension or compression.\n"
+           "Check: forces by statics on the real geometry, compression sized with each member's own length\n"
+           "instead of 27.5 cm.\n";
+    return out.str();
+}
+
+std::string sweepHeader(bool csv)
+{
+    if (csv) {
+        return "force,tableStrands,tableWeight,checkStrands,checkWeight\n";
+    }
+    std::ostringstream out;
+    out << std::setw(14) << "Force (kg)" << std::setw(15) << "Table strands" << std::setw(14) << "Table weight"
+        << std::setw(15) << "Check strands" << std::setw(14) << "Check weight" << '\n';
+    return out.str();
+}
+
+std::string sweepLine(const SweepRow &row, bool csv)
+{
+    std::ostringstream out;
+    if (csv) {
+        // The force is written with the chosen decimal separator; a comma is quoted.
+        const bool quote = row.force.find(',') != std::string::npos;
+        out << (quote ? "\"" : "") << row.force << (quote ? "\"" : "") << ',' << row.tableStrands << ','
+            << row.tableWeight << ',' << row.checkStrands << ',' << row.checkWeight << '\n';
+    } else {
+        out << std::setw(14) << row.force << std::setw(15) << row.tableStrands << std::setw(14) << row.tableWeight
+            << std::setw(15) << row.checkStrands << std::setw(14) << row.checkWeight << '\n';
+    }
+    return out.str();
+}
+
+} // namespace trelicas

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "checked.h"
+#include "trussgeometry.h"
+#include "trussmember.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace trelicas {
+
+// One member seen two ways: the table's force rule with the 27.5 cm buckling length, and
+// statics on the real geometry with the member's own length in the published rule.
+struct MemberCheck
+{
+    const TrussMember *row = nullptr;
+    double length = 0;     // cm
+    double tableForce = 0; // kg, the table's esforco
+    std::int32_t tableStrands = 0;
+    double staticsForce = 0;    // kg, tension positive
+    long long checkStrands = 0; // the published rule with the member's own length
+    bool differs() const { return tableStrands != checkStrands; }
+    // Tension in one, compression in the other.
+    bool signDiffers() const { return (tableForce > 0 && staticsForce < 0) || (tableForce < 0 && staticsForce > 0); }
+};
+
+struct DesignCheck
+{
+    std::vector<MemberCheck> members;
+    long long tableStrandTotal = 0;
+    long long checkStrandTotal = 0;
+};
+
+// The published strand rule in double precision, for force N (kg) and length l (cm):
+// tension ceil(N ÷ 4.267), compression ceil(√(−N·l² ÷ (279056 × 0.09⁴))); at least 1.
+long long publishedStrands(double force, double length);
+
+// The geometry of model 1, 2 or 3.
+const TrussGeometry &geometryOf(int model);
+const TrussModel &modelOf(int model);
+
+// Checks model 1, 2 or 3 under load `forca` (kg, finite). Refuses a force whose table
+// counts would pass 2147483647.
+Checked<DesignCheck> checkDesign(int model, double forca);
+
+} // namespace trelicas
