@@ -49,21 +49,27 @@ const TrussModel &modelOf(int model)
     return model == 1 ? model1 : model == 2 ? model2 : model3;
 }
 
-Checked<DesignCheck> checkDesign(int model, double forca)
+PlaneTruss modelTruss(int model, double forca)
 {
     const TrussGeometry &geometry = geometryOf(model);
-    const TrussModel &table = modelOf(model);
-
     PlaneTruss truss;
     for (const GeometryNode &node : geometry.nodes) {
         truss.nodes.push_back({node.x, node.y});
     }
-    for (const TrussMember &row : table.members) {
+    for (const TrussMember &row : modelOf(model).members) {
         truss.members.push_back({indexOf(geometry, row.from), indexOf(geometry, row.to)});
     }
     truss.pinned = indexOf(geometry, geometry.pinned);
     truss.roller = indexOf(geometry, geometry.roller);
     truss.loads.push_back({indexOf(geometry, geometry.loaded), 0.0, -forca});
+    return truss;
+}
+
+Checked<DesignCheck> checkDesign(int model, double forca)
+{
+    const TrussGeometry &geometry = geometryOf(model);
+    const TrussModel &table = modelOf(model);
+    const PlaneTruss truss = modelTruss(model, forca);
     const Checked<StaticsSolution> statics = solveStatics(truss);
     if (!statics.accepted()) {
         return Rejection{statics.message()};

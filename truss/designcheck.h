@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checked.h"
+#include "statics.h"
 #include "trussgeometry.h"
 #include "trussmember.h"
 
@@ -38,6 +39,10 @@ long long publishedStrands(double force, double length);
 // The geometry of model 1, 2 or 3.
 const TrussGeometry &geometryOf(int model);
 const TrussModel &modelOf(int model);
+
+// Model 1, 2 or 3 as a plane truss in centimetres under load `forca` (kg) downwards at
+// its loaded node; members in table order.
+PlaneTruss modelTruss(int model, double forca);
 
 // Checks model 1, 2 or 3 under load `forca` (kg, finite). Refuses a force whose table
 // counts would pass 2147483647.

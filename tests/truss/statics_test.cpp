@@ -88,30 +88,6 @@ TEST(Statics, refusesTrussesThatAreNotStableAndDeterminate)
     EXPECT_EQ(solved.message(), "the truss is not stable: its joint equations are singular");
 }
 
-PlaneTruss modelTruss(int model, double forca)
-{
-    const TrussGeometry &geometry = geometryOf(model);
-    const auto index = [&](char name) {
-        for (std::size_t i = 0; i < geometry.nodes.size(); ++i) {
-            if (geometry.nodes[i].name == name) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    };
-    PlaneTruss truss;
-    for (const GeometryNode &node : geometry.nodes) {
-        truss.nodes.push_back({node.x, node.y});
-    }
-    for (const TrussMember &row : modelOf(model).members) {
-        truss.members.push_back({index(row.from), index(row.to)});
-    }
-    truss.pinned = index(geometry.pinned);
-    truss.roller = index(geometry.roller);
-    truss.loads.push_back({index(geometry.loaded), 0, -forca});
-    return truss;
-}
-
 TEST(DesignCheck, everyJointOfEveryModelIsInEquilibrium)
 {
     for (int model : {1, 2, 3}) {
