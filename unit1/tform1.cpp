@@ -12,6 +12,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+#include <exception>
+
 namespace trelicas {
 
 namespace {
@@ -133,6 +135,16 @@ void TForm1::showError(const QString &message)
     }
 }
 
+template<class Body>
+void TForm1::guarded(Body body)
+{
+    try {
+        body();
+    } catch (const std::exception &error) {
+        showError(QString::fromLocal8Bit(error.what()));
+    }
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
@@ -161,6 +173,11 @@ void TForm1::changeEvent(QEvent *event)
 
 void TForm1::Button1Click(QObject *)
 {
+    guarded([this] { calculateAndShow(); });
+}
+
+void TForm1::calculateAndShow()
+{
     CalculationInput input;
     input.forceText = m_ui->Tforca->text().toStdString();
     input.modelo1 = m_ui->Tmodelo1->isChecked();
@@ -185,6 +202,11 @@ void TForm1::Button1Click(QObject *)
 }
 
 void TForm1::Button2Click(QObject *)
+{
+    guarded([this] { exportAndOpenReport(); });
+}
+
+void TForm1::exportAndOpenReport()
 {
     const auto afterPrint = [this](std::string_view element) {
         if (element == "RLLabel3") {

@@ -87,9 +87,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void calculateAndShow();
+    void exportAndOpenReport();
     void buildReportPage();
     void stackWindowedControls();
     void showError(const QString &message);
+    // Runs a handler's body; anything it throws goes to the error box like a refusal.
+    template<class Body>
+    void guarded(Body body);
 
     std::unique_ptr<Ui::TForm1> m_ui;
     NumberSettings m_settings;
