@@ -2,6 +2,7 @@
 // Run by hand when a picture changes; the generated files are committed:
 //   build/tools/picturegen/picturegen resources
 #include "icowriter.h"
+#include "truss/trussmodels.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -35,7 +36,7 @@ struct ModelPicture
     const char *fileName;
     QSize size;
     std::vector<Node> nodes;
-    std::vector<std::pair<char, char>> members;
+    const trelicas::TrussModel *table; // the members are the table's
     char pinned;
     char roller;
     char loaded;
@@ -158,8 +159,8 @@ QImage drawModel(const ModelPicture &model)
     dimensionFont.setPixelSize(11);
 
     p.setPen(QPen(memberGrey, 1.6));
-    for (auto [from, to] : model.members) {
-        p.drawLine(nodeAt(model, from), nodeAt(model, to));
+    for (const trelicas::TrussMember &member : model.table->members) {
+        p.drawLine(nodeAt(model, member.from), nodeAt(model, member.to));
     }
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
@@ -201,23 +202,7 @@ std::vector<ModelPicture> modelPictures()
                      {'H', {276, 64}, {0, -12}},
                      {'I', {354, 142}, {11, 0}},
                      {'J', {354, 64}, {0, -12}}},
-                    {{'A', 'C'},
-                     {'C', 'E'},
-                     {'E', 'G'},
-                     {'G', 'I'},
-                     {'B', 'D'},
-                     {'D', 'F'},
-                     {'F', 'H'},
-                     {'H', 'J'},
-                     {'A', 'B'},
-                     {'C', 'D'},
-                     {'E', 'F'},
-                     {'G', 'H'},
-                     {'I', 'J'},
-                     {'A', 'D'},
-                     {'D', 'E'},
-                     {'E', 'H'},
-                     {'H', 'I'}},
+                    &trelicas::model1,
                     'A',
                     'I',
                     'E',
@@ -239,19 +224,7 @@ std::vector<ModelPicture> modelPictures()
                      {'F', {281, 151}, {0, 12}},
                      {'G', {281, 92}, {2, -12}},
                      {'H', {362, 151}, {11, 0}}},
-                    {{'A', 'B'},
-                     {'B', 'D'},
-                     {'D', 'F'},
-                     {'F', 'H'},
-                     {'A', 'C'},
-                     {'C', 'E'},
-                     {'E', 'G'},
-                     {'G', 'H'},
-                     {'B', 'C'},
-                     {'D', 'E'},
-                     {'F', 'G'},
-                     {'C', 'D'},
-                     {'D', 'G'}},
+                    &trelicas::model2,
                     'A',
                     'H',
                     'D',
@@ -272,19 +245,7 @@ std::vector<ModelPicture> modelPictures()
                      {'F', {281, 107}, {0, 12}},
                      {'G', {281, 44}, {0, -12}},
                      {'H', {367, 107}, {7, -10}}},
-                    {{'A', 'B'},
-                     {'B', 'D'},
-                     {'D', 'F'},
-                     {'F', 'H'},
-                     {'C', 'E'},
-                     {'E', 'G'},
-                     {'A', 'C'},
-                     {'G', 'H'},
-                     {'B', 'C'},
-                     {'D', 'E'},
-                     {'F', 'G'},
-                     {'C', 'D'},
-                     {'D', 'G'}},
+                    &trelicas::model3,
                     'A',
                     'H',
                     'D',
