@@ -27,11 +27,11 @@ QString fromUtf8(std::string_view text)
 
 QFont reportFont(ReportFont which)
 {
-    const FontSpec spec = fontSpec(which);
-    QFont font(fromUtf8(spec.family));
+    const FontSpec face = fontSpec(which);
+    QFont font(fromUtf8(face.family));
     font.setStyleHint(which == ReportFont::report ? QFont::SansSerif : QFont::Serif);
-    font.setPointSize(spec.points);
-    font.setBold(spec.bold);
+    font.setPointSize(face.points);
+    font.setBold(face.bold);
     return font;
 }
 

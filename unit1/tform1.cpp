@@ -105,10 +105,10 @@ void TForm1::buildReportPage()
             label->setPixmap(QPixmap(fromUtf8(element.content)));
             continue;
         }
-        const report::FontSpec spec = report::fontSpec(element.font);
-        QFont font(fromUtf8(spec.family));
-        font.setPixelSize(spec.height);
-        font.setBold(spec.bold);
+        const report::FontSpec face = report::fontSpec(element.font);
+        QFont font(fromUtf8(face.family));
+        font.setPixelSize(face.height);
+        font.setBold(face.bold);
         label->setFont(font);
         label->setText(fromUtf8(element.content));
         if (element.kind == report::ElementKind::valueField) {

@@ -72,13 +72,13 @@ TEST_F(ReportExportTest, onePageA4WithEveryTextAtItsPlace)
                                  : firstWord(element.content);
         const PdfWord *word = wordAtBox(page, text, element.box);
         ASSERT_NE(word, nullptr) << text.toStdString();
-        const FontSpec spec = fontSpec(element.font);
-        EXPECT_EQ(word->fontSize, spec.points);
-        const bool serif = spec.family == "Times New Roman";
+        const FontSpec face = fontSpec(element.font);
+        EXPECT_EQ(word->fontSize, face.points);
+        const bool serif = face.family == "Times New Roman";
         EXPECT_EQ(word->fontName.contains(QLatin1String("Serif")) || word->fontName.contains(QLatin1String("Times")),
                   serif)
             << word->fontName.toStdString();
-        EXPECT_EQ(word->fontName.contains(QLatin1String("Bold")), spec.bold) << word->fontName.toStdString();
+        EXPECT_EQ(word->fontName.contains(QLatin1String("Bold")), face.bold) << word->fontName.toStdString();
     }
 }
 
