@@ -71,13 +71,6 @@ Extended Extended::div(const Extended &a, const Extended &b, Rounding rounding)
     return result;
 }
 
-Extended Extended::add(const Extended &a, const Extended &b, Rounding rounding)
-{
-    Extended result;
-    mpfr_add(result.m_value, a.m_value, b.m_value, toMpfr(rounding));
-    return result;
-}
-
 Extended Extended::sqrt(const Extended &a, Rounding rounding)
 {
     Extended result;

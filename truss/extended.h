@@ -33,7 +33,6 @@ public:
 
     static Extended mul(const Extended &a, const Extended &b, Rounding rounding);
     static Extended div(const Extended &a, const Extended &b, Rounding rounding);
-    static Extended add(const Extended &a, const Extended &b, Rounding rounding);
     static Extended sqrt(const Extended &a, Rounding rounding);
     Extended negated() const;
 
@@ -41,14 +40,12 @@ public:
     double toDouble() const;
     bool isZero() const { return mpfr_zero_p(m_value) != 0; }
     bool isInfinite() const { return mpfr_inf_p(m_value) != 0; }
-    int sign() const { return mpfr_sgn(m_value); }
     // Binary exponent e with 2^(e-1) <= |x| < 2^e; only for a finite nonzero value.
     long exponent() const { return mpfr_get_exp(m_value); }
     // The smallest whole number not below the value, if it is at most `limit`.
     bool ceilingAtMost(long long limit, long long &result) const;
 
     static Extended infinity(int sign);
-    mpfr_srcptr raw() const { return m_value; }
 
 private:
     mpfr_t m_value;
