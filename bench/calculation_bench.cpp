@@ -17,6 +17,10 @@ void wholeRun(benchmark::State &state)
     const trelicas::NumberSettings settings;
     for (auto _ : state) {
         const auto result = trelicas::calculate(input, settings);
+        if (!result.accepted()) {
+            state.SkipWithError(result.message().c_str());
+            break;
+        }
         auto ops = trelicas::diagramOf(result.value());
         benchmark::DoNotOptimize(ops);
     }

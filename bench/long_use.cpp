@@ -1,6 +1,9 @@
 // Long use in one process: many "Calcular" runs and report exports on the offscreen
 // platform. Fails (exit 1) if resident memory grows by more than 5 % after warming up or
 // a file handle is left open. Counts from the command line: CALCULATIONS EXPORTS.
+// Under AddressSanitizer freed memory sits in quarantine, so resident memory measures the
+// allocator, not a leak: there LeakSanitizer judges leaks at exit and the growth is only
+// printed.
 #include "unit1/errorbox.h"
 #include "unit1/tform1.h"
 
@@ -15,7 +18,21 @@
 #include <cstdio>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TRELICAS_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TRELICAS_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
+
+#ifdef TRELICAS_ADDRESS_SANITIZER
+constexpr bool residentMemoryJudged = false;
+#else
+constexpr bool residentMemoryJudged = true;
+#endif
 
 long residentKilobytes()
 {
@@ -96,9 +113,11 @@ int main(int argc, char *argv[])
     const qsizetype handlesAtEnd = openFileHandles();
     const double growth = residentAfterWarmUp > 0 ? (static_cast<double>(residentAtEnd) / residentAfterWarmUp - 1) : 0;
     std::printf("long use: %d calculations (%d refused), %d exports (%d opened); resident %ld KiB after %d, "
-                "%ld KiB at the end (%+.1f %%); open handles %lld then %lld\n",
+                "%ld KiB at the end (%+.1f %%%s); open handles %lld then %lld\n",
                 calculations, errors->shown, exported, opened, residentAfterWarmUp, warmUp, residentAtEnd, growth * 100,
+                residentMemoryJudged ? "" : ", not judged under AddressSanitizer",
                 static_cast<long long>(handlesAfterWarmUp), static_cast<long long>(handlesAtEnd));
-    const bool flat = growth <= 0.05 && handlesAtEnd == handlesAfterWarmUp && opened == exported;
+    const bool flat =
+        (!residentMemoryJudged || growth <= 0.05) && handlesAtEnd == handlesAfterWarmUp && opened == exported;
     return flat ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <vector>
 
@@ -34,7 +35,11 @@ void report(const QString &path)
 {
     const trelicas::report::ValueTexts values{QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("50"),
                                               QStringLiteral("97"), QStringLiteral("247")};
-    trelicas::report::exportReport(path, values);
+    // A failed export must never be timed as a fast one.
+    if (const auto error = trelicas::report::exportReport(path, values)) {
+        std::fprintf(stderr, "report export failed: %s\n", qUtf8Printable(*error));
+        std::exit(1);
+    }
 }
 
 int runVariant(const QString &variant)
@@ -73,8 +78,12 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 2; ++i) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(variants[i])});
-        child.waitForFinished(120000);
-        std::sscanf(child.readAllStandardOutput().constData(), "%lf %ld", &milliseconds[i], &kilobytes[i]);
+        const bool finished = child.waitForFinished(120000);
+        if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
+            std::sscanf(child.readAllStandardOutput().constData(), "%lf %ld", &milliseconds[i], &kilobytes[i]) != 2) {
+            std::fprintf(stderr, "the %s variant failed: %s\n", variants[i], child.readAllStandardError().constData());
+            return 1;
+        }
     }
     std::printf("report export: %.2f ms, bare one-picture PDF %.2f ms, ratio %.2f\n", milliseconds[1], milliseconds[0],
                 milliseconds[1] / milliseconds[0]);

@@ -85,6 +85,11 @@ int main(int argc, char *argv[])
         button->click();
         tela->repaint();
     });
+    // A refused run paints nothing, and its time must not pass for a calculation's.
+    if (tela->diagram().empty()) {
+        std::fprintf(stderr, "Calcular produced no diagram\n");
+        return 1;
+    }
     tela->setDiagram({});
     const double barePaint = medianMicroseconds(runs * 10, [&] { tela->repaint(); });
 

@@ -1,9 +1,12 @@
-# Warnings as errors for every target of ours.
+# Warnings for every target of ours. They become errors only where TRELICAS_WERROR asks
+# (the presets the test command uses), so a newer compiler never breaks someone else's build.
+option(TRELICAS_WERROR "Treat compiler warnings as errors" OFF)
+
 function(trelicas_warnings target)
     if(MSVC)
-        target_compile_options(${target} PRIVATE /W4 /WX /utf-8)
+        target_compile_options(${target} PRIVATE /W4 /utf-8 $<$<BOOL:${TRELICAS_WERROR}>:/WX>)
     else()
-        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${TRELICAS_WERROR}>:-Werror>)
     endif()
 endfunction()
 

@@ -28,10 +28,12 @@ void paintReportPage(QPaintDevice &device, const ValueTexts &values, const After
 // one is complete: a failure part-way leaves the earlier file exactly as it was and no
 // partial file behind. Returns the error text on failure:
 // Unable to create file "PATH" (PATH in the system's native form).
-std::optional<QString> exportReport(const QString &path, const ValueTexts &values, const AfterPrint &afterPrint = {});
+[[nodiscard]] std::optional<QString> exportReport(const QString &path, const ValueTexts &values,
+                                                  const AfterPrint &afterPrint = {});
 
 // The same through a save file the caller made for the target (a seam for tests).
-std::optional<QString> exportReport(QSaveFile &file, const ValueTexts &values, const AfterPrint &afterPrint = {});
+[[nodiscard]] std::optional<QString> exportReport(QSaveFile &file, const ValueTexts &values,
+                                                  const AfterPrint &afterPrint = {});
 
 // The whole report as PDF bytes.
 QByteArray reportPdf(const ValueTexts &values, const AfterPrint &afterPrint = {});

@@ -3,20 +3,12 @@
 #include "memberevaluation.h"
 #include "numberformat.h"
 #include "numberreading.h"
+#include "rejections.h"
 #include "trussmodels.h"
 
 #include <limits>
 
 namespace trelicas {
-
-namespace {
-
-Rejection outOfRange(const std::string &forceText)
-{
-    return Rejection{"\"" + forceText + "\" is out of range: a member would need more than 2147483647 strands"};
-}
-
-} // namespace
 
 Checked<Calculation> calculate(const CalculationInput &input, const NumberSettings &settings)
 {

@@ -14,7 +14,7 @@ struct Rejection
 
 // Either a value or the rejection that stands in its place.
 template<class T>
-class Checked
+class [[nodiscard]] Checked
 {
 public:
     Checked(T value) : m_state(std::move(value)) {}

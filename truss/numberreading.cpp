@@ -1,6 +1,7 @@
 #include "numberreading.h"
 
 #include "extended.h"
+#include "rejections.h"
 
 #include <limits>
 #include <string>
@@ -22,16 +23,6 @@ bool isDigit(char c)
 bool isBlankOrControl(char c)
 {
     return static_cast<unsigned char>(c) <= ' ';
-}
-
-Rejection invalidFloat(std::string_view text)
-{
-    return Rejection{"\"" + std::string(text) + "\" is an invalid float"};
-}
-
-Rejection invalidInteger(std::string_view text)
-{
-    return Rejection{"\"" + std::string(text) + "\" is an invalid integer"};
 }
 
 // 10^count by repeated multiplication by 10, to nearest; an infinity once the extended
@@ -113,11 +104,17 @@ Checked<double> readForce(std::string_view text, const NumberSettings &settings)
     if (decimal != "." && text.find('.') != std::string_view::npos) {
         return invalidFloat(text);
     }
-    std::string s(text);
-    if (!decimal.empty()) {
-        if (const auto at = s.find(decimal); at != std::string::npos) {
-            s.replace(at, decimal.size(), ".");
-        }
+    // The first decimal separator becomes a point. Built by appending: GCC 12 at -O3
+    // reports a false -Wrestrict inside std::string::replace.
+    std::string s;
+    s.reserve(text.size());
+    const auto at = decimal.empty() ? std::string_view::npos : text.find(decimal);
+    if (at == std::string_view::npos) {
+        s.append(text);
+    } else {
+        s.append(text.substr(0, at));
+        s += '.';
+        s.append(text.substr(at + decimal.size()));
     }
     std::size_t begin = 0;
     while (begin < s.size() && isBlankOrControl(s[begin])) {
