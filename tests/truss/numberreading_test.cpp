@@ -59,7 +59,7 @@ TEST(ReadForce, rejectsWithTheInvalidFloatText)
         SCOPED_TRACE(text);
         const Checked<double> read = readForce(text, pointDecimal);
         ASSERT_FALSE(read.accepted());
-        EXPECT_EQ(read.message(), "\"" + std::string(text) + "\" is an invalid float");
+        EXPECT_EQ(read.message(), std::string(1, '"').append(text).append("\" is an invalid float"));
     }
 }
 
@@ -150,7 +150,7 @@ TEST(ReadWeight, rejectsWithTheInvalidIntegerText)
         SCOPED_TRACE(text);
         const Checked<std::int32_t> read = readWeight(text);
         ASSERT_FALSE(read.accepted());
-        EXPECT_EQ(read.message(), "\"" + std::string(text) + "\" is an invalid integer");
+        EXPECT_EQ(read.message(), std::string(1, '"').append(text).append("\" is an invalid integer"));
     }
 }
 
