@@ -11,9 +11,7 @@ void wholeRun(benchmark::State &state)
 {
     trelicas::CalculationInput input;
     input.forceText = "12.5";
-    input.modelo1 = state.range(0) == 1;
-    input.modelo2 = state.range(0) == 2;
-    input.modelo3 = state.range(0) == 3;
+    input.checkOnlyModel(static_cast<int>(state.range(0)));
     const trelicas::NumberSettings settings;
     for (auto _ : state) {
         const auto result = trelicas::calculate(input, settings);

@@ -3,6 +3,7 @@
 // written by the same writer. Each variant runs in a child process of this harness,
 // so its peak resident memory is its own.
 #include "report/reportexport.h"
+#include "truss/modelcatalogue.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,13 +29,14 @@ void barePdf(const QString &path)
     QPdfWriter writer(path);
     writer.setResolution(72);
     QPainter painter(&writer);
-    painter.drawImage(QPointF(27, 76), QImage(QStringLiteral(":/pictures/model1.jpg")));
+    const std::string_view picture = trelicas::modelCatalogue[0].picture;
+    painter.drawImage(QPointF(27, 76),
+                      QImage(QString::fromUtf8(picture.data(), static_cast<qsizetype>(picture.size()))));
 }
 
 void report(const QString &path)
 {
-    const trelicas::report::ValueTexts values{QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("50"),
-                                              QStringLiteral("97"), QStringLiteral("247")};
+    const trelicas::ReportTexts values{"10", "100", "50", "97", "247"};
     // A failed export must never be timed as a fast one.
     if (const auto error = trelicas::report::exportReport(path, values)) {
         std::fprintf(stderr, "report export failed: %s\n", qUtf8Printable(*error));

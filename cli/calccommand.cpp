@@ -7,13 +7,14 @@
 #include "tableoutput.h"
 #include "truss/calculation.h"
 #include "truss/designcheck.h"
+#include "truss/modelcatalogue.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
 
 #include <QCommandLineParser>
 
 #include <cmath>
-
+#include <optional>
 #include <ostream>
 
 namespace trelicas {
@@ -24,21 +25,6 @@ constexpr int exitDone = 0;
 constexpr int exitRefused = 1;
 constexpr int exitUsage = 2;
 
-int usageError(std::ostream &err, const QString &message)
-{
-    err << "trelicas-calc: " << message.toStdString() << "\nTry 'trelicas-calc --help'.\n";
-    return exitUsage;
-}
-
-int refused(std::ostream &out, std::ostream &err, const std::string &message, bool json)
-{
-    err << message << '\n';
-    if (json) {
-        out << errorJson(message) << '\n';
-    }
-    return exitRefused;
-}
-
 constexpr long maximumSweepLoads = 100000;
 
 struct SweepRange
@@ -48,70 +34,73 @@ struct SweepRange
     double step = 0;
 };
 
-// FROM:TO:STEP, each read like the force; STEP above zero, TO not below FROM.
-bool readSweepRange(const QString &text, const NumberSettings &settings, SweepRange &range, QString &problem)
+// What the command line asked for, once it has been found consistent.
+struct CalcOptions
+{
+    const ModelEntry *model = nullptr; // none for model 0
+    CalculationInput input;
+    NumberSettings settings;
+    bool json = false;
+    bool csv = false;
+    bool check = false;
+    std::optional<QString> pdfPath;
+    std::optional<SweepRange> sweep;
+};
+
+struct Streams
+{
+    std::ostream &out;
+    std::ostream &err;
+};
+
+int usageError(std::ostream &err, const QString &message)
+{
+    err << "trelicas-calc: " << message.toStdString() << "\nTry 'trelicas-calc --help'.\n";
+    return exitUsage;
+}
+
+int refused(const Streams &io, const std::string &message, bool json)
+{
+    io.err << message << '\n';
+    if (json) {
+        io.out << errorJson(message) << '\n';
+    }
+    return exitRefused;
+}
+
+// FROM:TO:STEP, each read like the force; STEP above zero, TO not below FROM. A refusal
+// carries its usage text.
+Checked<SweepRange> readSweepRange(const QString &text, const NumberSettings &settings)
 {
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() != 3) {
-        problem = QStringLiteral("--sweep takes FROM:TO:STEP, not '%1'").arg(text);
-        return false;
+        return Rejection{QStringLiteral("--sweep takes FROM:TO:STEP, not '%1'").arg(text).toStdString()};
     }
     double values[3] = {};
     for (int i = 0; i < 3; ++i) {
         const Checked<double> value = readForce(parts[i].toStdString(), settings);
         if (!value.accepted()) {
-            problem = QStringLiteral("--sweep: %1").arg(QString::fromStdString(value.message()));
-            return false;
+            return Rejection{"--sweep: " + value.message()};
         }
         values[i] = value.value();
     }
-    range = {values[0], values[1], values[2]};
+    const SweepRange range{values[0], values[1], values[2]};
     if (!(range.step > 0) || range.to < range.from) {
-        problem = QStringLiteral("--sweep needs STEP above zero and TO not below FROM");
-        return false;
+        return Rejection{"--sweep needs STEP above zero and TO not below FROM"};
     }
     if ((range.to - range.from) / range.step >= maximumSweepLoads) {
-        problem = QStringLiteral("--sweep would run more than %1 loads").arg(maximumSweepLoads);
-        return false;
+        return Rejection{"--sweep would run more than " + std::to_string(maximumSweepLoads) + " loads"};
     }
-    return true;
+    return range;
 }
 
-int runSweep(const SweepRange &range, int model, CalculationInput input, const NumberSettings &settings, bool json,
-             bool csv, std::ostream &out, std::ostream &err)
+struct Parsed
 {
-    std::vector<SweepRow> rows;
-    const auto count = static_cast<long>(std::floor((range.to - range.from) / range.step * (1 + 1e-12))) + 1;
-    for (long i = 0; i < count; ++i) {
-        // Each load from the start, so the steps do not add up rounding.
-        const double load = range.from + static_cast<double>(i) * range.step;
-        input.forceText = formatGeneral(load, settings.decimalSeparator);
-        const Checked<Calculation> table = calculate(input, settings);
-        if (!table.accepted()) {
-            return refused(out, err, table.message(), json);
-        }
-        const Checked<DesignCheck> check = checkDesign(model, table.value().forca);
-        if (!check.accepted()) {
-            return refused(out, err, check.message(), json);
-        }
-        const std::int64_t fixedWeights = std::int64_t{table.value().pbda} + table.value().ppvc;
-        rows.push_back({input.forceText, table.value().ttfios, table.value().pt, check.value().checkStrandTotal,
-                        check.value().checkStrandTotal + fixedWeights});
-    }
-    if (json) {
-        out << sweepJson(rows) << '\n';
-        return exitDone;
-    }
-    out << sweepHeader(csv);
-    for (const SweepRow &row : rows) {
-        out << sweepLine(row, csv);
-    }
-    return exitDone;
-}
+    std::optional<CalcOptions> options;
+    int status = exitDone; // when there are no options: done (help, version) or a usage error
+};
 
-} // namespace
-
-int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream &err)
+Parsed parseOptions(const QStringList &arguments, const Streams &io)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -147,95 +136,145 @@ int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream
     const QCommandLineOption versionOption = parser.addVersionOption();
 
     if (!parser.parse(arguments)) {
-        return usageError(err, parser.errorText());
+        return {std::nullopt, usageError(io.err, parser.errorText())};
     }
     if (parser.isSet(helpOption)) {
-        out << parser.helpText().toStdString();
-        return exitDone;
+        io.out << parser.helpText().toStdString();
+        return {std::nullopt, exitDone};
     }
     if (parser.isSet(versionOption)) {
-        out << "trelicas-calc " << TRELICAS_VERSION << '\n';
-        return exitDone;
+        io.out << "trelicas-calc " << TRELICAS_VERSION << '\n';
+        return {std::nullopt, exitDone};
     }
+    const auto usage = [&](const QString &message) {
+        return Parsed{std::nullopt, usageError(io.err, message)};
+    };
     if (!parser.positionalArguments().isEmpty()) {
-        return usageError(err, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+        return usage(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     }
     const bool sweep = parser.isSet(sweepOption);
     if (!parser.isSet(modelOption) || (!parser.isSet(forceOption) && !sweep)) {
-        return usageError(err, QStringLiteral("--model and --force are required"));
+        return usage(QStringLiteral("--model and --force are required"));
     }
     const QString model = parser.value(modelOption);
     if (model.size() != 1 || model.front() < QLatin1Char('0') || model.front() > QLatin1Char('3')) {
-        return usageError(err, QStringLiteral("--model takes 0, 1, 2 or 3, not '%1'").arg(model));
+        return usage(QStringLiteral("--model takes 0, 1, 2 or 3, not '%1'").arg(model));
     }
-    const int modelNumber = model.front().digitValue();
-    const bool check = parser.isSet(checkOption);
-    if ((check || sweep) && modelNumber == 0) {
-        return usageError(err, QStringLiteral("--check and --sweep need a model: 1, 2 or 3"));
+    CalcOptions options;
+    options.model = modelNumbered(model.front().digitValue());
+    options.check = parser.isSet(checkOption);
+    if ((options.check || sweep) && !options.model) {
+        return usage(QStringLiteral("--check and --sweep need a model: 1, 2 or 3"));
     }
-    if (sweep && (parser.isSet(forceOption) || check || parser.isSet(pdfOption))) {
-        return usageError(err, QStringLiteral("--sweep goes without --force, --check and --pdf"));
+    if (sweep && (parser.isSet(forceOption) || options.check || parser.isSet(pdfOption))) {
+        return usage(QStringLiteral("--sweep goes without --force, --check and --pdf"));
     }
-    if (parser.isSet(csvOption) && !sweep) {
-        return usageError(err, QStringLiteral("--csv goes with --sweep"));
+    options.csv = parser.isSet(csvOption);
+    if (options.csv && !sweep) {
+        return usage(QStringLiteral("--csv goes with --sweep"));
     }
 
-    NumberSettings settings = systemNumberSettings();
+    options.settings = systemNumberSettings();
     if (parser.isSet(decimalOption)) {
         if (parser.value(decimalOption).isEmpty()) {
-            return usageError(err, QStringLiteral("--decimal-separator may not be empty"));
+            return usage(QStringLiteral("--decimal-separator may not be empty"));
         }
-        settings.decimalSeparator = parser.value(decimalOption).toStdString();
+        options.settings.decimalSeparator = parser.value(decimalOption).toStdString();
     }
     if (parser.isSet(thousandsOption)) {
-        settings.thousandsSeparator = parser.value(thousandsOption).toStdString();
+        options.settings.thousandsSeparator = parser.value(thousandsOption).toStdString();
     }
 
-    CalculationInput input;
-    input.forceText = parser.value(forceOption).toStdString();
-    input.modelo1 = model == QLatin1String("1");
-    input.modelo2 = model == QLatin1String("2");
-    input.modelo3 = model == QLatin1String("3");
-    input.barWeightText = parser.value(barOption).toStdString();
-    input.pvcWeightText = parser.value(pvcOption).toStdString();
-
-    const bool json = parser.isSet(jsonOption);
-    if (sweep) {
-        SweepRange range;
-        QString problem;
-        if (!readSweepRange(parser.value(sweepOption), settings, range, problem)) {
-            return usageError(err, problem);
-        }
-        return runSweep(range, modelNumber, input, settings, json, parser.isSet(csvOption), out, err);
-    }
-    const Checked<Calculation> calculation = calculate(input, settings);
-    if (!calculation.accepted()) {
-        return refused(out, err, calculation.message(), json);
-    }
+    options.input.forceText = parser.value(forceOption).toStdString();
+    options.input.checkOnlyModel(options.model ? options.model->number : 0);
+    options.input.barWeightText = parser.value(barOption).toStdString();
+    options.input.pvcWeightText = parser.value(pvcOption).toStdString();
+    options.json = parser.isSet(jsonOption);
     if (parser.isSet(pdfOption)) {
-        report::ValueTexts values;
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            values[i] = QString::fromStdString(calculation.value().report[i]);
-        }
-        if (const auto failure = report::exportReport(parser.value(pdfOption), values)) {
-            return refused(out, err, failure->toStdString(), json);
-        }
+        options.pdfPath = parser.value(pdfOption);
     }
-    if (!check) {
-        out << (json ? calculationJson(calculation.value()) + '\n' : calculationTable(calculation.value()));
+    if (sweep) {
+        const Checked<SweepRange> range = readSweepRange(parser.value(sweepOption), options.settings);
+        if (!range.accepted()) {
+            return usage(QString::fromStdString(range.message()));
+        }
+        options.sweep = range.value();
+    }
+    return {std::move(options), exitDone};
+}
+
+int runSweep(const CalcOptions &options, const Streams &io)
+{
+    const SweepRange &range = *options.sweep;
+    CalculationInput input = options.input;
+    std::vector<SweepRow> rows;
+    const auto count = static_cast<long>(std::floor((range.to - range.from) / range.step * (1 + 1e-12))) + 1;
+    for (long i = 0; i < count; ++i) {
+        // Each load from the start, so the steps do not add up rounding.
+        const double load = range.from + static_cast<double>(i) * range.step;
+        input.forceText = formatGeneral(load, options.settings.decimalSeparator);
+        const Checked<Calculation> table = calculate(input, options.settings);
+        if (!table.accepted()) {
+            return refused(io, table.message(), options.json);
+        }
+        const Checked<DesignCheck> check = checkDesign(*options.model, table.value().forca);
+        if (!check.accepted()) {
+            return refused(io, check.message(), options.json);
+        }
+        const std::int64_t fixedWeights = table.value().fixedWeights();
+        rows.push_back({input.forceText, table.value().strandTotal, table.value().totalWeight,
+                        check.value().checkStrandTotal, check.value().checkStrandTotal + fixedWeights});
+    }
+    if (options.json) {
+        io.out << sweepJson(rows) << '\n';
         return exitDone;
     }
-    const Checked<DesignCheck> design = checkDesign(modelNumber, calculation.value().forca);
-    if (!design.accepted()) {
-        return refused(out, err, design.message(), json);
-    }
-    if (json) {
-        out << calculationJson(calculation.value(), &design.value()) << '\n';
-    } else {
-        out << calculationTable(calculation.value())
-            << checkTable(design.value(), std::int64_t{calculation.value().pbda} + calculation.value().ppvc);
+    io.out << sweepHeader(options.csv);
+    for (const SweepRow &row : rows) {
+        io.out << sweepLine(row, options.csv);
     }
     return exitDone;
+}
+
+// One load: the table's calculation, with the report and the design check where asked.
+int runOneLoad(const CalcOptions &options, const Streams &io)
+{
+    const Checked<Calculation> calculation = calculate(options.input, options.settings);
+    if (!calculation.accepted()) {
+        return refused(io, calculation.message(), options.json);
+    }
+    if (options.pdfPath) {
+        if (const auto failure = report::exportReport(*options.pdfPath, calculation.value().report)) {
+            return refused(io, failure->toStdString(), options.json);
+        }
+    }
+    if (!options.check) {
+        io.out << (options.json ? calculationJson(calculation.value()) + '\n' : calculationTable(calculation.value()));
+        return exitDone;
+    }
+    const Checked<DesignCheck> design = checkDesign(*options.model, calculation.value().forca);
+    if (!design.accepted()) {
+        return refused(io, design.message(), options.json);
+    }
+    if (options.json) {
+        io.out << calculationJson(calculation.value(), &design.value()) << '\n';
+    } else {
+        io.out << calculationTable(calculation.value())
+               << checkTable(design.value(), calculation.value().fixedWeights());
+    }
+    return exitDone;
+}
+
+} // namespace
+
+int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream &err)
+{
+    const Streams io{out, err};
+    const Parsed parsed = parseOptions(arguments, io);
+    if (!parsed.options) {
+        return parsed.status;
+    }
+    return parsed.options->sweep ? runSweep(*parsed.options, io) : runOneLoad(*parsed.options, io);
 }
 
 } // namespace trelicas

@@ -1,5 +1,7 @@
 #include "checkoutput.h"
 
+#include "truss/modelcatalogue.h"
+
 #include <iomanip>
 #include <sstream>
 
@@ -15,10 +17,10 @@ std::string checkTable(const DesignCheck &check, std::int64_t fixedWeights)
     int index = 0;
     for (const MemberCheck &m : check.members) {
         // The en dash takes three bytes but one column.
-        out << std::left << std::setw(4) << ++index << std::string{m.row->from} << "\u2013" << m.row->to
-            << std::string(5, ' ') << std::right << std::setw(12) << m.length << std::setw(14) << m.tableForce
-            << std::setw(9) << m.tableStrands << std::setw(16) << m.staticsForce << std::setw(9) << m.checkStrands
-            << (m.differs() ? "  *" : "") << (m.signDiffers() ? " sign" : "") << '\n';
+        out << std::left << std::setw(4) << ++index << memberName(*m.row) << std::string(5, ' ') << std::right
+            << std::setw(12) << m.length << std::setw(14) << m.tableForce << std::setw(9) << m.tableStrands
+            << std::setw(16) << m.staticsForce << std::setw(9) << m.checkStrands << (m.differs() ? "  *" : "")
+            << (m.signDiffers() ? " sign" : "") << '\n';
     }
     out << "Strand total: table " << check.tableStrandTotal << ", check " << check.checkStrandTotal << '\n';
     out << "Total weight (g): table " << check.tableStrandTotal + fixedWeights << ", check "

@@ -1,5 +1,7 @@
 #include "jsonoutput.h"
 
+#include "truss/modelcatalogue.h"
+
 #include <nlohmann/json.hpp>
 
 namespace trelicas {
@@ -13,9 +15,10 @@ Json point(SurfacePoint p)
     return Json::array({p.x, p.y});
 }
 
-std::string memberName(const TrussMember &row)
+// The JSON names members with a hyphen: "A-D".
+std::string jsonMemberName(const TrussMember &row)
 {
-    return std::string{row.from, '-', row.to};
+    return memberName(row, "-");
 }
 
 } // namespace
@@ -28,7 +31,7 @@ std::string calculationJson(const Calculation &calculation, const DesignCheck *c
             const SurfaceSegment &s = m.row->segment;
             members.push_back({
                 {"index", m.index},
-                {"member", memberName(*m.row)},
+                {"member", jsonMemberName(*m.row)},
                 {"forceText", m.forceText},
                 {"countText", m.countText},
                 {"strands", m.barras},
@@ -41,8 +44,8 @@ std::string calculationJson(const Calculation &calculation, const DesignCheck *c
     }
     Json document{
         {"members", members},
-        {"strandTotal", calculation.ttfios},
-        {"totalWeight", calculation.pt},
+        {"strandTotal", calculation.strandTotal},
+        {"totalWeight", calculation.totalWeight},
         {"report", calculation.report},
     };
     if (check) {
@@ -51,7 +54,7 @@ std::string calculationJson(const Calculation &calculation, const DesignCheck *c
         for (const MemberCheck &m : check->members) {
             rows.push_back({
                 {"index", ++index},
-                {"member", memberName(*m.row)},
+                {"member", jsonMemberName(*m.row)},
                 {"length", m.length},
                 {"tableForce", m.tableForce},
                 {"tableStrands", m.tableStrands},
@@ -61,7 +64,7 @@ std::string calculationJson(const Calculation &calculation, const DesignCheck *c
                 {"signDiffers", m.signDiffers()},
             });
         }
-        const std::int64_t fixedWeights = std::int64_t{calculation.pbda} + calculation.ppvc;
+        const std::int64_t fixedWeights = calculation.fixedWeights();
         document["check"] = rows;
         document["checkTotals"] = {
             {"tableStrands", check->tableStrandTotal},

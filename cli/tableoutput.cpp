@@ -1,5 +1,7 @@
 #include "tableoutput.h"
 
+#include "truss/modelcatalogue.h"
+
 #include <iomanip>
 #include <sstream>
 
@@ -15,13 +17,12 @@ std::string calculationTable(const Calculation &calculation)
     for (const ModelRun &run : calculation.models) {
         for (const MemberResult &m : run.members) {
             // The en dash takes three bytes but one column.
-            const std::string member = std::string{m.row->from} + "\u2013" + m.row->to;
-            out << std::setw(4) << m.index << member << std::string(5, ' ') << std::setw(18) << m.forceText
+            out << std::setw(4) << m.index << memberName(*m.row) << std::string(5, ' ') << std::setw(18) << m.forceText
                 << std::setw(12) << m.countText << m.barrasi << '\n';
         }
     }
-    out << "Total de fios de macarrão: " << calculation.label13 << '\n';
-    out << "Peso Total (g): " << calculation.label11 << '\n';
+    out << "Total de fios de macarrão: " << calculation.strandTotalText << '\n';
+    out << "Peso Total (g): " << calculation.totalWeightText << '\n';
     return out.str();
 }
 

@@ -52,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     trelicas::CalculationInput input;
     input.forceText = texts[0];
+    // Any combination of the three buttons, as the group cannot enforce one in the core.
     input.modelo1 = flags & 1;
     input.modelo2 = flags & 2;
     input.modelo3 = flags & 4;
@@ -78,13 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             ++members;
         }
     }
-    check(total == c.ttfios);
-    check(c.pt == static_cast<long long>(c.ttfios) + c.pbda + c.ppvc);
-    check(c.label13 == std::to_string(c.ttfios) && c.label11 == std::to_string(c.pt));
+    check(total == c.strandTotal);
+    check(c.totalWeight == static_cast<long long>(c.strandTotal) + c.barWeight + c.pvcWeight);
+    check(c.strandTotalText == std::to_string(c.strandTotal) && c.totalWeightText == std::to_string(c.totalWeight));
     check(c.report[0] == trelicas::formatGeneral(c.forca, settings.decimalSeparator));
     check(trelicas::diagramOf(c).size() == 4 * members + c.models.size());
     // The same inputs give the same result.
     const trelicas::Checked<trelicas::Calculation> again = trelicas::calculate(input, settings);
-    check(again.accepted() && again.value().ttfios == c.ttfios && again.value().report == c.report);
+    check(again.accepted() && again.value().strandTotal == c.strandTotal && again.value().report == c.report);
     return 0;
 }

@@ -2,7 +2,16 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace trelicas {
+
+// Where "Relatório" writes the report and how it opens it afterwards.
+struct ReportTarget
+{
+    QString path;
+    std::function<void(const QString &path)> open;
+};
 
 // Where "Relatório" writes the report: C:\teste.pdf on Windows, teste.pdf in the user's
 // home folder elsewhere.

@@ -25,22 +25,12 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QFont reportFont(ReportFont which)
-{
-    const FontSpec face = fontSpec(which);
-    QFont font(fromUtf8(face.family));
-    font.setStyleHint(which == ReportFont::report ? QFont::SansSerif : QFont::Serif);
-    font.setPointSize(face.points);
-    font.setBold(face.bold);
-    return font;
-}
-
 void paintText(QPainter &painter, const ReportElement &element, const QString &text)
 {
     if (text.isEmpty()) {
         return;
     }
-    const QFont font = reportFont(element.font);
+    const QFont font = reportFont(element.font, FontUse::page);
     painter.setFont(font);
     // The box is the text plus one space wide; the text starts half a space (in whole
     // page units, rounded down) in from its left edge.
@@ -65,12 +55,26 @@ void paintPicture(QPainter &painter, const ReportElement &element)
 
 } // namespace
 
+QFont reportFont(ReportFont which, FontUse use)
+{
+    const FontSpec face = fontSpec(which);
+    QFont font(fromUtf8(face.family));
+    if (use == FontUse::page) {
+        font.setStyleHint(which == ReportFont::report ? QFont::SansSerif : QFont::Serif);
+        font.setPointSize(face.points);
+    } else {
+        font.setPixelSize(face.height);
+    }
+    font.setBold(face.bold);
+    return font;
+}
+
 QString creatorText()
 {
     return QStringLiteral("Treliças de Macarrão " TRELICAS_VERSION);
 }
 
-void paintReportPage(QPaintDevice &device, const ValueTexts &values, const AfterPrint &afterPrint)
+void paintReportPage(QPaintDevice &device, const ReportTexts &values, const AfterPrint &afterPrint)
 {
     QPainter painter(&device);
     painter.setPen(Qt::black);
@@ -83,7 +87,7 @@ void paintReportPage(QPaintDevice &device, const ValueTexts &values, const After
             paintText(painter, element, fromUtf8(element.content));
             break;
         case ElementKind::valueField:
-            paintText(painter, element, values[static_cast<std::size_t>(element.valueIndex)]);
+            paintText(painter, element, fromUtf8(values[static_cast<std::size_t>(element.valueIndex)]));
             break;
         }
         if (afterPrint) {
@@ -92,7 +96,7 @@ void paintReportPage(QPaintDevice &device, const ValueTexts &values, const After
     }
 }
 
-QByteArray reportPdf(const ValueTexts &values, const AfterPrint &afterPrint)
+QByteArray reportPdf(const ReportTexts &values, const AfterPrint &afterPrint)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -107,7 +111,7 @@ QByteArray reportPdf(const ValueTexts &values, const AfterPrint &afterPrint)
     return pdf;
 }
 
-std::optional<QString> exportReport(QSaveFile &file, const ValueTexts &values, const AfterPrint &afterPrint)
+std::optional<QString> exportReport(QSaveFile &file, const ReportTexts &values, const AfterPrint &afterPrint)
 {
     const QString failure =
         QStringLiteral("Unable to create file \"%1\"").arg(QDir::toNativeSeparators(file.fileName()));
@@ -126,7 +130,7 @@ std::optional<QString> exportReport(QSaveFile &file, const ValueTexts &values, c
     return std::nullopt;
 }
 
-std::optional<QString> exportReport(const QString &path, const ValueTexts &values, const AfterPrint &afterPrint)
+std::optional<QString> exportReport(const QString &path, const ReportTexts &values, const AfterPrint &afterPrint)
 {
     QSaveFile file(path);
     return exportReport(file, values, afterPrint);

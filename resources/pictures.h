@@ -4,9 +4,6 @@
 
 namespace trelicas {
 
-// The embedded model picture of `model` (1 to 3), the same bytes for the window and the report.
-QString modelPicturePath(int model);
-
 // The application icon.
 QString applicationIconPath();
 

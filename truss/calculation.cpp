@@ -1,10 +1,10 @@
 #include "calculation.h"
 
 #include "memberevaluation.h"
+#include "modelcatalogue.h"
 #include "numberformat.h"
 #include "numberreading.h"
 #include "rejections.h"
-#include "trussmodels.h"
 
 #include <limits>
 
@@ -16,33 +16,29 @@ Checked<Calculation> calculate(const CalculationInput &input, const NumberSettin
     if (!forca.accepted()) {
         return Rejection{forca.message()};
     }
-    const Checked<std::int32_t> pbda = readWeight(input.barWeightText);
-    if (!pbda.accepted()) {
-        return Rejection{pbda.message()};
+    const Checked<std::int32_t> barWeight = readWeight(input.barWeightText);
+    if (!barWeight.accepted()) {
+        return Rejection{barWeight.message()};
     }
-    const Checked<std::int32_t> ppvc = readWeight(input.pvcWeightText);
-    if (!ppvc.accepted()) {
-        return Rejection{ppvc.message()};
+    const Checked<std::int32_t> pvcWeight = readWeight(input.pvcWeightText);
+    if (!pvcWeight.accepted()) {
+        return Rejection{pvcWeight.message()};
     }
 
     Calculation result;
     result.forca = forca.value();
-    result.pbda = pbda.value();
-    result.ppvc = ppvc.value();
+    result.barWeight = barWeight.value();
+    result.pvcWeight = pvcWeight.value();
 
-    const std::array<std::pair<bool, const TrussModel *>, 3> checked{{
-        {input.modelo1, &model1},
-        {input.modelo2, &model2},
-        {input.modelo3, &model3},
-    }};
+    const bool checked[] = {input.modelo1, input.modelo2, input.modelo3};
     std::int64_t barrast = 0;
-    for (std::size_t m = 0; m < checked.size(); ++m) {
-        if (!checked[m].first) {
+    for (const ModelEntry &entry : modelCatalogue) {
+        if (!checked[entry.number - 1]) {
             continue;
         }
-        ModelRun run{static_cast<int>(m + 1), checked[m].second, {}};
+        ModelRun run{entry.number, {}};
         int index = 0;
-        for (const TrussMember &row : checked[m].second->members) {
+        for (const TrussMember &row : entry.table.members) {
             const MemberEvaluation member = evaluateMember(row, result.forca);
             if (!member.barras) {
                 return outOfRange(input.forceText);
@@ -64,12 +60,12 @@ Checked<Calculation> calculate(const CalculationInput &input, const NumberSettin
         result.models.push_back(std::move(run));
     }
 
-    result.ttfios = static_cast<std::int32_t>(barrast);
-    result.pt = std::int64_t{result.ttfios} + result.pbda + result.ppvc;
-    result.label13 = formatDecimal(result.ttfios);
-    result.label11 = formatDecimal(result.pt);
-    result.report = {formatGeneral(result.forca, settings.decimalSeparator), formatDecimal(result.pbda),
-                     formatDecimal(result.ppvc), result.label13, result.label11};
+    result.strandTotal = static_cast<std::int32_t>(barrast);
+    result.totalWeight = result.strandTotal + result.fixedWeights();
+    result.strandTotalText = formatDecimal(result.strandTotal);
+    result.totalWeightText = formatDecimal(result.totalWeight);
+    result.report = {formatGeneral(result.forca, settings.decimalSeparator), formatDecimal(result.barWeight),
+                     formatDecimal(result.pvcWeight), result.strandTotalText, result.totalWeightText};
     return result;
 }
 

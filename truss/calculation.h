@@ -21,6 +21,14 @@ struct CalculationInput
     bool modelo3 = false;
     std::string barWeightText = "100";
     std::string pvcWeightText = "50";
+
+    // Only the button of model `number` checked (none for a number other than 1 to 3).
+    void checkOnlyModel(int number)
+    {
+        modelo1 = number == 1;
+        modelo2 = number == 2;
+        modelo3 = number == 3;
+    }
 };
 
 // One member as the run worked it out.
@@ -39,7 +47,6 @@ struct MemberResult
 struct ModelRun
 {
     int modelNumber = 0;
-    const TrussModel *model = nullptr;
     std::vector<MemberResult> members;
 };
 
@@ -52,13 +59,16 @@ struct Calculation
 {
     double forca = 0;
     std::vector<ModelRun> models; // at most one when the buttons form one group
-    std::int32_t ttfios = 0;
-    std::int32_t pbda = 0;
-    std::int32_t ppvc = 0;
-    std::int64_t pt = 0; // ttfios + pbda + ppvc, without overflow
-    std::string label13; // strand total caption
-    std::string label11; // total weight caption
+    std::int32_t strandTotal = 0;
+    std::int32_t barWeight = 0;   // g, the steel bar
+    std::int32_t pvcWeight = 0;   // g
+    std::int64_t totalWeight = 0; // strandTotal + fixedWeights(), without overflow
+    std::string strandTotalText;
+    std::string totalWeightText;
     ReportTexts report;
+
+    // The weights that do not depend on the strands, in g.
+    std::int64_t fixedWeights() const { return std::int64_t{barWeight} + pvcWeight; }
 };
 
 // The whole "Calcular" run without a window. The force, then the steel-bar weight, then

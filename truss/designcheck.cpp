@@ -2,7 +2,6 @@
 
 #include "memberevaluation.h"
 #include "statics.h"
-#include "trussmodels.h"
 
 #include <cmath>
 
@@ -39,24 +38,14 @@ long long publishedStrands(double force, double length)
     return std::max(1LL, static_cast<long long>(std::ceil(strands)));
 }
 
-const TrussGeometry &geometryOf(int model)
+PlaneTruss modelTruss(const ModelEntry &model, double forca)
 {
-    return model == 1 ? model1Geometry : model == 2 ? model2Geometry : model3Geometry;
-}
-
-const TrussModel &modelOf(int model)
-{
-    return model == 1 ? model1 : model == 2 ? model2 : model3;
-}
-
-PlaneTruss modelTruss(int model, double forca)
-{
-    const TrussGeometry &geometry = geometryOf(model);
+    const TrussGeometry &geometry = model.geometry;
     PlaneTruss truss;
     for (const GeometryNode &node : geometry.nodes) {
         truss.nodes.push_back({node.x, node.y});
     }
-    for (const TrussMember &row : modelOf(model).members) {
+    for (const TrussMember &row : model.table.members) {
         truss.members.push_back({indexOf(geometry, row.from), indexOf(geometry, row.to)});
     }
     truss.pinned = indexOf(geometry, geometry.pinned);
@@ -65,10 +54,10 @@ PlaneTruss modelTruss(int model, double forca)
     return truss;
 }
 
-Checked<DesignCheck> checkDesign(int model, double forca)
+Checked<DesignCheck> checkDesign(const ModelEntry &model, double forca)
 {
-    const TrussGeometry &geometry = geometryOf(model);
-    const TrussModel &table = modelOf(model);
+    const TrussGeometry &geometry = model.geometry;
+    const TrussModel &table = model.table;
     const PlaneTruss truss = modelTruss(model, forca);
     const Checked<StaticsSolution> statics = solveStatics(truss);
     if (!statics.accepted()) {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "checked.h"
+#include "modelcatalogue.h"
 #include "statics.h"
-#include "trussgeometry.h"
-#include "trussmember.h"
 
 #include <cstdint>
 #include <vector>
@@ -36,16 +35,12 @@ struct DesignCheck
 // tension ceil(N ÷ 4.267), compression ceil(√(−N·l² ÷ (279056 × 0.09⁴))); at least 1.
 long long publishedStrands(double force, double length);
 
-// The geometry of model 1, 2 or 3.
-const TrussGeometry &geometryOf(int model);
-const TrussModel &modelOf(int model);
+// A model as a plane truss in centimetres under load `forca` (kg) downwards at its
+// loaded node; members in table order.
+PlaneTruss modelTruss(const ModelEntry &model, double forca);
 
-// Model 1, 2 or 3 as a plane truss in centimetres under load `forca` (kg) downwards at
-// its loaded node; members in table order.
-PlaneTruss modelTruss(int model, double forca);
-
-// Checks model 1, 2 or 3 under load `forca` (kg, finite). Refuses a force whose table
-// counts would pass 2147483647.
-Checked<DesignCheck> checkDesign(int model, double forca);
+// Checks a model under load `forca` (kg, finite). Refuses a force whose table counts
+// would pass 2147483647.
+Checked<DesignCheck> checkDesign(const ModelEntry &model, double forca);
 
 } // namespace trelicas

@@ -93,9 +93,7 @@ std::optional<std::int32_t> barrasFor(double esforco)
 
 MemberEvaluation evaluateMember(const TrussMember &row, double forca)
 {
-    if (row.rule == ForceRule::zero) {
-        return {0.0, 1};
-    }
+    // A zero member's force is 0, and a force of 0 takes 1 strand.
     const double esforco = esforcoOf(row.rule, forca);
     return {esforco, barrasFor(esforco)};
 }

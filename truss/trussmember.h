@@ -55,7 +55,6 @@ struct TrussNode
 {
     char name;
     SurfacePoint at;
-    std::string_view place;
 };
 
 struct TrussModel

@@ -14,16 +14,16 @@ using enum forceFormat;
 
 // Model 1: parallel-chord truss of four panels, load at E.
 inline constexpr std::array<TrussNode, 10> model1Nodes{{
-    {'A', {50, 210}, "bottom chord, left support"},
-    {'B', {50, 45}, "top chord, left end"},
-    {'C', {200, 210}, "bottom chord"},
-    {'D', {200, 45}, "top chord"},
-    {'E', {350, 210}, "bottom chord, middle, load P"},
-    {'F', {350, 45}, "top chord, middle"},
-    {'G', {500, 210}, "bottom chord"},
-    {'H', {500, 45}, "top chord"},
-    {'I', {650, 210}, "bottom chord, right support"},
-    {'J', {650, 45}, "top chord, right end"},
+    {'A', {50, 210}},  // bottom chord, left support
+    {'B', {50, 45}},   // top chord, left end
+    {'C', {200, 210}}, // bottom chord
+    {'D', {200, 45}},  // top chord
+    {'E', {350, 210}}, // bottom chord, middle, load P
+    {'F', {350, 45}},  // top chord, middle
+    {'G', {500, 210}}, // bottom chord
+    {'H', {500, 45}},  // top chord
+    {'I', {650, 210}}, // bottom chord, right support
+    {'J', {650, 45}},  // top chord, right end
 }};
 
 // clang-format off
@@ -51,14 +51,14 @@ inline constexpr std::array<TrussMember, 17> model1Members{{
 
 // Model 2: triangular roof truss, apex E, load at D.
 inline constexpr std::array<TrussNode, 8> model2Nodes{{
-    {'A', {50, 230}, "bottom chord, left support"},
-    {'B', {200, 230}, "bottom chord"},
-    {'C', {200, 130}, "left rafter, middle"},
-    {'D', {350, 230}, "bottom chord, middle, load P"},
-    {'E', {350, 30}, "apex"},
-    {'F', {500, 230}, "bottom chord"},
-    {'G', {500, 130}, "right rafter, middle"},
-    {'H', {650, 230}, "bottom chord, right support"},
+    {'A', {50, 230}},  // bottom chord, left support
+    {'B', {200, 230}}, // bottom chord
+    {'C', {200, 130}}, // left rafter, middle
+    {'D', {350, 230}}, // bottom chord, middle, load P
+    {'E', {350, 30}},  // apex
+    {'F', {500, 230}}, // bottom chord
+    {'G', {500, 130}}, // right rafter, middle
+    {'H', {650, 230}}, // bottom chord, right support
 }};
 
 // clang-format off
@@ -82,14 +82,14 @@ inline constexpr std::array<TrussMember, 13> model2Members{{
 
 // Model 3: trapezoid truss, top chord C–E–G, load at D.
 inline constexpr std::array<TrussNode, 8> model3Nodes{{
-    {'A', {50, 180}, "bottom chord, left support"},
-    {'B', {200, 180}, "bottom chord"},
-    {'C', {200, 35}, "top chord, left end"},
-    {'D', {350, 180}, "bottom chord, middle, load P"},
-    {'E', {350, 35}, "top chord, middle"},
-    {'F', {500, 180}, "bottom chord"},
-    {'G', {500, 35}, "top chord, right end"},
-    {'H', {650, 180}, "bottom chord, right support"},
+    {'A', {50, 180}},  // bottom chord, left support
+    {'B', {200, 180}}, // bottom chord
+    {'C', {200, 35}},  // top chord, left end
+    {'D', {350, 180}}, // bottom chord, middle, load P
+    {'E', {350, 35}},  // top chord, middle
+    {'F', {500, 180}}, // bottom chord
+    {'G', {500, 35}},  // top chord, right end
+    {'H', {650, 180}}, // bottom chord, right support
 }};
 
 // clang-format off

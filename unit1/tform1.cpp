@@ -62,7 +62,12 @@ TForm1::TForm1(NumberSettings settings, QWidget *parent)
     connect(m_ui->Tpbda, &QLineEdit::textChanged, this, [this] { Edit1Change(m_ui->Tpbda); });
     connect(m_ui->Tppvc, &QLineEdit::textChanged, this, [this] { Edit1Change(m_ui->Tppvc); });
     for (const ClickBinding &binding : clickBindings()) {
-        findChild<QWidget *>(QString::fromLatin1(binding.control))->installEventFilter(this);
+        // A binding to a control the form lacks is a slip in the table, not a reason to crash.
+        if (QWidget *control = findChild<QWidget *>(QString::fromLatin1(binding.control))) {
+            control->installEventFilter(this);
+        } else {
+            qWarning("TForm1: no control named %s to bind", binding.control);
+        }
     }
 
     FormCreate(this);
@@ -80,11 +85,11 @@ void TForm1::setReportTarget(ReportTarget target)
     m_reportTarget = std::move(target);
 }
 
-std::array<QString, 5> TForm1::reportFieldTexts() const
+ReportTexts TForm1::reportFieldTexts() const
 {
-    std::array<QString, 5> texts;
+    ReportTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = m_reportFields[i]->text();
+        texts[i] = m_reportFields[i]->text().toStdString();
     }
     return texts;
 }
@@ -105,11 +110,7 @@ void TForm1::buildReportPage()
             label->setPixmap(QPixmap(fromUtf8(element.content)));
             continue;
         }
-        const report::FontSpec face = report::fontSpec(element.font);
-        QFont font(fromUtf8(face.family));
-        font.setPixelSize(face.height);
-        font.setBold(face.bold);
-        label->setFont(font);
+        label->setFont(report::reportFont(element.font, report::FontUse::window));
         label->setText(fromUtf8(element.content));
         if (element.kind == report::ElementKind::valueField) {
             m_reportFields[static_cast<std::size_t>(element.valueIndex)] = label;
@@ -192,9 +193,9 @@ void TForm1::calculateAndShow()
     }
     const Calculation &calculation = result.value();
     m_ui->Tela->setDiagram(diagramOf(calculation));
-    m_ui->Label13->setText(QString::fromStdString(calculation.label13));
+    m_ui->Label13->setText(QString::fromStdString(calculation.strandTotalText));
     m_ui->Label13->adjustSize();
-    m_ui->Label11->setText(QString::fromStdString(calculation.label11));
+    m_ui->Label11->setText(QString::fromStdString(calculation.totalWeightText));
     m_ui->Label11->adjustSize();
     for (std::size_t i = 0; i < m_reportFields.size(); ++i) {
         m_reportFields[i]->setText(QString::fromStdString(calculation.report[i]));

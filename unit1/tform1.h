@@ -9,7 +9,9 @@
 //   Button2Click hands the report value fields to the report export.
 // The other sixteen handlers are bound as the form's design binds them and do nothing.
 
+#include "platform/reporttarget.h"
 #include "report/reportpage.h"
+#include "truss/calculation.h"
 #include "truss/numbersettings.h"
 
 #include <QWidget>
@@ -52,16 +54,10 @@ public:
 
     void setErrorBox(std::unique_ptr<ErrorBox> errorBox);
 
-    // Where "Relatório" writes the report and how it opens it afterwards.
-    struct ReportTarget
-    {
-        QString path;
-        std::function<void(const QString &path)> open;
-    };
     void setReportTarget(ReportTarget target);
 
     // The report value fields, in the order RLLabel4, RLLabel9, RLLabel10, RLLabel11, RLLabel12.
-    std::array<QString, 5> reportFieldTexts() const;
+    ReportTexts reportFieldTexts() const;
 
     void Button1Click(QObject *Sender);
     void Button2Click(QObject *Sender);

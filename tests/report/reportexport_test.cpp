@@ -19,8 +19,7 @@ using testing::PdfPage;
 using testing::PdfWord;
 using testing::readPdf;
 
-const ValueTexts model1AtTen{QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("97"),
-                             QStringLiteral("247")};
+const ReportTexts model1AtTen{"10", "100", "50", "97", "247"};
 
 QString firstWord(std::string_view text)
 {
@@ -68,7 +67,7 @@ TEST_F(ReportExportTest, onePageA4WithEveryTextAtItsPlace)
         }
         SCOPED_TRACE(std::string(element.name));
         const QString text = element.kind == ElementKind::valueField
-                                 ? model1AtTen[static_cast<std::size_t>(element.valueIndex)]
+                                 ? QString::fromStdString(model1AtTen[static_cast<std::size_t>(element.valueIndex)])
                                  : firstWord(element.content);
         const PdfWord *word = wordAtBox(page, text, element.box);
         ASSERT_NE(word, nullptr) << text.toStdString();
@@ -117,7 +116,7 @@ TEST_F(ReportExportTest, documentInformation)
 
 TEST_F(ReportExportTest, emptyValueFieldsPrintNothing)
 {
-    ASSERT_FALSE(exportReport(target(), ValueTexts{}).has_value());
+    ASSERT_FALSE(exportReport(target(), ReportTexts{}).has_value());
     const PdfPage page = readPdf(target());
     ASSERT_TRUE(page.loaded);
     for (const ReportElement &element : pageElements) {
@@ -137,12 +136,11 @@ TEST_F(ReportExportTest, emptyValueFieldsPrintNothing)
 
 TEST_F(ReportExportTest, valueTextsAsGiven)
 {
-    const ValueTexts values{QStringLiteral("-12,5"), QStringLiteral("-100"), QStringLiteral("0"),
-                            QStringLiteral("2147483647"), QStringLiteral("4294967391")};
+    const ReportTexts values{"-12,5", "-100", "0", "2147483647", "4294967391"};
     ASSERT_FALSE(exportReport(target(), values).has_value());
     const PdfPage page = readPdf(target());
-    for (const QString &value : values) {
-        EXPECT_NE(page.find(value), nullptr) << value.toStdString();
+    for (const std::string &value : values) {
+        EXPECT_NE(page.find(QString::fromStdString(value)), nullptr) << value;
     }
 }
 
@@ -206,7 +204,7 @@ TEST_F(ReportExportTest, readOnlyFolderKeepsTheEarlierFile)
     const QByteArray before = earlier.readAll();
     earlier.close();
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const auto failure = exportReport(target(), ValueTexts{});
+    const auto failure = exportReport(target(), ReportTexts{});
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(failure.has_value());
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));

@@ -20,8 +20,7 @@ namespace {
 
 const QByteArray earlierReport = "%PDF-1.4 an earlier report, kept byte for byte\n%%EOF\n";
 
-const ValueTexts values{QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("97"),
-                        QStringLiteral("247")};
+const ReportTexts values{"10", "100", "50", "97", "247"};
 
 QString failureText(const QString &path)
 {

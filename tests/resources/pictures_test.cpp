@@ -1,5 +1,6 @@
 #include "resources/pictures.h"
 #include "tests/support/qtprinters.h"
+#include "truss/modelcatalogue.h"
 
 #include <QFile>
 #include <QImage>
@@ -36,9 +37,10 @@ int baselineComponents(const QByteArray &jpeg)
 TEST(ModelPictures, baselineJfifPicturesOfTheirSizes)
 {
     const QSize sizes[] = {{400, 222}, {400, 240}, {400, 194}};
-    for (int model = 1; model <= 3; ++model) {
-        SCOPED_TRACE(model);
-        const QByteArray jpeg = bytesOf(modelPicturePath(model));
+    for (const ModelEntry &model : modelCatalogue) {
+        SCOPED_TRACE(model.number);
+        const QByteArray jpeg =
+            bytesOf(QString::fromUtf8(model.picture.data(), static_cast<qsizetype>(model.picture.size())));
         ASSERT_FALSE(jpeg.isEmpty());
         // JFIF 1.01, density in dots per inch, 96 × 96.
         EXPECT_EQ(jpeg.mid(6, 5), QByteArray("JFIF\0", 5));
@@ -48,7 +50,7 @@ TEST(ModelPictures, baselineJfifPicturesOfTheirSizes)
         EXPECT_EQ(qFromBigEndian<quint16>(jpeg.constData() + 16), 96);
         EXPECT_EQ(baselineComponents(jpeg), 3);
         const QImage image = QImage::fromData(jpeg, "JPEG");
-        EXPECT_EQ(image.size(), sizes[model - 1]);
+        EXPECT_EQ(image.size(), sizes[model.number - 1]);
         // A white ground with dark line work.
         EXPECT_EQ(image.pixelColor(2, 2).lightness(), 255);
     }

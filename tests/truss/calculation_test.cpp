@@ -14,9 +14,7 @@ CalculationInput inputFor(int model, std::string force, std::string bar = "100",
 {
     CalculationInput input;
     input.forceText = std::move(force);
-    input.modelo1 = model == 1;
-    input.modelo2 = model == 2;
-    input.modelo3 = model == 3;
+    input.checkOnlyModel(model);
     input.barWeightText = std::move(bar);
     input.pvcWeightText = std::move(pvc);
     return input;
@@ -37,8 +35,8 @@ const MemberResult &row(const Calculation &c, int index)
 TEST(Calculation, fillsCaptionsAndReportFields)
 {
     const Calculation c = accepted(inputFor(1, "10"));
-    EXPECT_EQ(c.label13, "97");
-    EXPECT_EQ(c.label11, "247");
+    EXPECT_EQ(c.strandTotalText, "97");
+    EXPECT_EQ(c.totalWeightText, "247");
     EXPECT_EQ(c.report, (ReportTexts{"10", "100", "50", "97", "247"}));
 }
 
@@ -62,17 +60,17 @@ TEST(Calculation, reportForceUsesTheGeneralFormatAndTheDecimalSeparator)
 TEST(Calculation, negativeWeightIsAddedUnchanged)
 {
     const Calculation c = accepted(inputFor(1, "10", "-100", "50"));
-    EXPECT_EQ(c.label11, "47");
+    EXPECT_EQ(c.totalWeightText, "47");
     EXPECT_EQ(c.report[1], "-100");
 }
 
 TEST(Calculation, totalWeightDoesNotOverflow)
 {
     const Calculation c = accepted(inputFor(1, "10", "2147483647", "2147483647"));
-    EXPECT_EQ(c.pt, 97LL + 2 * 2147483647LL);
-    EXPECT_EQ(c.label11, "4294967391");
+    EXPECT_EQ(c.totalWeight, 97LL + 2 * 2147483647LL);
+    EXPECT_EQ(c.totalWeightText, "4294967391");
     const Calculation low = accepted(inputFor(0, "10", "-2147483648", "-2147483648"));
-    EXPECT_EQ(low.label11, "-4294967296");
+    EXPECT_EQ(low.totalWeightText, "-4294967296");
 }
 
 struct RejectionCase
@@ -126,7 +124,7 @@ TEST(Calculation, zeroForceGivesOneStrandToEveryMember)
             for (const MemberResult &m : c.models[0].members) {
                 EXPECT_EQ(m.barras, 1);
             }
-            EXPECT_EQ(c.ttfios, static_cast<std::int32_t>(c.models[0].members.size()));
+            EXPECT_EQ(c.strandTotal, static_cast<std::int32_t>(c.models[0].members.size()));
         }
     }
     const Calculation minusZero = accepted(inputFor(1, "-0"));
@@ -220,7 +218,7 @@ TEST(Diagram, everyCheckedModelIsDrawnInOrder)
     ASSERT_EQ(c.models.size(), 2U);
     EXPECT_EQ(c.models[0].modelNumber, 1);
     EXPECT_EQ(c.models[1].modelNumber, 3);
-    EXPECT_EQ(c.ttfios, 97 + 135);
+    EXPECT_EQ(c.strandTotal, 97 + 135);
     EXPECT_EQ(diagramOf(c).size(), 17U * 4 + 1 + 13U * 4 + 1);
 }
 

@@ -26,9 +26,7 @@ Calculation calculateModel(int model, const char *force)
 {
     CalculationInput input;
     input.forceText = force;
-    input.modelo1 = model == 1;
-    input.modelo2 = model == 2;
-    input.modelo3 = model == 3;
+    input.checkOnlyModel(model);
     const Checked<Calculation> result = calculate(input, NumberSettings{});
     EXPECT_TRUE(result.accepted());
     return result.value();
@@ -128,8 +126,8 @@ TEST(ModelTotals, strandTotalAndWeightPerLoad)
     for (const TotalCase &c : totals) {
         SCOPED_TRACE("model " + std::to_string(c.model) + " F=" + c.force);
         const Calculation calculation = calculateModel(c.model, c.force);
-        EXPECT_EQ(calculation.ttfios, c.strands);
-        EXPECT_EQ(calculation.pt, c.weight);
+        EXPECT_EQ(calculation.strandTotal, c.strands);
+        EXPECT_EQ(calculation.totalWeight, c.weight);
     }
 }
 

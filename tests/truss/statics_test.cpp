@@ -92,7 +92,7 @@ TEST(DesignCheck, everyJointOfEveryModelIsInEquilibrium)
 {
     for (int model : {1, 2, 3}) {
         SCOPED_TRACE(model);
-        const PlaneTruss truss = modelTruss(model, 10);
+        const PlaneTruss truss = modelTruss(*modelNumbered(model), 10);
         const Checked<StaticsSolution> solved = solveStatics(truss);
         ASSERT_TRUE(solved.accepted()) << solved.message();
         EXPECT_LT(largestJointResidual(truss, solved.value()), 1e-9);
@@ -110,10 +110,10 @@ TEST(DesignCheck, tableAndStaticsAgreeWithinTheTablesRoundedCoefficients)
     };
     const Disagreement signs[] = {{3, "C-D"}, {3, "D-G"}};
     for (int model : {1, 2, 3}) {
-        const Checked<DesignCheck> check = checkDesign(model, 10);
+        const Checked<DesignCheck> check = checkDesign(*modelNumbered(model), 10);
         ASSERT_TRUE(check.accepted());
         for (const MemberCheck &m : check.value().members) {
-            const std::string name{m.row->from, '-', m.row->to};
+            const std::string name = memberName(*m.row, "-");
             SCOPED_TRACE(std::to_string(model) + " " + name);
             const bool signDisagrees = std::any_of(std::begin(signs), std::end(signs), [&](const Disagreement &d) {
                 return d.model == model && name == d.member;
@@ -127,7 +127,7 @@ TEST(DesignCheck, tableAndStaticsAgreeWithinTheTablesRoundedCoefficients)
 
 TEST(DesignCheck, diagonalOfModel1NeedsMoreStrandsWithItsOwnLength)
 {
-    const Checked<DesignCheck> check = checkDesign(1, 10);
+    const Checked<DesignCheck> check = checkDesign(*modelNumbered(1), 10);
     ASSERT_TRUE(check.accepted());
     const MemberCheck &ad = check.value().members[7];
     EXPECT_EQ(ad.row->from, 'A');

@@ -270,12 +270,12 @@ TEST_F(TForm1Test, calcularShowsEachModel)
         calculate(c.button, "10");
         EXPECT_EQ(control<QLabel>("Label13")->text(), QString::fromLatin1(c.strands));
         EXPECT_EQ(control<QLabel>("Label11")->text(), QString::fromLatin1(c.weight));
-        const std::array<QString, 5> fields = form.reportFieldTexts();
-        EXPECT_EQ(fields[0], QStringLiteral("10"));
-        EXPECT_EQ(fields[1], QStringLiteral("100"));
-        EXPECT_EQ(fields[2], QStringLiteral("50"));
-        EXPECT_EQ(fields[3], QString::fromLatin1(c.strands));
-        EXPECT_EQ(fields[4], QString::fromLatin1(c.weight));
+        const ReportTexts fields = form.reportFieldTexts();
+        EXPECT_EQ(fields[0], "10");
+        EXPECT_EQ(fields[1], "100");
+        EXPECT_EQ(fields[2], "50");
+        EXPECT_EQ(fields[3], c.strands);
+        EXPECT_EQ(fields[4], c.weight);
 
         const QImage image = surface();
         if (!c.thickLine.isNull()) {
@@ -337,7 +337,7 @@ TEST_F(TForm1Test, rejectedInputShowsTheBoxAndChangesNothing)
     };
     calculate("Tmodelo1", "10");
     const std::vector<DrawOp> diagram = control<DrawingSurface>("Tela")->diagram();
-    const std::array<QString, 5> fields = form.reportFieldTexts();
+    const ReportTexts fields = form.reportFieldTexts();
     for (const RejectedCase &c : cases) {
         SCOPED_TRACE(c.name);
         errors->texts.clear();
@@ -371,7 +371,7 @@ TEST_F(TForm1Test, commaDecimalSeparatorInTheWindow)
     comma.findChild<QRadioButton *>(QStringLiteral("Tmodelo1"))->setChecked(true);
     comma.findChild<QLineEdit *>(QStringLiteral("Tforca"))->setText(QStringLiteral("12,5"));
     comma.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
-    EXPECT_EQ(comma.reportFieldTexts()[0], QStringLiteral("12,5"));
+    EXPECT_EQ(comma.reportFieldTexts()[0], "12,5");
 }
 
 } // namespace
