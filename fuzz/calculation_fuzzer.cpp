@@ -1,25 +1,115 @@
-// The whole calculation run on arbitrary texts, flags and separators: a refusal carries
-// exactly one of the error texts, and an accepted run adds up.
-#include "fuzzsettings.h"
+// The whole calculation run on arbitrary texts, flags and separators, against answers
+// found another way: the refusal is the one for the first bad input in the run's order;
+// every force agrees with statics on the model's real geometry within the table's
+// rounded coefficients; every count agrees with the strand rules done in doubles;
+// mirror-image members agree exactly; −F flips every force; counts never fall as |F|
+// grows; and the totals add up.
+#include "fuzzcommon.h"
 #include "truss/calculation.h"
+#include "truss/designcheck.h"
 #include "truss/diagram.h"
+#include "truss/memberevaluation.h"
+#include "truss/modelcatalogue.h"
 #include "truss/numberformat.h"
+#include "truss/numberreading.h"
+#include "truss/rejections.h"
+#include "truss/statics.h"
 
-#include <cstdlib>
+#include <cmath>
 #include <string>
+#include <vector>
+
+using trelicas::fuzzing::check;
 
 namespace {
 
-void check(bool condition)
+// Each member's statics force under 1 kg, per model, in table order.
+const std::vector<double> &unitStaticsForces(const trelicas::ModelEntry &model)
 {
-    if (!condition) {
-        std::abort();
-    }
+    static const std::vector<std::vector<double>> forces = [] {
+        std::vector<std::vector<double>> all;
+        for (const trelicas::ModelEntry &entry : trelicas::modelCatalogue) {
+            all.push_back(trelicas::solveStatics(trelicas::modelTruss(entry, 1.0)).value().memberForces);
+        }
+        return all;
+    }();
+    return forces[static_cast<std::size_t>(model.number - 1)];
 }
 
-std::string quoted(const std::string &text)
+// Model 3's table has its inner diagonals in compression where statics has tension.
+bool tableSignDiffers(const trelicas::ModelEntry &model, const trelicas::TrussMember &row)
 {
-    return "\"" + text + "\"";
+    const std::string name = trelicas::memberName(row, "-");
+    return model.number == 3 && (name == "C-D" || name == "D-G");
+}
+
+// The strand rules in doubles; nothing where the quotient is too near a whole number
+// for doubles to tell which side it lies on.
+std::optional<long long> strandsInDoubles(double esforco)
+{
+    if (esforco == 0) {
+        return 1;
+    }
+    const double quotient =
+        esforco > 0 ? esforco / 4.267 : std::sqrt(27.5 * 27.5 * -esforco / (0.09 * 0.09 * 0.09 * 0.09 * 279056.0));
+    if (std::fabs(quotient - std::round(quotient)) <= 1e-9 * std::fabs(quotient)) {
+        return std::nullopt;
+    }
+    return static_cast<long long>(std::ceil(quotient));
+}
+
+const trelicas::TrussMember *mirrorOf(const trelicas::ModelEntry &model, const trelicas::TrussMember &row)
+{
+    const auto node = [&](char name) {
+        for (const trelicas::GeometryNode &n : model.geometry.nodes) {
+            if (n.name == name) {
+                return n;
+            }
+        }
+        return trelicas::GeometryNode{'?', -1, -1};
+    };
+    const auto mirrored = [&](char name) {
+        const trelicas::GeometryNode n = node(name);
+        for (const trelicas::GeometryNode &m : model.geometry.nodes) {
+            if (std::fabs(m.x - (110.0 - n.x)) < 1e-9 && std::fabs(m.y - n.y) < 1e-9) {
+                return m.name;
+            }
+        }
+        return '?';
+    };
+    const char from = mirrored(row.from);
+    const char to = mirrored(row.to);
+    for (const trelicas::TrussMember &other : model.table.members) {
+        if ((other.from == from && other.to == to) || (other.from == to && other.to == from)) {
+            return &other;
+        }
+    }
+    return nullptr;
+}
+
+void checkMember(const trelicas::ModelEntry &model, std::size_t index, const trelicas::MemberResult &m, double forca)
+{
+    const trelicas::TrussMember &row = *m.row;
+    // Statics, within the table's rounded coefficients (1.41 for √2, 0.688, 1.176).
+    const double statics = unitStaticsForces(model)[index] * forca;
+    const double expected = tableSignDiffers(model, row) ? -statics : statics;
+    check(std::fabs(m.esforco - expected) <= 0.003 * std::fabs(expected) + 1e-9 * std::fabs(forca) + 1e-300);
+    if (const std::optional<long long> strands = strandsInDoubles(m.esforco)) {
+        check(m.barras == *strands);
+    }
+    check(m.barrasi == trelicas::penWidthClass(m.barras));
+    check(m.countText == "b=" + std::to_string(m.barras));
+    check(m.forceText == "e=" + trelicas::formatForce(m.esforco, row.format, "."));
+    if (const trelicas::TrussMember *mirror = mirrorOf(model, row)) {
+        const trelicas::MemberEvaluation other = trelicas::evaluateMember(*mirror, forca);
+        check(other.esforco == m.esforco && other.barras == m.barras);
+    } else {
+        check(false); // the three models are symmetric
+    }
+    const trelicas::MemberEvaluation flipped = trelicas::evaluateMember(row, -forca);
+    check(flipped.esforco == -m.esforco || (m.esforco == 0 && flipped.esforco == 0));
+    const trelicas::MemberEvaluation larger = trelicas::evaluateMember(row, forca * 1.001);
+    check(!larger.barras || *larger.barras >= m.barras);
 }
 
 } // namespace
@@ -59,33 +149,47 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     input.barWeightText = texts[1];
     input.pvcWeightText = texts[2];
     const trelicas::Checked<trelicas::Calculation> result = trelicas::calculate(input, settings);
+
+    // The first bad input, in the order force, steel bar, PVC, refuses the run.
+    const trelicas::Checked<double> force = trelicas::readForce(texts[0], settings);
+    const trelicas::Checked<std::int32_t> bar = trelicas::readWeight(texts[1]);
+    const trelicas::Checked<std::int32_t> pvc = trelicas::readWeight(texts[2]);
+    if (!force.accepted() || !bar.accepted() || !pvc.accepted()) {
+        const std::string &first = !force.accepted() ? force.message()
+                                   : !bar.accepted() ? bar.message()
+                                                     : pvc.message();
+        check(!result.accepted() && result.message() == first);
+        return 0;
+    }
     if (!result.accepted()) {
-        const std::string &message = result.message();
-        check(message == quoted(texts[0]) + " is an invalid float" ||
-              message == quoted(texts[1]) + " is an invalid integer" ||
-              message == quoted(texts[2]) + " is an invalid integer" ||
-              message == quoted(texts[0]) + " is out of range: a member would need more than 2147483647 strands");
+        // Only a force far past any bridge needs more strands than an int holds.
+        check(std::fabs(force.value()) > 1e6 && (flags & 7) != 0);
+        check(result.message() == trelicas::outOfRange(texts[0]).message);
         return 0;
     }
     const trelicas::Calculation &c = result.value();
+    check(c.forca == force.value() && c.barWeight == bar.value() && c.pvcWeight == pvc.value());
     long long total = 0;
     std::size_t members = 0;
     for (const trelicas::ModelRun &run : c.models) {
-        for (const trelicas::MemberResult &m : run.members) {
-            check(m.barras >= 1);
-            check(m.barrasi == trelicas::penWidthClass(m.barras));
-            check(m.countText == "b=" + std::to_string(m.barras));
+        const trelicas::ModelEntry &model = *trelicas::modelNumbered(run.modelNumber);
+        check(run.members.size() == model.table.members.size());
+        for (std::size_t i = 0; i < run.members.size(); ++i) {
+            const trelicas::MemberResult &m = run.members[i];
+            check(m.row == &model.table.members[i] && m.index == static_cast<int>(i) + 1);
+            if (settings.decimalSeparator == ".") {
+                checkMember(model, i, m, c.forca);
+            }
             total += m.barras;
             ++members;
         }
     }
+    check(c.models.size() == static_cast<std::size_t>((flags & 1) + ((flags >> 1) & 1) + ((flags >> 2) & 1)));
     check(total == c.strandTotal);
-    check(c.totalWeight == static_cast<long long>(c.strandTotal) + c.barWeight + c.pvcWeight);
+    check(c.totalWeight == static_cast<long long>(c.strandTotal) + bar.value() + pvc.value());
     check(c.strandTotalText == std::to_string(c.strandTotal) && c.totalWeightText == std::to_string(c.totalWeight));
     check(c.report[0] == trelicas::formatGeneral(c.forca, settings.decimalSeparator));
+    check(c.report[1] == std::to_string(bar.value()) && c.report[2] == std::to_string(pvc.value()));
     check(trelicas::diagramOf(c).size() == 4 * members + c.models.size());
-    // The same inputs give the same result.
-    const trelicas::Checked<trelicas::Calculation> again = trelicas::calculate(input, settings);
-    check(again.accepted() && again.value().strandTotal == c.strandTotal && again.value().report == c.report);
     return 0;
 }

@@ -1,33 +1,25 @@
-// The two number formats on any finite double: the texts have their shapes, read back
-// to within their rounding, and differ between separators only in the separator.
+// The two number formats on any finite double, against answers found another way: the
+// general text against the C library's "%.15G" (its digits, and the switch to the
+// exponent form outside decimal exponents -5 to 14), with the separator swapped in; the
+// fixed text's shape and its reading back to within half a cent.
+#include "fuzzcommon.h"
 #include "truss/numberformat.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <string>
+
+using trelicas::fuzzing::check;
 
 namespace {
 
-void check(bool condition)
+std::string withSeparator(std::string text, const std::string &separator)
 {
-    if (!condition) {
-        std::abort();
-    }
+    const std::size_t point = text.find('.');
+    return point == std::string::npos ? text : text.replace(point, 1, separator);
 }
-
-std::string withPoint(std::string text)
-{
-    for (char &c : text) {
-        if (c == ',') {
-            c = '.';
-        }
-    }
-    return text;
-}
-
-constexpr double largestFifteenDigitDouble = 1.79769313486231e308;
 
 bool isFixed2Shape(const std::string &text)
 {
@@ -38,11 +30,60 @@ bool isFixed2Shape(const std::string &text)
            text.find_first_not_of("0123456789", point + 1) == std::string::npos;
 }
 
+// Whether the value lies exactly halfway between two 15-digit decimals, where the
+// C library rounds to even and the program away from zero.
+bool isFifteenDigitTie(double value)
+{
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.40e", std::fabs(value));
+    const std::string mantissa(digits, std::strchr(digits, 'e'));
+    // d.dddddddddddddd then the 16th significant digit at index 16.
+    return mantissa[16] == '5' && mantissa.find_first_not_of('0', 17) == std::string::npos;
+}
+
+// The general text built from "%.15E": trailing zeros dropped, positional for decimal
+// exponents -5 to 14.
+std::string expectedGeneral(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14E", value);
+    const std::string text(buffer);
+    const std::size_t e = text.find('E');
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    const bool negative = text[0] == '-';
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
+        if (text[i] != '.') {
+            digits += text[i];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    std::string out = negative ? "-" : "";
+    if (exponent < -5 || exponent > 14) {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) {
+            out += "." + digits.substr(1);
+        }
+        return out + "E" + std::to_string(exponent);
+    }
+    if (exponent < 0) {
+        return out + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole) {
+        return out + digits + std::string(whole - digits.size(), '0');
+    }
+    return out + digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size != sizeof(double)) {
+    // A double, and optionally a byte that picks the separator.
+    if (size != sizeof(double) && size != sizeof(double) + 1) {
         return 0;
     }
     double value = 0;
@@ -50,26 +91,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!std::isfinite(value)) {
         return 0;
     }
+    const std::string separator =
+        trelicas::fuzzing::settingsFor(size > sizeof value ? data[sizeof value] : 1).decimalSeparator;
     const std::string general = trelicas::formatGeneral(value, ".");
-    check(withPoint(trelicas::formatGeneral(value, ",")) == general);
-    check(general.size() <= 24 && (general[0] == '-') == std::signbit(value));
-    const double readBack = std::strtod(general.c_str(), nullptr);
-    // Fifteen digits of the largest doubles round past the double range.
-    check(std::isfinite(readBack) || std::fabs(value) > largestFifteenDigitDouble);
-    check(!std::isfinite(readBack) ||
-          std::fabs(readBack - value) <= (5e-15 + 4 * std::numeric_limits<double>::epsilon()) * std::fabs(value) +
-                                             2 * std::numeric_limits<double>::denorm_min());
-    check(general.find_first_not_of("-0123456789.E") == std::string::npos);
+    check(trelicas::formatGeneral(value, separator) == withSeparator(general, separator));
+    if (!isFifteenDigitTie(value)) {
+        check(general == expectedGeneral(value));
+    }
 
     const std::string fixed2 = trelicas::formatFixed2(value, ".");
-    check(withPoint(trelicas::formatFixed2(value, ",")) == fixed2);
+    check(withSeparator(fixed2, separator) == trelicas::formatFixed2(value, separator));
     if (std::fabs(value) < 1e18) {
         check(isFixed2Shape(fixed2));
         check((fixed2[0] == '-') == std::signbit(value));
         // Rounded to hundredths: within half a cent, give or take the reading's rounding.
         check(std::fabs(std::strtod(fixed2.c_str(), nullptr) - value) <= 0.005 + 1e-15 * std::fabs(value) + 1e-300);
     } else {
-        check(fixed2 == general);
+        check(fixed2 == trelicas::formatGeneral(value, "."));
     }
     return 0;
 }

@@ -1,13 +1,95 @@
-// Reading the force: refusals carry the exact text; an accepted value is finite and its
-// general text reads back to within the 15 significant digits that text keeps.
-#include "fuzzsettings.h"
+// Reading the force, against answers found another way: a plain point-decimal text reads
+// as the C library's strtod reads it, a text holding the thousands separator is refused,
+// refusals carry the exact text, and an accepted value's general text reads back to
+// within the 15 significant digits that text keeps.
+#include "fuzzcommon.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
 
+#include <gmp.h>
+
 #include <cmath>
 #include <cstdlib>
-#include <limits>
+#include <memory>
 #include <string>
+
+using trelicas::fuzzing::check;
+
+namespace {
+
+// [sign] digits [. digits], with at most 19 digits in all: the whole number is then
+// exact in extended precision and 10^k too, so one rounding to extended and one to
+// double. The two roundings agree with strtod's one except where the exact value lies
+// within half an extended ulp of a midpoint between two doubles.
+bool isShortPlainDecimal(const std::string &text, int &digits)
+{
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9') {
+            ++digits;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0 && digits <= 19;
+}
+
+// The exact rational value of a plain decimal text.
+struct Rational
+{
+    mpq_t q;
+    Rational() { mpq_init(q); }
+    ~Rational() { mpq_clear(q); }
+    Rational(const Rational &) = delete;
+    Rational &operator=(const Rational &) = delete;
+};
+
+std::unique_ptr<Rational> exactValue(const std::string &text)
+{
+    auto value = std::make_unique<Rational>();
+    std::string digits;
+    std::size_t fraction = 0;
+    bool point = false;
+    for (char c : text) {
+        if (c == '.') {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            digits += c;
+            fraction += point ? 1 : 0;
+        }
+    }
+    mpz_set_str(mpq_numref(value->q), digits.c_str(), 10);
+    mpz_ui_pow_ui(mpq_denref(value->q), 10, fraction);
+    mpq_canonicalize(value->q);
+    if (text[0] == '-') {
+        mpq_neg(value->q, value->q);
+    }
+    return value;
+}
+
+// Whether `exact` lies within 2^-63 (relative) of the midpoint between doubles a and b.
+bool nearMidpoint(const std::unique_ptr<Rational> &exact, double a, double b)
+{
+    Rational mid, other, distance, bound;
+    mpq_set_d(mid.q, a);
+    mpq_set_d(other.q, b);
+    mpq_add(mid.q, mid.q, other.q);
+    mpq_div_2exp(mid.q, mid.q, 1);
+    mpq_sub(distance.q, exact->q, mid.q);
+    mpq_abs(distance.q, distance.q);
+    mpq_abs(bound.q, mid.q);
+    mpq_div_2exp(bound.q, bound.q, 63);
+    return mpq_cmp(distance.q, bound.q) <= 0;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -18,31 +100,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string text(reinterpret_cast<const char *>(data + 1), size - 1);
     const trelicas::Checked<double> read = trelicas::readForce(text, settings);
     if (!read.accepted()) {
-        if (read.message() != "\"" + text + "\" is an invalid float") {
-            std::abort();
-        }
+        check(read.message() == std::string(1, '"').append(text).append("\" is an invalid float"));
+    }
+    const std::string &thousands = settings.thousandsSeparator;
+    if (!thousands.empty() && thousands != settings.decimalSeparator && text.find(thousands) != std::string::npos) {
+        check(!read.accepted());
+        return 0;
+    }
+    int digits = 0;
+    if (settings.decimalSeparator == "." && isShortPlainDecimal(text, digits)) {
+        check(read.accepted());
+        const double expected = std::strtod(text.c_str(), nullptr);
+        // Equal, or (double rounding) the neighbour past a midpoint the exact value all
+        // but touches.
+        const bool equal = read.value() == expected && std::signbit(read.value()) == std::signbit(expected);
+        check(equal || (read.value() == std::nextafter(expected, read.value()) &&
+                        nearMidpoint(exactValue(text), expected, read.value())));
+    }
+    if (!read.accepted()) {
         return 0;
     }
     const double value = read.value();
-    if (!std::isfinite(value)) {
-        std::abort();
-    }
-    const std::string general = trelicas::formatGeneral(value, settings.decimalSeparator);
-    const trelicas::Checked<double> again = trelicas::readForce(general, settings);
+    check(std::isfinite(value));
     // Fifteen digits of the largest doubles round past the double range, so their text
     // is refused; such forces need too many strands to ever reach the report.
     if (std::fabs(value) > 1.79769313486231e308) {
         return 0;
     }
-    if (!again.accepted() || std::signbit(again.value()) != std::signbit(value)) {
-        std::abort();
-    }
-    // 15 significant digits, rounded: at most half a unit in the 15th digit, plus the
-    // reading's own rounding.
-    const double tolerance = (5e-15 + 4 * std::numeric_limits<double>::epsilon()) * std::fabs(value) +
-                             2 * std::numeric_limits<double>::denorm_min();
-    if (std::fabs(again.value() - value) > tolerance) {
-        std::abort();
-    }
+    const std::string general = trelicas::formatGeneral(value, settings.decimalSeparator);
+    const trelicas::Checked<double> again = trelicas::readForce(general, settings);
+    check(again.accepted() && std::signbit(again.value()) == std::signbit(value));
+    check(std::fabs(again.value() - value) <= trelicas::fuzzing::generalReadBackTolerance(value));
     return 0;
 }

@@ -1,25 +1,71 @@
-// Reading a weight: refusals carry the exact text; plain decimal texts agree with the
-// standard library's reading and range; every accepted value writes back and reads again.
+// Reading a weight, against a second reader written here another way: the refusal text,
+// every base prefix, the sign, the 32-bit limits and the 255-character limit.
+#include "fuzzcommon.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <charconv>
+#include <optional>
 #include <string>
+
+using trelicas::fuzzing::check;
 
 namespace {
 
-bool isPlainDecimal(const std::string &text)
+// The weight rules read with std::from_chars for the digits.
+std::optional<std::int32_t> expectedWeight(std::string_view text)
 {
-    std::size_t i = text.find_first_not_of(" \t");
-    if (i == std::string::npos) {
-        return false;
+    if (text.empty() || text.size() > 255) {
+        return std::nullopt;
     }
-    if (text[i] == '+' || text[i] == '-') {
-        ++i;
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) {
+        return std::nullopt;
     }
-    return i < text.size() && text.find_first_not_of("0123456789", i) == std::string::npos &&
-           !(text.compare(i, 2, "0x") == 0 || text.compare(i, 2, "0X") == 0);
+    std::string_view rest = text.substr(start);
+    bool negative = false;
+    if (rest.front() == '+' || rest.front() == '-') {
+        negative = rest.front() == '-';
+        rest.remove_prefix(1);
+    }
+    int base = 10;
+    struct Prefix
+    {
+        std::string_view text;
+        int base;
+    };
+    for (const Prefix &prefix : {Prefix{"0x", 16}, Prefix{"0X", 16}, Prefix{"$", 16}, Prefix{"x", 16}, Prefix{"X", 16},
+                                 Prefix{"%", 2}, Prefix{"&", 8}}) {
+        if (rest.substr(0, prefix.text.size()) == prefix.text) {
+            base = prefix.base;
+            rest.remove_prefix(prefix.text.size());
+            break;
+        }
+    }
+    if (rest.empty()) {
+        return std::nullopt;
+    }
+    unsigned long long magnitude = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude, base);
+    if (error != std::errc() || end != rest.data() + rest.size()) {
+        return std::nullopt; // a stray character, or past 64 bits and so past every limit
+    }
+    if (base == 10) {
+        if (negative ? magnitude > 2147483648ULL : magnitude > 2147483647ULL) {
+            return std::nullopt;
+        }
+        return static_cast<std::int32_t>(negative ? -static_cast<long long>(magnitude)
+                                                  : static_cast<long long>(magnitude));
+    }
+    if (magnitude > 4294967295ULL) {
+        return std::nullopt;
+    }
+    // Other bases give a 32-bit pattern, then the sign negates it.
+    std::uint32_t pattern = static_cast<std::uint32_t>(magnitude);
+    if (negative) {
+        pattern = ~pattern + 1U;
+    }
+    return static_cast<std::int32_t>(pattern);
 }
 
 } // namespace
@@ -28,22 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string text(reinterpret_cast<const char *>(data), size);
     const trelicas::Checked<std::int32_t> read = trelicas::readWeight(text);
-    if (!read.accepted() && read.message() != "\"" + text + "\" is an invalid integer") {
-        std::abort();
+    const std::optional<std::int32_t> expected = expectedWeight(text);
+    check(read.accepted() == expected.has_value());
+    if (!read.accepted()) {
+        check(read.message() == std::string(1, '"').append(text).append("\" is an invalid integer"));
+        return 0;
     }
-    if (isPlainDecimal(text) && text.size() < 256) {
-        errno = 0;
-        const long long expected = std::strtoll(text.c_str(), nullptr, 10);
-        const bool inRange = errno != ERANGE && expected >= INT32_MIN && expected <= INT32_MAX;
-        if (read.accepted() != inRange || (inRange && read.value() != expected)) {
-            std::abort();
-        }
-    }
-    if (read.accepted()) {
-        const trelicas::Checked<std::int32_t> again = trelicas::readWeight(trelicas::formatDecimal(read.value()));
-        if (!again.accepted() || again.value() != read.value()) {
-            std::abort();
-        }
-    }
+    check(read.value() == *expected);
+    const trelicas::Checked<std::int32_t> again = trelicas::readWeight(trelicas::formatDecimal(read.value()));
+    check(again.accepted() && again.value() == read.value());
     return 0;
 }

@@ -1,5 +1,5 @@
 #include "truss/calculation.h"
-#include "truss/trussmodels.h"
+#include "truss/modelcatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,6 @@ struct ExpectedRow
     const char *countText;
     std::int32_t penWidth;
 };
-
-std::string memberName(const TrussMember &row)
-{
-    return std::string{row.from} + "–" + row.to;
-}
 
 Calculation calculateModel(int model, const char *force)
 {

@@ -2,7 +2,7 @@
 // Run by hand when a picture changes; the generated files are committed:
 //   build/tools/picturegen/picturegen resources
 #include "icowriter.h"
-#include "truss/trussmodels.h"
+#include "truss/modelcatalogue.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -33,14 +33,10 @@ struct Dimension
 
 struct ModelPicture
 {
-    const char *fileName;
     QSize size;
     std::vector<Node> nodes;
-    const trelicas::TrussModel *table; // the members are the table's
-    char pinned;
-    char roller;
-    char loaded;
-    char angleTo; // the member whose angle with the bottom chord the arc at the pinned node marks
+    const trelicas::ModelEntry *entry; // the members, supports, load and file name are the catalogue's
+    char angleTo;                      // the member whose angle with the bottom chord the arc at the pinned node marks
     const char *angleText;
     std::vector<Dimension> dimensions;
 };
@@ -129,7 +125,7 @@ void drawDimension(QPainter &p, const Dimension &d, const QFont &font)
 
 void drawAngle(QPainter &p, const ModelPicture &model, const QFont &font)
 {
-    const QPointF centre = nodeAt(model, model.pinned);
+    const QPointF centre = nodeAt(model, model.entry->geometry.pinned);
     const QPointF towards = nodeAt(model, model.angleTo) - centre;
     const double degrees = std::atan2(-towards.y(), towards.x()) * 180 / M_PI;
     constexpr double radius = 18;
@@ -159,15 +155,15 @@ QImage drawModel(const ModelPicture &model)
     dimensionFont.setPixelSize(11);
 
     p.setPen(QPen(memberGrey, 1.6));
-    for (const trelicas::TrussMember &member : model.table->members) {
+    for (const trelicas::TrussMember &member : model.entry->table.members) {
         p.drawLine(nodeAt(model, member.from), nodeAt(model, member.to));
     }
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
-    drawPinnedSupport(p, nodeAt(model, model.pinned));
-    drawRollerSupport(p, nodeAt(model, model.roller));
+    drawPinnedSupport(p, nodeAt(model, model.entry->geometry.pinned));
+    drawRollerSupport(p, nodeAt(model, model.entry->geometry.roller));
     p.setBrush(Qt::NoBrush);
-    drawLoad(p, nodeAt(model, model.loaded), letterFont);
+    drawLoad(p, nodeAt(model, model.entry->geometry.loaded), letterFont);
 
     p.setPen(QPen(Qt::black, 0.8));
     drawAngle(p, model, dimensionFont);
@@ -190,8 +186,7 @@ QImage drawModel(const ModelPicture &model)
 std::vector<ModelPicture> modelPictures()
 {
     // Model 1: four panels of 27.5 cm, 27.5 cm high, about 2.84 pixels per cm.
-    ModelPicture m1{"model1.jpg",
-                    {400, 222},
+    ModelPicture m1{{400, 222},
                     {{'A', {42, 142}, {-11, 0}},
                      {'B', {42, 64}, {-10, -7}},
                      {'C', {120, 142}, {0, 12}},
@@ -202,10 +197,7 @@ std::vector<ModelPicture> modelPictures()
                      {'H', {276, 64}, {0, -12}},
                      {'I', {354, 142}, {11, 0}},
                      {'J', {354, 64}, {0, -12}}},
-                    &trelicas::model1,
-                    'A',
-                    'I',
-                    'E',
+                    trelicas::modelNumbered(1),
                     'D',
                     "45°",
                     {{{276, 36}, {354, 36}, "27,5"},
@@ -214,8 +206,7 @@ std::vector<ModelPicture> modelPictures()
                      {{198, 191}, {354, 191}, "55"},
                      {{42, 211}, {354, 211}, "110"}}};
     // Model 2: roof truss 40 cm high, about 2.95 pixels per cm.
-    ModelPicture m2{"model2.jpg",
-                    {400, 240},
+    ModelPicture m2{{400, 240},
                     {{'A', {38, 151}, {-11, 0}},
                      {'B', {119, 151}, {0, 12}},
                      {'C', {119, 92}, {-2, -12}},
@@ -224,10 +215,7 @@ std::vector<ModelPicture> modelPictures()
                      {'F', {281, 151}, {0, 12}},
                      {'G', {281, 92}, {2, -12}},
                      {'H', {362, 151}, {11, 0}}},
-                    &trelicas::model2,
-                    'A',
-                    'H',
-                    'D',
+                    trelicas::modelNumbered(2),
                     'C',
                     "36°",
                     {{{386, 34}, {386, 151}, "40"},
@@ -235,8 +223,7 @@ std::vector<ModelPicture> modelPictures()
                      {{200, 202}, {362, 202}, "55"},
                      {{38, 221}, {362, 221}, "110"}}};
     // Model 3: trapezoid 20 cm high, about 3.15 pixels per cm.
-    ModelPicture m3{"model3.jpg",
-                    {400, 194},
+    ModelPicture m3{{400, 194},
                     {{'A', {21, 107}, {-7, -10}},
                      {'B', {107, 107}, {0, 12}},
                      {'C', {107, 44}, {0, -12}},
@@ -245,10 +232,7 @@ std::vector<ModelPicture> modelPictures()
                      {'F', {281, 107}, {0, 12}},
                      {'G', {281, 44}, {0, -12}},
                      {'H', {367, 107}, {7, -10}}},
-                    &trelicas::model3,
-                    'A',
-                    'H',
-                    'D',
+                    trelicas::modelNumbered(3),
                     'C',
                     "36°",
                     {{{392, 44}, {392, 107}, "20"},
@@ -287,12 +271,15 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources"));
     for (const ModelPicture &model : modelPictures()) {
-        QImageWriter writer(out.filePath(QString::fromLatin1(model.fileName)), "jpeg");
+        const std::string_view resource = model.entry->picture;
+        const std::string_view name = resource.substr(resource.rfind('/') + 1);
+        const QString fileName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        QImageWriter writer(out.filePath(fileName), "jpeg");
         writer.setQuality(90);
         writer.setOptimizedWrite(false);
         writer.setProgressiveScanWrite(false); // baseline
         if (!writer.write(drawModel(model))) {
-            qCritical("%s: %s", model.fileName, qPrintable(writer.errorString()));
+            qCritical("%s: %s", qPrintable(fileName), qPrintable(writer.errorString()));
             return 1;
         }
     }
