@@ -34,6 +34,21 @@ struct SweepRange
     double step = 0;
 };
 
+// The loads FROM + i × STEP that do not pass TO, allowing TO a few ulps for the rounding
+// of the product. Only for ranges of a sane number of steps.
+long sweepLoadCount(const SweepRange &range)
+{
+    const double limit = range.to + 4 * (std::nextafter(std::fabs(range.to), INFINITY) - std::fabs(range.to));
+    auto count = static_cast<long>(std::floor((range.to - range.from) / range.step)) + 1;
+    while (count > 1 && range.from + static_cast<double>(count - 1) * range.step > limit) {
+        --count;
+    }
+    while (range.from + static_cast<double>(count) * range.step <= limit) {
+        ++count;
+    }
+    return count;
+}
+
 // What the command line asked for, once it has been found consistent.
 struct CalcOptions
 {
@@ -68,30 +83,55 @@ int refused(const Streams &io, const std::string &message, bool json)
     return exitRefused;
 }
 
-// FROM:TO:STEP, each read like the force; STEP above zero, TO not below FROM. A refusal
-// carries its usage text.
+// FROM:TO:STEP, each read like the force; STEP above zero, TO not below FROM, and at
+// most maximumSweepLoads loads FROM + i × STEP up to TO. A refusal carries its usage text,
+// naming what was typed.
 Checked<SweepRange> readSweepRange(const QString &text, const NumberSettings &settings)
 {
+    const std::string typed = text.toStdString();
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() != 3) {
-        return Rejection{QStringLiteral("--sweep takes FROM:TO:STEP, not '%1'").arg(text).toStdString()};
+        return Rejection{"--sweep takes FROM:TO:STEP, not '" + typed + "'"};
     }
     double values[3] = {};
     for (int i = 0; i < 3; ++i) {
         const Checked<double> value = readForce(parts[i].toStdString(), settings);
         if (!value.accepted()) {
-            return Rejection{"--sweep: " + value.message()};
+            return Rejection{"--sweep '" + typed + "': " + value.message()};
         }
         values[i] = value.value();
     }
     const SweepRange range{values[0], values[1], values[2]};
     if (!(range.step > 0) || range.to < range.from) {
-        return Rejection{"--sweep needs STEP above zero and TO not below FROM"};
+        return Rejection{"--sweep '" + typed + "' needs STEP above zero and TO not below FROM"};
     }
-    if ((range.to - range.from) / range.step >= maximumSweepLoads) {
-        return Rejection{"--sweep would run more than " + std::to_string(maximumSweepLoads) + " loads"};
+    const double steps = (range.to - range.from) / range.step;
+    if (!std::isfinite(steps) || steps >= 2.0 * maximumSweepLoads || sweepLoadCount(range) > maximumSweepLoads) {
+        return Rejection{"--sweep '" + typed + "' would run more than " + std::to_string(maximumSweepLoads) + " loads"};
     }
     return range;
+}
+
+// Why `value` cannot be a separator, or nothing: a separator is one character that
+// belongs to no number; a space or no-break space may group thousands, as locales do.
+std::optional<QString> separatorProblem(const QString &option, const QString &value, bool thousands)
+{
+    const QList<uint> characters = value.toUcs4();
+    if (characters.size() != 1) {
+        return QStringLiteral("%1 takes one character, not '%2'").arg(option, value);
+    }
+    const char32_t c = characters.front();
+    if ((c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'e' || c == U'E' || c == U'$') {
+        return QStringLiteral("%1 may not be '%2': digits, signs, e, E and $ belong to numbers").arg(option, value);
+    }
+    const bool groupingSpace = c == U' ' || c == U'\u00a0' || c == U'\u202f';
+    if (groupingSpace && !thousands) {
+        return QStringLiteral("%1 may not be a space: only thousands are grouped with one").arg(option);
+    }
+    if (!groupingSpace && QChar::isSpace(c)) {
+        return QStringLiteral("%1 may not be white space").arg(option);
+    }
+    return std::nullopt;
 }
 
 struct Parsed
@@ -138,7 +178,9 @@ Parsed parseOptions(const QStringList &arguments, const Streams &io)
     if (!parser.parse(arguments)) {
         return {std::nullopt, usageError(io.err, parser.errorText())};
     }
-    if (parser.isSet(helpOption)) {
+    // --help-all, which the help offers, would add Qt's window options; the tool shows no
+    // window and takes none, so both print the same.
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
         io.out << parser.helpText().toStdString();
         return {std::nullopt, exitDone};
     }
@@ -175,13 +217,25 @@ Parsed parseOptions(const QStringList &arguments, const Streams &io)
     }
 
     options.settings = systemNumberSettings();
+    // The locale's own separators are taken as they are; only typed ones are checked.
     if (parser.isSet(decimalOption)) {
         if (parser.value(decimalOption).isEmpty()) {
             return usage(QStringLiteral("--decimal-separator may not be empty"));
         }
+        if (const auto problem =
+                separatorProblem(QStringLiteral("--decimal-separator"), parser.value(decimalOption), false)) {
+            return usage(*problem);
+        }
         options.settings.decimalSeparator = parser.value(decimalOption).toStdString();
     }
     if (parser.isSet(thousandsOption)) {
+        // No thousands separator at all is a locale's choice too.
+        if (!parser.value(thousandsOption).isEmpty()) {
+            if (const auto problem =
+                    separatorProblem(QStringLiteral("--thousands-separator"), parser.value(thousandsOption), true)) {
+                return usage(*problem);
+            }
+        }
         options.settings.thousandsSeparator = parser.value(thousandsOption).toStdString();
     }
 
@@ -208,7 +262,7 @@ int runSweep(const CalcOptions &options, const Streams &io)
     const SweepRange &range = *options.sweep;
     CalculationInput input = options.input;
     std::vector<SweepRow> rows;
-    const auto count = static_cast<long>(std::floor((range.to - range.from) / range.step * (1 + 1e-12))) + 1;
+    const long count = sweepLoadCount(range);
     for (long i = 0; i < count; ++i) {
         // Each load from the start, so the steps do not add up rounding.
         const double load = range.from + static_cast<double>(i) * range.step;

@@ -2,25 +2,59 @@
 
 #include <QGuiApplication>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <memory>
+#include <vector>
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// The tool never shows a window, so Qt's notes about a missing runtime folder for one
+// are noise on standard error.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: "))) {
+        return;
+    }
+    qtHandler(type, context, message);
+}
+
+// A write that failed, on standard output or standard error, as the standard tools
+// report it.
+bool outputFailed()
+{
+    std::cout.flush();
+    std::cerr.flush();
+    const bool failed = !std::cout || !std::cerr || std::fflush(stdout) != 0 || std::ferror(stdout) != 0 ||
+                        std::fflush(stderr) != 0 || std::ferror(stderr) != 0;
+    if (failed) {
+        const int error = errno;
+        std::fprintf(stderr, "trelicas-calc: write error: %s\n", std::strerror(error != 0 ? error : EIO));
+    }
+    return failed;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    // Writing a report needs fonts, so a GUI application; the tool never shows a window.
-    bool writesReport = false;
-    for (int i = 1; i < argc; ++i) {
-        writesReport = writesReport || std::strncmp(argv[i], "--pdf", 5) == 0;
-    }
-    std::unique_ptr<QCoreApplication> app;
-    if (writesReport) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    return trelicas::runCalcCommand(QCoreApplication::arguments(), std::cout, std::cerr);
+    // Writing a report needs fonts, so a GUI application, but always headless: whatever
+    // the environment or a -platform argument say, the last -platform wins, and Qt takes
+    // its own arguments out before the tool reads its options.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<char *> arguments(argv, argv + argc);
+    char platformOption[] = "-platform";
+    char offscreen[] = "offscreen";
+    arguments.push_back(platformOption);
+    arguments.push_back(offscreen);
+    arguments.push_back(nullptr);
+    int count = argc + 2;
+    qtHandler = qInstallMessageHandler(quietHandler);
+    QGuiApplication app(count, arguments.data());
+    errno = 0;
+    const int status = trelicas::runCalcCommand(QCoreApplication::arguments(), std::cout, std::cerr);
+    return outputFailed() ? 1 : status;
 }

@@ -22,7 +22,7 @@ inline void check(bool condition)
 // Separator pairs found in real regional settings, and the odd ones.
 inline NumberSettings settingsFor(std::uint8_t selector)
 {
-    static const std::array<NumberSettings, 7> choices{{
+    static const std::array<NumberSettings, 9> choices{{
         {".", ","},
         {",", "."},
         {",", "\u00a0"},
@@ -30,6 +30,8 @@ inline NumberSettings settingsFor(std::uint8_t selector)
         {",", ","},
         {".", "'"},
         {"\u066b", "\u066c"},
+        {",", " "},
+        {",", "\u202f"},
     }};
     return choices[selector % choices.size()];
 }

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -115,6 +116,12 @@ std::optional<QString> exportReport(QSaveFile &file, const ReportTexts &values, 
 {
     const QString failure =
         QStringLiteral("Unable to create file \"%1\"").arg(QDir::toNativeSeparators(file.fileName()));
+    // The save file's rename would replace a device, FIFO or socket with a regular file;
+    // only a regular file (or a link to one) is a report to replace.
+    const QFileInfo existing(file.fileName());
+    if (existing.exists() && !existing.isFile()) {
+        return failure;
+    }
     if (!file.open(QIODevice::WriteOnly)) {
         return failure;
     }

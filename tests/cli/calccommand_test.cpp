@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace trelicas {
@@ -103,6 +104,45 @@ TEST(CalcCommand, helpAndVersion)
     EXPECT_EQ(version.out.rfind("trelicas-calc ", 0), 0U);
 }
 
+TEST(CalcCommand, helpAllIsTheHelp)
+{
+    const CalcRun help = calc(args({"--help"}));
+    ASSERT_NE(help.out.find("--help-all"), std::string::npos);
+    const CalcRun all = calc(args({"--help-all"}));
+    EXPECT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(all.out, help.out);
+}
+
+TEST(CalcCommand, separatorsMustBeOneCharacterOutsideNumbers)
+{
+    struct SeparatorCase
+    {
+        const char *option;
+        const char *value;
+        int status;
+    };
+    const SeparatorCase cases[] = {
+        {"--decimal-separator", ",", 0},        {"--decimal-separator", "\u066b", 0},
+        {"--decimal-separator", "1", 2},        {"--decimal-separator", "-", 2},
+        {"--decimal-separator", "+", 2},        {"--decimal-separator", "e", 2},
+        {"--decimal-separator", "E", 2},        {"--decimal-separator", "$", 2},
+        {"--decimal-separator", " ", 2},        {"--decimal-separator", "\u00a0", 2},
+        {"--decimal-separator", ",,", 2},       {"--thousands-separator", ",", 0},
+        {"--thousands-separator", "", 0},       {"--thousands-separator", " ", 0},
+        {"--thousands-separator", "\u00a0", 0}, {"--thousands-separator", "\u202f", 0},
+        {"--thousands-separator", "\t", 2},     {"--thousands-separator", "7", 2},
+        {"--thousands-separator", "ab", 2},
+    };
+    for (const SeparatorCase &c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " '" + c.value + "'");
+        const CalcRun run = calc(args({"--model", "1", "--force", "10", c.option, c.value}));
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.status == 2) {
+            EXPECT_EQ(run.err.rfind(std::string("trelicas-calc: ") + c.option, 0), 0U) << run.err;
+        }
+    }
+}
+
 TEST(CalcCommandCheck, showsTheStaticsBesideTheTable)
 {
     const CalcRun run = calc(args({"--model", "1", "--force", "10", "--check"}));
@@ -159,6 +199,42 @@ TEST(CalcCommandSweep, oneLinePerLoad)
         QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object()[QStringLiteral("sweep")].toArray();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].toObject()[QStringLiteral("tableStrands")].toInt(), 91);
+}
+
+TEST(CalcCommandSweep, neverPassesItsEndNorItsLimit)
+{
+    struct SweepCase
+    {
+        const char *range;
+        long loads; // -1: refused
+        const char *last;
+    };
+    const SweepCase cases[] = {
+        {"0:0.9999999999999:1", 1, "0"},
+        {"0:1:1", 2, "1"},
+        {"0:0.3:0.1", 4, "0.3"},
+        {"0:1:0.1", 11, "1"},
+        {"5:5:1", 1, "5"},
+        {"0:100000:1", -1, ""},
+        {"0:10000:0.1", -1, ""},
+        {"0:1e308:1e-300", -1, ""},
+        {"-1e308:1e308:1", -1, ""},
+    };
+    for (const SweepCase &c : cases) {
+        SCOPED_TRACE(c.range);
+        const CalcRun run = calc(args({"--model", "1", "--sweep", c.range, "--csv"}));
+        if (c.loads < 0) {
+            EXPECT_EQ(run.status, 2);
+            EXPECT_NE(run.err.find(std::string("'") + c.range + "'"), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find("more than 100000 loads"), std::string::npos) << run.err;
+            continue;
+        }
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto lines = std::count(run.out.begin(), run.out.end(), '\n');
+        EXPECT_EQ(lines, c.loads + 1);
+        const std::size_t lastLine = run.out.rfind('\n', run.out.size() - 2) + 1;
+        EXPECT_EQ(run.out.substr(lastLine, run.out.find(',', lastLine) - lastLine), c.last);
+    }
 }
 
 TEST(CalcCommandSweep, usageErrors)
@@ -235,6 +311,85 @@ TEST(CalcCommandProcess, unwritableReportIsRefused)
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_TRUE(process.readAllStandardError().contains("Unable to create file \"/proc/out.pdf\"\n"));
+}
+
+// Runs the tool itself with `environment` changes, standard output to `output` if given.
+struct ProcessRun
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ProcessRun runCalc(const QStringList &arguments, const QStringList &unset = {},
+                   const QList<QPair<QString, QString>> &set = {}, const QString &output = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : unset) {
+        environment.remove(name);
+    }
+    for (const auto &[name, value] : set) {
+        environment.insert(name, value);
+    }
+    process.setProcessEnvironment(environment);
+    if (!output.isEmpty()) {
+        process.setStandardOutputFile(output);
+    }
+    process.start(QStringLiteral(TRELICAS_CALC_PATH), arguments);
+    ProcessRun run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        return run;
+    }
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+TEST(CalcCommandProcess, alwaysHeadlessWhateverTheEnvironmentSays)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("out.pdf"));
+    const QStringList report{QStringLiteral("--model"), QStringLiteral("1"),     QStringLiteral("--force"),
+                             QStringLiteral("10"),      QStringLiteral("--pdf"), path};
+    const QStringList display{QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
+                              QStringLiteral("XDG_RUNTIME_DIR")};
+    struct EnvironmentCase
+    {
+        const char *name;
+        QList<QPair<QString, QString>> set;
+        QStringList extra;
+    };
+    const EnvironmentCase cases[] = {
+        {"xcb without a display", {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}}, {}},
+        {"wayland without a display", {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland")}}, {}},
+        {"-platform xcb", {}, {QStringLiteral("-platform"), QStringLiteral("xcb")}},
+        {"a display that is not there",
+         {{QStringLiteral("DISPLAY"), QStringLiteral(":97")},
+          {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}},
+         {}},
+    };
+    for (const EnvironmentCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        const ProcessRun run = runCalc(report + c.extra, display, c.set);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        EXPECT_TRUE(QFile::exists(path));
+    }
+}
+
+TEST(CalcCommandProcess, aWriteErrorOnStandardOutputIsAFailure)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full"))) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    const ProcessRun run =
+        runCalc({QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10")}, {},
+                {}, QStringLiteral("/dev/full"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith("trelicas-calc: write error: ")) << run.err.toStdString();
 }
 
 } // namespace

@@ -56,7 +56,11 @@ PdfPage readPdf(const QString &path)
     result.loaded = true;
     result.pageCount = document->pages();
     result.creator = fromUstring(document->info_key("Creator"));
-    result.hasCreationDate = document->info_date_t("CreationDate") > 0;
+    result.creationDate = document->info_date_t("CreationDate");
+    result.hasCreationDate = result.creationDate > 0;
+    for (const std::string &key : document->info_keys()) {
+        result.information.insert(QString::fromStdString(key), fromUstring(document->info_key(key)));
+    }
     std::unique_ptr<poppler::page> page(document->create_page(0));
     const poppler::rectf box = page->page_rect(poppler::media_box);
     result.width = box.width();

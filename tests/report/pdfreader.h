@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QMap>
 #include <QSize>
 #include <QString>
+
+#include <ctime>
 
 #include <vector>
 
@@ -27,6 +30,8 @@ struct PdfPage
     std::vector<QSize> images; // pixel sizes of the embedded pictures, in page order
     QString creator;
     bool hasCreationDate = false;
+    std::time_t creationDate = 0;
+    QMap<QString, QString> information; // every entry of the document information, as text
 
     // The first word that equals `text`, or null.
     const PdfWord *find(const QString &text) const;

@@ -109,9 +109,16 @@ TEST_F(ReportExportTest, threePicturesClippedToTheirBoxes)
 TEST_F(ReportExportTest, documentInformation)
 {
     ASSERT_FALSE(exportReport(target(), model1AtTen).has_value());
+    const std::time_t before = std::time(nullptr);
     const PdfPage page = readPdf(target());
-    EXPECT_EQ(page.creator, creatorText());
-    EXPECT_TRUE(page.hasCreationDate);
+    EXPECT_EQ(page.creator, QStringLiteral("Treliças de Macarrão " TRELICAS_VERSION));
+    // Exactly these entries: ours, and the two the PDF writer adds of its own.
+    EXPECT_EQ(page.information.keys(), (QStringList{QStringLiteral("CreationDate"), QStringLiteral("Creator"),
+                                                    QStringLiteral("Producer"), QStringLiteral("Title")}));
+    EXPECT_EQ(page.information.value(QStringLiteral("Producer")),
+              QStringLiteral("Qt ") + QString::fromLatin1(qVersion()));
+    EXPECT_EQ(page.information.value(QStringLiteral("Title")), QString());
+    EXPECT_LE(std::abs(static_cast<double>(page.creationDate - before)), 120.0);
 }
 
 TEST_F(ReportExportTest, emptyValueFieldsPrintNothing)

@@ -1,5 +1,6 @@
 // Faults of the report file: whatever goes wrong, an earlier report stays exactly as it
 // was, no partial or temporary file is left, and the error text is the exact one.
+#include "pdfreader.h"
 #include "report/reportexport.h"
 #include "tests/support/qtprinters.h"
 
@@ -12,7 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
+#include <cstring>
+#include <memory>
+
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace trelicas::report {
@@ -189,25 +199,143 @@ TEST_F(ReportFaultProcessTest, targetIsReadOnly)
     expectEarlierReportAlone();
 }
 
+// A report that a PDF reader opens whole: one page, with its title and its values.
+bool isCompleteReport(const QString &path)
+{
+    const testing::PdfPage page = testing::readPdf(path);
+    return page.loaded && page.pageCount == 1 && page.find(QStringLiteral("Relatório")) &&
+           page.find(QStringLiteral("97")) && page.find(QStringLiteral("247"));
+}
+
+QStringList reportArguments(const QString &path)
+{
+    return {QStringLiteral("--model"), QStringLiteral("1"),     QStringLiteral("--force"),
+            QStringLiteral("10"),      QStringLiteral("--pdf"), path};
+}
+
 TEST_F(ReportFaultTest, killedWhileWriting)
 {
     // Killed at every moment of its run, the tool leaves the earlier report or a
-    // complete new one, and nothing else.
-    for (int delay = 0; delay <= 60; delay += 3) {
+    // complete new one, and nothing else. The moments span this build's own run time,
+    // so a slow (sanitizer) build is killed while it writes too.
+    QElapsedTimer timer;
+    timer.start();
+    QProcess whole;
+    whole.start(QStringLiteral(TRELICAS_CALC_PATH), reportArguments(target()));
+    ASSERT_TRUE(whole.waitForFinished(60000));
+    const qint64 runTime = std::max<qint64>(timer.elapsed(), 10);
+    ASSERT_TRUE(isCompleteReport(target()));
+    int earlierKept = 0;
+    for (int step = 0; step <= 24; ++step) {
+        const auto delay = static_cast<unsigned long>(runTime * step / 20);
         SCOPED_TRACE(delay);
+        writeFile(target(), earlierReport);
         QProcess process;
-        process.start(QStringLiteral(TRELICAS_CALC_PATH),
-                      {QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10"),
-                       QStringLiteral("--pdf"), target()});
+        process.start(QStringLiteral(TRELICAS_CALC_PATH), reportArguments(target()));
         ASSERT_TRUE(process.waitForStarted());
-        QThread::msleep(static_cast<unsigned long>(delay));
+        QThread::msleep(delay);
         process.kill();
         process.waitForFinished();
         const QByteArray after = contentsOf(target());
-        EXPECT_TRUE(after == earlierReport || (after.startsWith("%PDF-") && after.trimmed().endsWith("%%EOF")));
+        earlierKept += after == earlierReport ? 1 : 0;
+        EXPECT_TRUE(after == earlierReport || isCompleteReport(target()));
         EXPECT_EQ(entriesOf(folder.path()), QStringList{QStringLiteral("teste.pdf")});
-        writeFile(target(), earlierReport);
     }
+    // Some kills came before the new report was in place.
+    EXPECT_GT(earlierKept, 0);
+}
+
+// A node of each kind that is not a regular file, made in `folder`; false where this
+// user may not make it.
+enum class NodeKind { fifo, socket, directory, device };
+
+bool makeNode(const QString &path, NodeKind kind)
+{
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case NodeKind::fifo:
+        return ::mkfifo(name.constData(), 0666) == 0;
+    case NodeKind::directory:
+        return ::mkdir(name.constData(), 0777) == 0;
+    case NodeKind::device:
+        // The null device's numbers, in a scratch folder: never the machine's own node.
+        return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    case NodeKind::socket: {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (socket < 0 || static_cast<std::size_t>(name.size()) >= sizeof address.sun_path) {
+            return false;
+        }
+        std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+        const bool bound = ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        ::close(socket);
+        return bound;
+    }
+    }
+    return false;
+}
+
+mode_t nodeType(const QString &path)
+{
+    struct stat status
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? (status.st_mode & S_IFMT) : 0;
+}
+
+TEST_F(ReportFaultTest, targetsThatAreNotRegularFilesAreRefused)
+{
+    // Anyone may reach the folder, so the unprivileged run meets the node itself.
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                             QFile::WriteOther | QFile::ExeOther);
+    const bool unprivilegedReachable = ordinaryUserCanRunCalc();
+    struct NodeCase
+    {
+        const char *name;
+        NodeKind kind;
+        mode_t type;
+    };
+    const NodeCase cases[] = {
+        {"fifo", NodeKind::fifo, S_IFIFO},
+        {"socket", NodeKind::socket, S_IFSOCK},
+        {"directory", NodeKind::directory, S_IFDIR},
+        {"character device", NodeKind::device, S_IFCHR},
+    };
+    for (const NodeCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-')));
+        if (!makeNode(path, c.kind)) {
+            ASSERT_EQ(c.kind, NodeKind::device) << "could not make the node";
+            continue; // only root makes device nodes
+        }
+        const auto failure = exportReport(path, values);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(*failure, failureText(path));
+        EXPECT_EQ(nodeType(path), c.type);
+        // The tool, as this user and as an ordinary one.
+        QProcess process;
+        process.start(QStringLiteral(TRELICAS_CALC_PATH), reportArguments(path));
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_TRUE(process.readAllStandardError().endsWith((failureText(path) + QLatin1Char('\n')).toUtf8()));
+        EXPECT_EQ(nodeType(path), c.type);
+        if (unprivilegedReachable) {
+            std::unique_ptr<QProcess> ordinary(startCalc(path));
+            ASSERT_TRUE(ordinary->waitForFinished(30000));
+            EXPECT_EQ(ordinary->exitCode(), 1);
+            EXPECT_EQ(nodeType(path), c.type);
+        }
+    }
+}
+
+TEST_F(ReportFaultTest, aLinkToARegularFileKeepsTheLink)
+{
+    const QString link = folder.filePath(QStringLiteral("link.pdf"));
+    ASSERT_TRUE(QFile::link(target(), link));
+    ASSERT_FALSE(exportReport(link, values).has_value());
+    EXPECT_EQ(nodeType(link), static_cast<mode_t>(S_IFLNK));
+    EXPECT_TRUE(isCompleteReport(target()));
 }
 
 } // namespace
