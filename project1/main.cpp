@@ -1,8 +1,8 @@
 // Start-up: the application, its icon, the regional number settings read once, and the
 // main window shown maximised.
 #include "platform/systemlocale.h"
+#include "project1/uifont.h"
 #include "resources/pictures.h"
-#include "uifont.h"
 #include "unit1/tform1.h"
 
 #include <QApplication>

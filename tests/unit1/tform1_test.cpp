@@ -1,5 +1,6 @@
 #include "tests/support/qtprinters.h"
 #include "tests/support/recordingerrorbox.h"
+#include "truss/modelcatalogue.h"
 #include "unit1/drawingsurface.h"
 #include "unit1/tform1.h"
 
@@ -166,6 +167,32 @@ TEST_F(TForm1Test, windowTitleFrameAndSize)
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(TForm1Test, eachModelsPictureBesideItsButton)
+{
+    // The pictures' sizes as designed, and the same picture the catalogue (and so the
+    // report) shows for that model.
+    struct PictureCase
+    {
+        const char *image;
+        int model;
+        QSize size;
+    };
+    const PictureCase cases[] = {
+        {"Image1", 1, {400, 222}},
+        {"Image2", 2, {400, 240}},
+        {"Image3", 3, {400, 194}},
+    };
+    for (const PictureCase &c : cases) {
+        SCOPED_TRACE(c.image);
+        const QImage shown = control<QLabel>(c.image)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown.size(), c.size);
+        const std::string_view resource = modelNumbered(c.model)->picture;
+        const QImage expected = QImage(QString::fromUtf8(resource.data(), static_cast<qsizetype>(resource.size())))
+                                    .convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, expected);
+    }
 }
 
 TEST_F(TForm1Test, labelsSizeToTheirCaptions)
