@@ -54,6 +54,25 @@ void paintPicture(QPainter &painter, const ReportElement &element)
                       shown);
 }
 
+// The document information holds the creator and the creation date only. Qt's writer
+// adds an empty title and its own producer; they are blanked to spaces of the same
+// length, so every offset of the file stays true.
+void keepOnlyOurInformation(QByteArray &pdf)
+{
+    const qsizetype start = pdf.indexOf("1 0 obj\n<<\n");
+    const qsizetype end = start < 0 ? -1 : pdf.indexOf(">>", start);
+    if (end < 0) {
+        return;
+    }
+    for (const char *key : {"/Title ", "/Producer "}) {
+        const qsizetype at = pdf.indexOf(key, start);
+        const qsizetype lineEnd = at < 0 ? -1 : pdf.indexOf('\n', at);
+        if (at >= 0 && lineEnd >= 0 && lineEnd < end) {
+            pdf.replace(at, lineEnd - at, QByteArray(lineEnd - at, ' '));
+        }
+    }
+}
+
 } // namespace
 
 QFont reportFont(ReportFont which, FontUse use)
@@ -109,6 +128,7 @@ QByteArray reportPdf(const ReportTexts &values, const AfterPrint &afterPrint)
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         paintReportPage(writer, values, afterPrint);
     }
+    keepOnlyOurInformation(pdf);
     return pdf;
 }
 

@@ -112,12 +112,9 @@ TEST_F(ReportExportTest, documentInformation)
     const std::time_t before = std::time(nullptr);
     const PdfPage page = readPdf(target());
     EXPECT_EQ(page.creator, QStringLiteral("Treliças de Macarrão " TRELICAS_VERSION));
-    // Exactly these entries: ours, and the two the PDF writer adds of its own.
-    EXPECT_EQ(page.information.keys(), (QStringList{QStringLiteral("CreationDate"), QStringLiteral("Creator"),
-                                                    QStringLiteral("Producer"), QStringLiteral("Title")}));
-    EXPECT_EQ(page.information.value(QStringLiteral("Producer")),
-              QStringLiteral("Qt ") + QString::fromLatin1(qVersion()));
-    EXPECT_EQ(page.information.value(QStringLiteral("Title")), QString());
+    // Exactly these entries: no title, subject, author, keywords, producer or
+    // modification date.
+    EXPECT_EQ(page.information.keys(), (QStringList{QStringLiteral("CreationDate"), QStringLiteral("Creator")}));
     EXPECT_LE(std::abs(static_cast<double>(page.creationDate - before)), 120.0);
 }
 
