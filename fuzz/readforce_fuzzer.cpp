@@ -74,7 +74,8 @@ std::unique_ptr<Rational> exactValue(const std::string &text)
     return value;
 }
 
-// Whether `exact` lies within 2^-63 (relative) of the midpoint between doubles a and b.
+// Whether `exact` lies within 2^-64 (relative: half an extended ulp) of the midpoint
+// between doubles a and b.
 bool nearMidpoint(const std::unique_ptr<Rational> &exact, double a, double b)
 {
     Rational mid, other, distance, bound;
@@ -85,7 +86,7 @@ bool nearMidpoint(const std::unique_ptr<Rational> &exact, double a, double b)
     mpq_sub(distance.q, exact->q, mid.q);
     mpq_abs(distance.q, distance.q);
     mpq_abs(bound.q, mid.q);
-    mpq_div_2exp(bound.q, bound.q, 63);
+    mpq_div_2exp(bound.q, bound.q, 64);
     return mpq_cmp(distance.q, bound.q) <= 0;
 }
 

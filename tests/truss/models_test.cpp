@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,40 @@ TEST(ModelRows, sampledRowsAtOtherLoads)
     const Calculation m3up = calculateModel(3, "-10");
     EXPECT_EQ(m3up.models[0].members[12].forceText, "e=13.76");
     EXPECT_EQ(m3up.models[0].members[12].barrasi, 1);
+}
+
+TEST(ModelRows, namedRowsAtOrdinaryLoads)
+{
+    struct RowCase
+    {
+        int model;
+        const char *force;
+        const char *member;
+        const char *forceText;
+        const char *countText;
+    };
+    const RowCase cases[] = {
+        // 8.74 kg of compression over 27.5 cm: √(8.74 × 27.5² ÷ (0.09⁴ × 279056)) = 19.0002.
+        {1, "8.74", "D–F", "e=-8.74", "b=20"},
+        {1, "8.74", "F–H", "e=-8.74", "b=20"},
+        // F ÷ 1.176 and (F ÷ 2) × 250/147 are both 0.625 in decimal; from the double
+        // nearest 0.735 each lands on the double 0.625, a tie that rounds away from zero.
+        // Twin rafters must read alike: √(0.625 × 27.5² ÷ 18.309) = 5.08.
+        {2, "0.735", "A–C", "e=-0.63", "b=6"},
+        {2, "0.735", "H–G", "e=-0.63", "b=6"},
+        {2, "0.735", "C–E", "e=-0.63", "b=6"},
+        {2, "0.735", "G–E", "e=-0.63", "b=6"},
+    };
+    for (const RowCase &c : cases) {
+        SCOPED_TRACE(std::string("model ") + std::to_string(c.model) + " F=" + c.force + " " + c.member);
+        const Calculation calculation = calculateModel(c.model, c.force);
+        const auto &members = calculation.models.at(0).members;
+        const auto found = std::find_if(members.begin(), members.end(),
+                                        [&](const MemberResult &m) { return memberName(*m.row) == c.member; });
+        ASSERT_NE(found, members.end());
+        EXPECT_EQ(found->forceText, c.forceText);
+        EXPECT_EQ(found->countText, c.countText);
+    }
 }
 
 TEST(ModelTables, everySegmentJoinsItsTwoNamedNodes)

@@ -1,9 +1,13 @@
 #include "truss/numberreading.h"
 
+#include <gmp.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace trelicas {
 namespace {
@@ -70,6 +74,88 @@ TEST(ReadForce, commaDecimalSeparator)
     EXPECT_FALSE(readForce("12.5", commaDecimal).accepted());
     EXPECT_FALSE(readForce("1.000", commaDecimal).accepted());
     EXPECT_FALSE(readForce("1,2,3", commaDecimal).accepted());
+}
+
+TEST(ReadForce, aPointOrAThousandsSeparatorIsRefusedWhateverTheOtherSeparator)
+{
+    struct SeparatorCase
+    {
+        const char *name;
+        NumberSettings settings;
+        const char *text;
+    };
+    const SeparatorCase cases[] = {
+        {"point where a comma is decimal and a space groups", {",", " "}, "1.5"},
+        {"point where a comma is decimal and a no-break space groups", {",", "\u00a0"}, "12.5"},
+        {"point where a comma is decimal and nothing groups", {",", ""}, "2.5"},
+        {"space thousands separator inside", {",", " "}, "1 000"},
+        {"space thousands separator before", {",", " "}, " 5"},
+        {"space thousands separator after", {".", " "}, "5 "},
+        {"narrow no-break space thousands separator", {",", "\u202f"}, "1\u202f000"},
+    };
+    for (const SeparatorCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(readForce(c.text, c.settings).accepted());
+    }
+}
+
+// The exact value of a plain decimal text, and whether it lies within 2^-64 of the
+// midpoint of two doubles (half an extended ulp), where the reading may round to either.
+bool nearMidpoint(const std::string &text, double a, double b)
+{
+    mpq_t exact, mid, other;
+    mpq_inits(exact, mid, other, nullptr);
+    std::string digits;
+    std::size_t fraction = 0;
+    bool point = false;
+    for (char c : text) {
+        if (c == '.') {
+            point = true;
+        } else {
+            digits += c;
+            fraction += point ? 1 : 0;
+        }
+    }
+    mpz_set_str(mpq_numref(exact), digits.c_str(), 10);
+    mpz_ui_pow_ui(mpq_denref(exact), 10, fraction);
+    mpq_canonicalize(exact);
+    mpq_set_d(mid, a);
+    mpq_set_d(other, b);
+    mpq_add(mid, mid, other);
+    mpq_div_2exp(mid, mid, 1);
+    mpq_sub(other, exact, mid);
+    mpq_abs(other, other);
+    mpq_div_2exp(mid, mid, 64);
+    const bool near = mpq_cmp(other, mid) <= 0;
+    mpq_clears(exact, mid, other, nullptr);
+    return near;
+}
+
+TEST(ReadForce, decimalsReadAsTheCompilersParserReadsThem)
+{
+    // strtod rounds the exact decimal once; the reading rounds to extended, then to
+    // double, which may differ only where the exact value all but touches a midpoint.
+    std::vector<std::string> texts = {"393.876970", "0.1", "128.01", "213.35", "426.7", "2.675", "8.534", "29990.68"};
+    unsigned long long state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const unsigned long long whole = (state >> 33) % 100000;
+        const unsigned long long fraction = (state >> 7) % 1000000;
+        const int places = 1 + static_cast<int>((state >> 3) % 6);
+        char text[64];
+        std::snprintf(text, sizeof text, "%llu.%0*llu", whole, places,
+                      fraction % static_cast<unsigned long long>(std::pow(10, places)));
+        texts.emplace_back(text);
+    }
+    for (const std::string &text : texts) {
+        const Checked<double> read = readForce(text, pointDecimal);
+        ASSERT_TRUE(read.accepted()) << text;
+        const double expected = std::strtod(text.c_str(), nullptr);
+        if (read.value() != expected) {
+            ASSERT_EQ(read.value(), std::nextafter(expected, read.value())) << text;
+            ASSERT_TRUE(nearMidpoint(text, expected, read.value())) << text;
+        }
+    }
 }
 
 TEST(ReadForce, separatorsOfTheSameCharacter)
