@@ -10,6 +10,7 @@ bool MessageErrorBox::carryOn(const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
 }
 
@@ -24,7 +25,12 @@ QString errorBoxText(const QString &message)
 
 QString errorBoxTitle()
 {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return errorBoxTitleFor(QCoreApplication::applicationFilePath());
+}
+
+QString errorBoxTitleFor(const QString &executablePath)
+{
+    return QFileInfo(executablePath).completeBaseName();
 }
 
 } // namespace trelicas

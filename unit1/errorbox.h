@@ -26,5 +26,6 @@ QString errorBoxText(const QString &message);
 
 // The box's title: the executable's file name without its extension.
 QString errorBoxTitle();
+QString errorBoxTitleFor(const QString &executablePath);
 
 } // namespace trelicas

@@ -1,5 +1,11 @@
 #include "unit1/errorbox.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace trelicas {
@@ -20,6 +26,67 @@ TEST(ErrorBoxText, keepsAnExistingFullStop)
 TEST(ErrorBoxTitle, isTheExecutablesNameWithoutExtension)
 {
     EXPECT_EQ(errorBoxTitle(), QStringLiteral("unit1_tests"));
+    const std::pair<const char *, const char *> cases[] = {
+        {"/usr/bin/trelicas", "trelicas"},
+        {"C:/Program Files/Trelicas/trelicas.exe", "trelicas"},
+        {"C:/Projetos/Project1.exe", "Project1"},
+        {"/opt/trelicas-1.0/bin/trelicas.bin", "trelicas"},
+    };
+    for (const auto &[path, title] : cases) {
+        EXPECT_EQ(errorBoxTitleFor(QString::fromUtf8(path)), QString::fromUtf8(title)) << path;
+    }
+}
+
+// Answers the real box once it is up: checks what it shows, then presses `key`.
+struct BoxSeen
+{
+    bool found = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool okIsDefault = false;
+    bool cancelIsEscape = false;
+};
+
+void answerWith(int key, BoxSeen &seen)
+{
+    QTimer::singleShot(0, [key, &seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            return;
+        }
+        seen.found = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+        seen.cancelIsEscape = box->escapeButton() == box->button(QMessageBox::Cancel);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &press);
+    });
+}
+
+TEST(MessageErrorBox, enterCarriesOnAndEscapeEnds)
+{
+    struct KeyCase
+    {
+        const char *name;
+        int key;
+        bool carriesOn;
+    };
+    for (const KeyCase &c : {KeyCase{"Enter", Qt::Key_Return, true}, KeyCase{"Escape", Qt::Key_Escape, false}}) {
+        SCOPED_TRACE(c.name);
+        BoxSeen seen;
+        answerWith(c.key, seen);
+        MessageErrorBox box;
+        EXPECT_EQ(box.carryOn(QStringLiteral("trelicas"), QStringLiteral("\"x\" is an invalid float.")), c.carriesOn);
+        ASSERT_TRUE(seen.found);
+        EXPECT_EQ(seen.title, QStringLiteral("trelicas"));
+        EXPECT_EQ(seen.text, QStringLiteral("\"x\" is an invalid float."));
+        EXPECT_EQ(seen.icon, QMessageBox::Critical);
+        EXPECT_TRUE(seen.okIsDefault);
+        EXPECT_TRUE(seen.cancelIsEscape);
+    }
 }
 
 } // namespace
