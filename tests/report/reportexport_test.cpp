@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <unistd.h>
 
@@ -20,25 +21,6 @@ using testing::PdfWord;
 using testing::readPdf;
 
 const ReportTexts model1AtTen{"10", "100", "50", "97", "247"};
-
-QString firstWord(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).split(QLatin1Char(' ')).first();
-}
-
-// The word `text` whose top-left lies at the element's box, converted to points: the
-// text starts within a few points right of the box's left edge, its top at the box's top.
-const PdfWord *wordAtBox(const PdfPage &page, const QString &text, const PageBox &box)
-{
-    for (const PdfWord &word : page.words) {
-        const double dx = word.left - box.left * 0.75;
-        const double dy = word.top - box.top * 0.75;
-        if (word.text == text && dx >= 0 && dx < 4 && std::abs(dy) < 2.5) {
-            return &word;
-        }
-    }
-    return nullptr;
-}
 
 class ReportExportTest : public ::testing::Test
 {
@@ -52,6 +34,42 @@ protected:
     QTemporaryDir folder;
 };
 
+// The page's text elements as designed, typed from the page's table: the box's left and
+// top in page units (96 per inch), the first word printed there (a value field prints
+// the report text of its index), and its font: points, serif, bold. Texts start half a
+// space in from the box, in whole page units rounded down: 1 unit in the 10-point sans
+// face, 2 in the 14-point serif, 3 in the 20-point bold serif.
+struct DesignedText
+{
+    const char *name;
+    int left;
+    int top;
+    const char *word; // null for a value field
+    int valueIndex;
+    int points;
+    bool serif;
+    bool bold;
+};
+
+// clang-format off
+const DesignedText designedTexts[] = {
+    {"RLLabel1",  206, 54,  "Relatório", -1, 20, true,  true},
+    {"RLLabel2",  464, 110, "Força",     -1, 14, true,  false},
+    {"RLLabel3",  694, 115, "kg",        -1, 10, false, false},
+    {"RLLabel4",  622, 115, nullptr,      0, 10, false, false},
+    {"RLLabel5",  462, 150, "Peso",      -1, 14, true,  false},
+    {"RLLabel6",  464, 190, "Peso",      -1, 14, true,  false},
+    {"RLLabel7",  462, 230, "Total",     -1, 14, true,  false},
+    {"RLLabel8",  464, 270, "Peso",      -1, 14, true,  false},
+    {"RLLabel9",  654, 155, nullptr,      1, 10, false, false},
+    {"RLLabel10", 578, 190, nullptr,      2, 10, false, false},
+    {"RLLabel11", 686, 235, nullptr,      3, 10, false, false},
+    {"RLLabel12", 582, 270, nullptr,      4, 10, false, false},
+    {"RLLabel13", 722, 155, "g",         -1, 10, false, false},
+    {"RLLabel16", 662, 190, "g",         -1, 10, false, false},
+};
+// clang-format on
+
 TEST_F(ReportExportTest, onePageA4WithEveryTextAtItsPlace)
 {
     ASSERT_FALSE(exportReport(target(), model1AtTen).has_value());
@@ -61,23 +79,22 @@ TEST_F(ReportExportTest, onePageA4WithEveryTextAtItsPlace)
     EXPECT_GE(page.width, 595);
     EXPECT_LE(page.width, 596);
     EXPECT_EQ(page.height, 842);
-    for (const ReportElement &element : pageElements) {
-        if (element.kind == ElementKind::picture) {
-            continue;
-        }
-        SCOPED_TRACE(std::string(element.name));
-        const QString text = element.kind == ElementKind::valueField
-                                 ? QString::fromStdString(model1AtTen[static_cast<std::size_t>(element.valueIndex)])
-                                 : firstWord(element.content);
-        const PdfWord *word = wordAtBox(page, text, element.box);
-        ASSERT_NE(word, nullptr) << text.toStdString();
-        const FontSpec face = fontSpec(element.font);
-        EXPECT_EQ(word->fontSize, face.points);
-        const bool serif = face.family == "Times New Roman";
-        EXPECT_EQ(word->fontName.contains(QLatin1String("Serif")) || word->fontName.contains(QLatin1String("Times")),
-                  serif)
-            << word->fontName.toStdString();
-        EXPECT_EQ(word->fontName.contains(QLatin1String("Bold")), face.bold) << word->fontName.toStdString();
+    for (const DesignedText &d : designedTexts) {
+        SCOPED_TRACE(d.name);
+        const QString text = d.word ? QString::fromUtf8(d.word)
+                                    : QString::fromStdString(model1AtTen[static_cast<std::size_t>(d.valueIndex)]);
+        const int inset = d.points == 20 ? 3 : d.points == 14 ? 2 : 1;
+        const double left = (d.left + inset) * 0.75;
+        const double top = d.top * 0.75;
+        const auto found = std::find_if(page.words.begin(), page.words.end(), [&](const PdfWord &word) {
+            return word.text == text && std::abs(word.left - left) < 0.5 && std::abs(word.top - top) < 2.5;
+        });
+        ASSERT_NE(found, page.words.end()) << text.toStdString();
+        EXPECT_EQ(found->fontSize, d.points);
+        const bool serif =
+            found->fontName.contains(QLatin1String("Serif")) || found->fontName.contains(QLatin1String("Times"));
+        EXPECT_EQ(serif, d.serif) << found->fontName.toStdString();
+        EXPECT_EQ(found->fontName.contains(QLatin1String("Bold")), d.bold) << found->fontName.toStdString();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "truss/calculation.h"
+#include "truss/diagram.h"
 #include "truss/modelcatalogue.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,109 @@ TEST(ModelRows, namedRowsAtOrdinaryLoads)
         ASSERT_NE(found, members.end());
         EXPECT_EQ(found->forceText, c.forceText);
         EXPECT_EQ(found->countText, c.countText);
+    }
+}
+
+// The designed positions, typed from the models' member tables: model, row, member,
+// "e=" anchor, "b=" anchor, segment.
+struct DesignedRow
+{
+    int model;
+    int index;
+    const char *member;
+    SurfacePoint forceLabelAt;
+    SurfacePoint countLabelAt;
+    SurfaceSegment segment;
+};
+
+// clang-format off
+const DesignedRow designedRows[] = {
+    {1, 1, "A–B", {30, 110}, {30, 130}, {{50, 210}, {50, 45}}},
+    {1, 2, "A–C", {80, 220}, {120, 220}, {{50, 210}, {200, 210}}},
+    {1, 3, "C–E", {230, 220}, {290, 220}, {{200, 210}, {350, 210}}},
+    {1, 4, "G–I", {530, 220}, {590, 220}, {{500, 210}, {650, 210}}},
+    {1, 5, "E–G", {380, 220}, {420, 220}, {{350, 210}, {500, 210}}},
+    {1, 6, "D–F", {230, 20}, {270, 20}, {{200, 45}, {350, 45}}},
+    {1, 7, "F–H", {370, 20}, {410, 20}, {{350, 45}, {500, 45}}},
+    {1, 8, "A–D", {125, 140}, {115, 160}, {{50, 210}, {200, 45}}},
+    {1, 9, "D–E", {270, 80}, {280, 100}, {{200, 45}, {350, 210}}},
+    {1, 10, "E–H", {425, 140}, {415, 160}, {{350, 210}, {500, 45}}},
+    {1, 11, "H–I", {560, 80}, {580, 100}, {{500, 45}, {650, 210}}},
+    {1, 12, "B–D", {130, 30}, {80, 30}, {{50, 45}, {200, 45}}},
+    {1, 13, "H–J", {530, 30}, {590, 30}, {{500, 45}, {650, 45}}},
+    {1, 14, "D–C", {210, 110}, {210, 130}, {{200, 45}, {200, 210}}},
+    {1, 15, "F–E", {360, 110}, {360, 130}, {{350, 45}, {350, 210}}},
+    {1, 16, "H–G", {510, 110}, {510, 130}, {{500, 45}, {500, 210}}},
+    {1, 17, "J–I", {660, 110}, {660, 130}, {{650, 45}, {650, 210}}},
+    {2, 1, "A–B", {85, 240}, {135, 240}, {{50, 230}, {200, 230}}},
+    {2, 2, "B–D", {235, 240}, {285, 240}, {{200, 230}, {350, 230}}},
+    {2, 3, "D–F", {385, 240}, {435, 240}, {{350, 230}, {500, 230}}},
+    {2, 4, "F–H", {535, 240}, {585, 240}, {{500, 230}, {650, 230}}},
+    {2, 5, "H–G", {580, 155}, {600, 170}, {{650, 230}, {500, 130}}},
+    {2, 6, "G–D", {415, 160}, {390, 170}, {{500, 130}, {350, 230}}},
+    {2, 7, "G–E", {460, 75}, {480, 90}, {{500, 130}, {350, 30}}},
+    {2, 8, "B–C", {210, 170}, {210, 190}, {{200, 230}, {200, 130}}},
+    {2, 9, "D–E", {360, 100}, {360, 120}, {{350, 230}, {350, 30}}},
+    {2, 10, "F–G", {510, 170}, {510, 190}, {{500, 230}, {500, 130}}},
+    {2, 11, "A–C", {75, 155}, {70, 170}, {{50, 230}, {200, 130}}},
+    {2, 12, "C–E", {210, 75}, {200, 90}, {{200, 130}, {350, 30}}},
+    {2, 13, "C–D", {265, 155}, {280, 170}, {{200, 130}, {350, 230}}},
+    {3, 1, "A–B", {95, 195}, {135, 195}, {{50, 180}, {200, 180}}},
+    {3, 2, "B–D", {245, 195}, {285, 195}, {{200, 180}, {350, 180}}},
+    {3, 3, "D–F", {395, 195}, {435, 195}, {{350, 180}, {500, 180}}},
+    {3, 4, "F–H", {545, 195}, {585, 195}, {{500, 180}, {650, 180}}},
+    {3, 5, "C–B", {210, 110}, {210, 130}, {{200, 35}, {200, 180}}},
+    {3, 6, "E–D", {360, 60}, {360, 75}, {{350, 35}, {350, 180}}},
+    {3, 7, "G–F", {510, 110}, {510, 130}, {{500, 35}, {500, 180}}},
+    {3, 8, "A–C", {60, 100}, {55, 115}, {{50, 180}, {200, 35}}},
+    {3, 9, "C–D", {285, 90}, {305, 105}, {{200, 35}, {350, 180}}},
+    {3, 10, "D–G", {357, 100}, {355, 115}, {{350, 180}, {500, 35}}},
+    {3, 11, "G–H", {595, 90}, {605, 105}, {{500, 35}, {650, 180}}},
+    {3, 12, "C–E", {225, 10}, {285, 10}, {{200, 35}, {350, 35}}},
+    {3, 13, "E–G", {375, 10}, {435, 10}, {{350, 35}, {500, 35}}},
+};
+// clang-format on
+
+TEST(ModelTables, everyRowWhereItWasDesigned)
+{
+    std::size_t rows = 0;
+    for (const ModelEntry &model : modelCatalogue) {
+        rows += model.table.members.size();
+    }
+    ASSERT_EQ(rows, std::size(designedRows));
+    for (const DesignedRow &d : designedRows) {
+        SCOPED_TRACE("model " + std::to_string(d.model) + " row " + std::to_string(d.index) + " " + d.member);
+        const TrussMember &row = modelNumbered(d.model)->table.members[static_cast<std::size_t>(d.index - 1)];
+        EXPECT_EQ(memberName(row), d.member);
+        EXPECT_EQ(row.forceLabelAt, d.forceLabelAt);
+        EXPECT_EQ(row.countLabelAt, d.countLabelAt);
+        EXPECT_EQ(row.segment, d.segment);
+    }
+}
+
+TEST(ModelTables, everyRowDrawnWhereItWasDesigned)
+{
+    for (const ModelEntry &model : modelCatalogue) {
+        SCOPED_TRACE(model.number);
+        const std::vector<DrawOp> ops = diagramOf(calculateModel(model.number, "10"));
+        for (const DesignedRow &d : designedRows) {
+            if (d.model != model.number) {
+                continue;
+            }
+            SCOPED_TRACE(d.member);
+            const auto drawnAt = [&](SurfacePoint at, const char *prefix) {
+                return std::any_of(ops.begin(), ops.end(), [&](const DrawOp &op) {
+                    const auto *text = std::get_if<DrawText>(&op);
+                    return text && text->at == at && text->text.rfind(prefix, 0) == 0;
+                });
+            };
+            EXPECT_TRUE(drawnAt(d.forceLabelAt, "e="));
+            EXPECT_TRUE(drawnAt(d.countLabelAt, "b="));
+            EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [&](const DrawOp &op) {
+                const auto *line = std::get_if<DrawLine>(&op);
+                return line && line->segment == d.segment;
+            }));
+        }
     }
 }
 
