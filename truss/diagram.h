@@ -2,7 +2,10 @@
 
 #include "calculation.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -31,9 +34,25 @@ struct DrawLine
 
 using DrawOp = std::variant<DrawText, SetPenWidth, DrawLine>;
 
-// The diagram of a calculation: for each member in table order its "e=" text, its "b="
-// text, its pen width and its line; after each model the pen goes back to width 1. The
-// table order is therefore the layering order.
+// The diagram of a calculation: first every member's line, in table order, each with its
+// pen width, and the pen back to width 1 after each model; then every member's "e=" and
+// "b=" texts at their designed anchors, in table order. The texts come last so that no
+// line covers a digit.
 std::vector<DrawOp> diagramOf(const Calculation &calculation);
+
+// The size of a text's box in the font that paints it, in pixels.
+struct TextExtent
+{
+    std::int32_t width;
+    std::int32_t height;
+};
+using MeasureText = std::function<TextExtent(std::string_view text)>;
+
+// The diagram with every text kept at its anchor where its box clears the boxes of the
+// texts before it; a text that would run into one is moved along its own line, left or
+// right, by the least distance that leaves `gap` pixels to every earlier box and keeps it
+// within `surfaceWidth`. Lines and pen widths are untouched.
+std::vector<DrawOp> withTextsClear(std::vector<DrawOp> diagram, const MeasureText &measure, std::int32_t surfaceWidth,
+                                   std::int32_t gap);
 
 } // namespace trelicas

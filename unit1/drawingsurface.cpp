@@ -29,6 +29,20 @@ void DrawingSurface::setDiagram(std::vector<DrawOp> diagram)
     update();
 }
 
+std::vector<DrawOp> DrawingSurface::paintedDiagram() const
+{
+    const QFontMetrics metrics(font());
+    // About a space between neighbouring texts.
+    const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    return withTextsClear(
+        m_diagram,
+        [&](std::string_view text) {
+            const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            return TextExtent{metrics.horizontalAdvance(caption), metrics.height()};
+        },
+        width(), gap);
+}
+
 void DrawingSurface::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -36,7 +50,7 @@ void DrawingSurface::paintEvent(QPaintEvent *)
     const QFontMetrics metrics(font());
     const QColor textColour = palette().color(QPalette::WindowText);
     QPen pen = memberPen(1);
-    for (const DrawOp &op : m_diagram) {
+    for (const DrawOp &op : paintedDiagram()) {
         if (const auto *text = std::get_if<DrawText>(&op)) {
             const QString caption = QString::fromStdString(text->text);
             const QRect box(text->at.x, text->at.y, metrics.horizontalAdvance(caption), metrics.height());

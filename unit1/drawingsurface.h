@@ -21,6 +21,9 @@ public:
     // Clears the surface and shows `diagram` from now on.
     void setDiagram(std::vector<DrawOp> diagram);
     const std::vector<DrawOp> &diagram() const { return m_diagram; }
+    // The diagram as painted: each text moved, where it must be, clear of the texts
+    // before it in the surface's own font.
+    std::vector<DrawOp> paintedDiagram() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

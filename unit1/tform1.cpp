@@ -55,6 +55,7 @@ TForm1::TForm1(NumberSettings settings, QWidget *parent)
             label->adjustSize();
         }
     }
+    keepCaptionsClearOfTheirControls();
 
     connect(m_ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(m_ui->Button1); });
     connect(m_ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(m_ui->Button2); });
@@ -114,6 +115,26 @@ void TForm1::buildReportPage()
         label->setText(fromUtf8(element.content));
         if (element.kind == report::ElementKind::valueField) {
             m_reportFields[static_cast<std::size_t>(element.valueIndex)] = label;
+        }
+    }
+}
+
+void TForm1::keepCaptionsClearOfTheirControls()
+{
+    // A font wider than the designed one can run a caption into the edit box beside it;
+    // such a caption moves left just enough to leave a few pixels before the box.
+    constexpr int gap = 4;
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (!label->pixmap().isNull() || label->parent() != this) {
+            continue;
+        }
+        for (const QLineEdit *edit : {m_ui->Tforca, m_ui->Tpbda, m_ui->Tppvc}) {
+            const QRect caption = label->geometry();
+            const QRect box = edit->geometry();
+            const bool sameRow = caption.top() <= box.bottom() && box.top() <= caption.bottom();
+            if (sameRow && caption.left() < box.left() && caption.right() + gap >= box.left()) {
+                label->move(box.left() - gap - caption.width(), caption.top());
+            }
         }
     }
 }

@@ -87,6 +87,7 @@ private:
     void exportAndOpenReport();
     void buildReportPage();
     void stackWindowedControls();
+    void keepCaptionsClearOfTheirControls();
     void showError(const QString &message);
     // Runs a handler's body; anything it throws goes to the error box like a refusal.
     template<class Body>

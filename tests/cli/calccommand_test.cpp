@@ -54,6 +54,20 @@ TEST(CalcCommand, printsTheTableWithTotals)
     EXPECT_NE(run.out.find("Peso Total (g): 247\n"), std::string::npos);
 }
 
+TEST(CalcCommand, tableColumnsNeverTouch)
+{
+    // A 19-character force text: its column widens so two spaces still stand before b=.
+    const CalcRun run = calc(args({"--model", "1", "--force", "29990.68211123179"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("e=-29990.6821112318  b=1114"), std::string::npos) << run.out;
+    std::size_t from = 0;
+    while ((from = run.out.find("e=", from)) != std::string::npos) {
+        const std::size_t end = run.out.find(' ', from);
+        EXPECT_EQ(run.out.compare(end, 2, "  "), 0) << run.out.substr(from, 40);
+        from = end;
+    }
+}
+
 TEST(CalcCommand, refusedInputGoesToStandardErrorAndJson)
 {
     const CalcRun run = calc(args({"--model", "2", "--force", "10", "--pvc", "50 ", "--json"}));

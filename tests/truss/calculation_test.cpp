@@ -193,21 +193,70 @@ TEST(Calculation, leavesTheProcessorRoundingModeAlone)
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
 }
 
-TEST(Diagram, drawsEachMemberTextsThenWidthThenLine)
+TEST(Diagram, drawsEveryLineThenEveryText)
 {
     const Calculation c = accepted(inputFor(1, "10"));
     const std::vector<DrawOp> ops = diagramOf(c);
     ASSERT_EQ(ops.size(), 17U * 4 + 1);
-    EXPECT_EQ(ops[0], DrawOp(DrawText{{30, 110}, "e=0"}));
-    EXPECT_EQ(ops[1], DrawOp(DrawText{{30, 130}, "b=1"}));
-    EXPECT_EQ(ops[2], DrawOp(SetPenWidth{1}));
-    EXPECT_EQ(ops[3], DrawOp(DrawLine{{{50, 210}, {50, 45}}}));
+    EXPECT_EQ(ops[0], DrawOp(SetPenWidth{1}));
+    EXPECT_EQ(ops[1], DrawOp(DrawLine{{{50, 210}, {50, 45}}}));
     // D–F, row 6: compression, 21 strands, width 20.
-    EXPECT_EQ(ops[20], DrawOp(DrawText{{230, 20}, "e=-10"}));
-    EXPECT_EQ(ops[21], DrawOp(DrawText{{270, 20}, "b=21"}));
-    EXPECT_EQ(ops[22], DrawOp(SetPenWidth{20}));
-    EXPECT_EQ(ops[23], DrawOp(DrawLine{{{200, 45}, {350, 45}}}));
-    EXPECT_EQ(ops.back(), DrawOp(SetPenWidth{1}));
+    EXPECT_EQ(ops[10], DrawOp(SetPenWidth{20}));
+    EXPECT_EQ(ops[11], DrawOp(DrawLine{{{200, 45}, {350, 45}}}));
+    EXPECT_EQ(ops[34], DrawOp(SetPenWidth{1}));
+    EXPECT_EQ(ops[35], DrawOp(DrawText{{30, 110}, "e=0"}));
+    EXPECT_EQ(ops[36], DrawOp(DrawText{{30, 130}, "b=1"}));
+    EXPECT_EQ(ops[45], DrawOp(DrawText{{230, 20}, "e=-10"}));
+    EXPECT_EQ(ops[46], DrawOp(DrawText{{270, 20}, "b=21"}));
+    EXPECT_TRUE(std::holds_alternative<DrawText>(ops.back()));
+}
+
+// Every character 6 pixels wide and the line 14 high, as a stand-in for a font.
+TextExtent sixPixelsACharacter(std::string_view text)
+{
+    return {static_cast<std::int32_t>(6 * text.size()), 14};
+}
+
+TEST(Diagram, textsKeepTheirAnchorsWhereTheyFit)
+{
+    const std::vector<DrawOp> ops{SetPenWidth{20}, DrawLine{{{0, 0}, {100, 0}}}, DrawText{{10, 10}, "e=5"},
+                                  DrawText{{40, 10}, "b=2"}};
+    EXPECT_EQ(withTextsClear(ops, sixPixelsACharacter, 700, 4), ops);
+}
+
+TEST(Diagram, aLaterTextMovesTheLeastDistanceThatClearsItsNeighbour)
+{
+    struct LayoutCase
+    {
+        const char *name;
+        std::vector<DrawOp> ops;
+        std::vector<SurfacePoint> placed; // where each text ends up, in order
+    };
+    const LayoutCase cases[] = {
+        // e=10.32 is 42 wide: b=3 at 40 would cover its last digit, and moves to 10 + 42 + 4.
+        {"right past its neighbour", {DrawText{{10, 10}, "e=10.32"}, DrawText{{40, 10}, "b=3"}}, {{10, 10}, {56, 10}}},
+        // Nearer on the left: b= ends 4 before e= begins.
+        {"left of its neighbour",
+         {DrawText{{100, 10}, "e=-1376.00"}, DrawText{{92, 12}, "b=1"}},
+         {{100, 10}, {78, 12}}},
+        // Another row: no overlap, no move.
+        {"a row below", {DrawText{{10, 10}, "e=10.32"}, DrawText{{40, 24}, "b=3"}}, {{10, 10}, {40, 24}}},
+        // The right is off the surface, so the left it is.
+        {"kept on the surface", {DrawText{{670, 0}, "e=100.00"}, DrawText{{680, 0}, "b=8"}}, {{670, 0}, {648, 0}}},
+        // Past one neighbour into another: on to the first place clear of both.
+        {"clear of two",
+         {DrawText{{0, 0}, "e=1.00"}, DrawText{{40, 0}, "b=22"}, DrawText{{20, 0}, "e=7"}},
+         {{0, 0}, {40, 0}, {68, 0}}},
+    };
+    for (const LayoutCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<DrawOp> laid = withTextsClear(c.ops, sixPixelsACharacter, 700, 4);
+        std::vector<SurfacePoint> placed;
+        for (const DrawOp &op : laid) {
+            placed.push_back(std::get<DrawText>(op).at);
+        }
+        EXPECT_EQ(placed, c.placed);
+    }
 }
 
 TEST(Diagram, everyCheckedModelIsDrawnInOrder)

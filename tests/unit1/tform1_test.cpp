@@ -1,3 +1,4 @@
+#include "project1/uifont.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/recordingerrorbox.h"
 #include "truss/modelcatalogue.h"
@@ -123,6 +124,22 @@ bool isRed(QRgb pixel)
     return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
 }
 
+// The edit box on the same row to the right of a caption, if there is one.
+const QLineEdit *editBoxRightOf(const QWidget *widget)
+{
+    const auto *label = qobject_cast<const QLabel *>(widget);
+    if (!label || label->parentWidget() != widget->window()) {
+        return nullptr;
+    }
+    for (const QLineEdit *box : widget->window()->findChildren<QLineEdit *>()) {
+        const QRect caption = widget->geometry();
+        if (caption.top() <= box->geometry().bottom() && box->y() <= caption.bottom() && caption.left() < box->x()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
 // How many red pixels run through (x, y) along the column x.
 int redRunThrough(const QImage &image, int x, int y)
 {
@@ -140,6 +157,35 @@ int redRunThrough(const QImage &image, int x, int y)
     return bottom - top + 1;
 }
 
+TEST_F(TForm1Test, captionsStandClearOfTheirEditBoxesInTheLinuxFont)
+{
+    const QFont before = QApplication::font();
+    applyUserInterfaceFont(*qApp);
+    TForm1 linux(NumberSettings{".", ","});
+    linux.show();
+    int captionsBesideABox = 0;
+    for (const QLabel *label : linux.findChildren<QLabel *>()) {
+        if (label->parent() != &linux || label->text().isEmpty()) {
+            continue;
+        }
+        for (const char *name : {"Tforca", "Tpbda", "Tppvc"}) {
+            const auto *box = linux.findChild<QLineEdit *>(QString::fromLatin1(name));
+            const QRect caption = label->geometry();
+            const bool sameRow = caption.top() <= box->geometry().bottom() && box->y() <= caption.bottom();
+            if (!sameRow || caption.left() >= box->x()) {
+                continue;
+            }
+            SCOPED_TRACE(label->objectName().toStdString() + " beside " + name);
+            ++captionsBesideABox;
+            // Measured with the font's metrics, not the label's own size.
+            const int textRight = caption.left() + QFontMetrics(label->font()).horizontalAdvance(label->text());
+            EXPECT_LT(textRight + 2, box->x());
+        }
+    }
+    EXPECT_GE(captionsBesideABox, 3);
+    QApplication::setFont(before);
+}
+
 TEST_F(TForm1Test, controlsAsDesigned)
 {
     for (const ControlRow &row : controlTable) {
@@ -148,7 +194,16 @@ TEST_F(TForm1Test, controlsAsDesigned)
         ASSERT_NE(widget, nullptr);
         EXPECT_STREQ(widget->metaObject()->className(), row.className);
         EXPECT_EQ(widget->parentWidget()->objectName(), QLatin1String(row.parent));
-        EXPECT_EQ(widget->pos(), row.geometry.topLeft());
+        // A caption too wide for its place in this font moves left, and only as far as
+        // it must to stand clear of the edit box on its row.
+        const QLineEdit *box = editBoxRightOf(widget);
+        if (box && widget->pos() != row.geometry.topLeft()) {
+            EXPECT_EQ(widget->y(), row.geometry.y());
+            EXPECT_LT(widget->x(), row.geometry.x());
+            EXPECT_EQ(widget->geometry().right() + 1 + 4, box->x());
+        } else {
+            EXPECT_EQ(widget->pos(), row.geometry.topLeft());
+        }
         if (!row.geometry.size().isEmpty()) {
             EXPECT_EQ(widget->size(), row.geometry.size());
         }
@@ -310,6 +365,78 @@ TEST_F(TForm1Test, calcularShowsEachModel)
         }
         EXPECT_EQ(redRunThrough(image, c.thinLine.x(), c.thinLine.y()), 1);
     }
+}
+
+// The surface's pixels inside `box`.
+QImage regionOf(const QImage &image, const QRect &box)
+{
+    return image.copy(box);
+}
+
+QImage grabSurface(DrawingSurface &surface)
+{
+    surface.repaint();
+    return surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(TForm1Test, everyTextOfTheDiagramIsFullyVisible)
+{
+    // Painted in the program's own font: each text, painted alone where the surface put
+    // it, must look the same in the whole diagram: no other text and no line over any
+    // of its pixels, its white box included.
+    const QFont before = QApplication::font();
+    applyUserInterfaceFont(*qApp);
+    const char *loads[] = {"15",    "12.5", "100",  "1000",   "-1000",  "29990.68211123179",
+                           "0.001", "0",    "-0.5", "100000", "-100000"};
+    for (const NumberSettings &settings : {NumberSettings{".", ","}, NumberSettings{",", "."}}) {
+        TForm1 window(settings);
+        window.show();
+        auto *tela = window.findChild<DrawingSurface *>(QStringLiteral("Tela"));
+        DrawingSurface alone;
+        alone.setFont(tela->font());
+        alone.resize(tela->size());
+        for (const char *button : {"Tmodelo1", "Tmodelo2", "Tmodelo3"}) {
+            for (const char *load : loads) {
+                QString typed = QString::fromLatin1(load);
+                if (settings.decimalSeparator == ",") {
+                    typed.replace(QLatin1Char('.'), QLatin1Char(','));
+                }
+                SCOPED_TRACE(std::string(button) + " at " + typed.toStdString());
+                window.findChild<QRadioButton *>(QString::fromLatin1(button))->setChecked(true);
+                window.findChild<QLineEdit *>(QStringLiteral("Tforca"))->setText(typed);
+                window.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+                ASSERT_FALSE(tela->diagram().empty());
+                const QImage whole = grabSurface(*tela);
+                const QFontMetrics metrics(tela->font());
+                for (const DrawOp &op : tela->paintedDiagram()) {
+                    const auto *text = std::get_if<DrawText>(&op);
+                    if (!text) {
+                        continue;
+                    }
+                    alone.setDiagram({*text});
+                    const QImage single = grabSurface(alone);
+                    const QRect box =
+                        QRect(text->at.x, text->at.y, metrics.horizontalAdvance(QString::fromStdString(text->text)),
+                              metrics.height())
+                            .intersected(single.rect());
+                    ASSERT_FALSE(box.isEmpty()) << text->text;
+                    EXPECT_EQ(regionOf(whole, box), regionOf(single, box)) << text->text << " is partly hidden";
+                }
+            }
+        }
+    }
+    QApplication::setFont(before);
+}
+
+TEST_F(TForm1Test, widePensHaveRoundEnds)
+{
+    // The top chord of model 3 carries 24 strands at 10 kg: a 20-pixel band whose round
+    // ends reach past C (200, 35) and G (500, 35), where flat ends would stop and the
+    // 15-pixel rafters' round ends fall short.
+    calculate("Tmodelo3", "10");
+    const QImage image = surface();
+    EXPECT_TRUE(isRed(image.pixel(196, 28)));
+    EXPECT_TRUE(isRed(image.pixel(506, 29)));
 }
 
 TEST_F(TForm1Test, diagramSurvivesARepaint)

@@ -1,7 +1,8 @@
 // Renders what a user sees, for the README and for checking a change by eye: the window
 // after "Calcular" and the report it writes, for each model at a load.
 //   screenshots OUTDIR [FORCE [MODEL...]]   (default: 10, models 1 2 3)
-// Writes OUTDIR/window-modelN.png and OUTDIR/report-modelN.pdf.
+// Writes OUTDIR/window-modelN.png and OUTDIR/report-modelN.pdf. A FORCE with a comma is
+// read with the Brazilian separators, whatever the locale.
 #include "platform/systemlocale.h"
 #include "project1/uifont.h"
 #include "unit1/tform1.h"
@@ -33,7 +34,9 @@ int main(int argc, char *argv[])
         models = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     }
     for (const QString &model : models) {
-        trelicas::TForm1 form(trelicas::systemNumberSettings());
+        const trelicas::NumberSettings settings =
+            force.contains(QLatin1Char(',')) ? trelicas::NumberSettings{",", "."} : trelicas::systemNumberSettings();
+        trelicas::TForm1 form(settings);
         const QString report = out.filePath(QStringLiteral("report-model%1.pdf").arg(model));
         form.setReportTarget({report, [](const QString &) {
                               }});
