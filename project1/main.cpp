@@ -6,7 +6,27 @@
 #include "unit1/tform1.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
+
+namespace {
+
+// For the start-up benchmark: ends the program once its first frame is painted.
+class QuitAfterFirstFrame : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +34,10 @@ int main(int argc, char *argv[])
     trelicas::applyUserInterfaceFont(app);
     QApplication::setWindowIcon(QIcon(trelicas::applicationIconPath()));
     trelicas::TForm1 form(trelicas::systemNumberSettings());
+    QuitAfterFirstFrame quitAfterFirstFrame;
+    if (qEnvironmentVariableIsSet("TRELICAS_QUIT_AFTER_FIRST_FRAME")) {
+        form.installEventFilter(&quitAfterFirstFrame);
+    }
     form.move(692, 35);
     form.showMaximized();
     return QApplication::exec();
