@@ -1,9 +1,11 @@
 // Start-up of the real program against a bare Qt window of the same size, each in a
 // child process that ends right after its first painted frame: the median wall time to
-// that frame and the median peak resident memory, and their ratios.
+// that frame and the median peak resident memory, and their ratios; and the same against
+// a bare window that shows one caption, since any text loads the font database.
 //   startup_bench PATH_TO_TRELICAS [RUNS]
 // The bare window is this harness itself, started with --bare.
 #include <QApplication>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QTimer>
 #include <QWidget>
@@ -27,11 +29,16 @@ protected:
     void paintEvent(QPaintEvent *) override { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }
 };
 
-int runBare(int argc, char *argv[])
+// The bare window; with `caption`, one line of text too, which is what loads the
+// font database that any window with text pays for.
+int runBare(int argc, char *argv[], bool caption)
 {
     QApplication app(argc, argv);
     BareWindow window;
     window.setFixedSize(1262, 690);
+    if (caption) {
+        (new QLabel(QStringLiteral("Treliças de Macarrão"), &window))->move(10, 10);
+    }
     window.showMaximized();
     return QApplication::exec();
 }
@@ -85,8 +92,8 @@ T median(std::vector<T> values)
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1 && std::string(argv[1]) == "--bare") {
-        return runBare(argc, argv);
+    if (argc > 1 && (std::string(argv[1]) == "--bare" || std::string(argv[1]) == "--bare-caption")) {
+        return runBare(argc, argv, std::string(argv[1]) == "--bare-caption");
     }
     if (argc < 2) {
         std::fprintf(stderr, "usage: startup_bench PATH_TO_TRELICAS [RUNS]\n");
@@ -98,13 +105,14 @@ int main(int argc, char *argv[])
     if (length <= 0) {
         return 1;
     }
-    std::vector<double> programTimes, bareTimes;
-    std::vector<long> programMemory, bareMemory;
+    std::vector<double> programTimes, bareTimes, captionTimes;
+    std::vector<long> programMemory, bareMemory, captionMemory;
     for (int i = 0; i < runs; ++i) {
         // Interleaved, so both see the same machine.
         const Run program = timeChild({argv[1]});
         const Run bare = timeChild({self, "--bare"});
-        if (!program.ok || !bare.ok) {
+        const Run caption = timeChild({self, "--bare-caption"});
+        if (!program.ok || !bare.ok || !caption.ok) {
             std::fprintf(stderr, "a child did not end cleanly after its first frame\n");
             return 1;
         }
@@ -112,11 +120,17 @@ int main(int argc, char *argv[])
         bareTimes.push_back(bare.milliseconds);
         programMemory.push_back(program.kilobytes);
         bareMemory.push_back(bare.kilobytes);
+        captionTimes.push_back(caption.milliseconds);
+        captionMemory.push_back(caption.kilobytes);
     }
     const double t = median(programTimes), tb = median(bareTimes);
     const long m = median(programMemory), mb = median(bareMemory);
     std::printf("start-up to first frame: program %.1f ms, bare window %.1f ms, ratio %.2f\n", t, tb, t / tb);
     std::printf("peak memory: program %ld KiB, bare window %ld KiB, ratio %.2f\n", m, mb,
                 static_cast<double>(m) / static_cast<double>(mb));
+    const double tc = median(captionTimes);
+    const long mc = median(captionMemory);
+    std::printf("against a bare window with one caption (%.1f ms, %ld KiB): time ratio %.2f, memory ratio %.2f\n", tc,
+                mc, t / tc, static_cast<double>(m) / static_cast<double>(mc));
     return 0;
 }

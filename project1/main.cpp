@@ -32,7 +32,18 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     trelicas::applyUserInterfaceFont(app);
-    QApplication::setWindowIcon(QIcon(trelicas::applicationIconPath()));
+    // A title bar or task switcher shows 64 pixels at most; the large sizes serve the
+    // desktop's icon theme. Set once the event loop runs, so decoding them does not
+    // delay the first frame.
+    QTimer::singleShot(0, &app, [] {
+        QIcon icon;
+        for (const trelicas::IconFile &file : trelicas::applicationIconFiles()) {
+            if (file.size <= 64) {
+                icon.addFile(file.path, QSize(file.size, file.size));
+            }
+        }
+        QApplication::setWindowIcon(icon);
+    });
     trelicas::TForm1 form(trelicas::systemNumberSettings());
     QuitAfterFirstFrame quitAfterFirstFrame;
     if (qEnvironmentVariableIsSet("TRELICAS_QUIT_AFTER_FIRST_FRAME")) {

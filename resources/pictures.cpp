@@ -7,4 +7,13 @@ QString applicationIconPath()
     return QStringLiteral(":/icons/trelicas.ico");
 }
 
+std::vector<IconFile> applicationIconFiles()
+{
+    std::vector<IconFile> files;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        files.push_back({QStringLiteral(":/icons/trelicas-%1.png").arg(size), size});
+    }
+    return files;
+}
+
 } // namespace trelicas

@@ -5,6 +5,7 @@
 #include "truss/modelcatalogue.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -286,6 +287,13 @@ int main(int argc, char *argv[])
     std::vector<QImage> icons;
     for (int size : {256, 128, 64, 48, 32, 16}) {
         icons.push_back(drawIcon(size));
+        // One PNG a size as well, for the desktop's icon theme and a window icon that
+        // decodes only the size it shows.
+        const QString png = out.filePath(QStringLiteral("icons/trelicas-%1.png").arg(size));
+        if (!QDir().mkpath(QFileInfo(png).path()) || !icons.back().save(png, "PNG")) {
+            qCritical("%s could not be written", qPrintable(png));
+            return 1;
+        }
     }
     if (!trelicas::writeIco(out.filePath(QStringLiteral("trelicas.ico")), icons)) {
         qCritical("trelicas.ico could not be written");
