@@ -251,6 +251,34 @@ TEST(CalcCommandSweep, neverPassesItsEndNorItsLimit)
     }
 }
 
+TEST(CalcCommandSweep, everyJsonFieldAgreesWithTheCheckOfItsLoad)
+{
+    for (const char *model : {"1", "2", "3"}) {
+        SCOPED_TRACE(model);
+        const CalcRun sweep = calc(args({"--model", model, "--sweep", "-20:30:7.5", "--json"}));
+        ASSERT_EQ(sweep.status, 0) << sweep.err;
+        const QJsonArray rows =
+            QJsonDocument::fromJson(QByteArray::fromStdString(sweep.out)).object()[QStringLiteral("sweep")].toArray();
+        ASSERT_EQ(rows.size(), 7);
+        for (const QJsonValue &value : rows) {
+            const QJsonObject row = value.toObject();
+            const QString force = row[QStringLiteral("force")].toString();
+            SCOPED_TRACE(force.toStdString());
+            const CalcRun one = calc({QStringLiteral("--model"), QString::fromLatin1(model), QStringLiteral("--force"),
+                                      force, QStringLiteral("--check"), QStringLiteral("--json")});
+            ASSERT_EQ(one.status, 0) << one.err;
+            const QJsonObject totals = QJsonDocument::fromJson(QByteArray::fromStdString(one.out))
+                                           .object()[QStringLiteral("checkTotals")]
+                                           .toObject();
+            for (const char *field : {"tableStrands", "tableWeight", "checkStrands", "checkWeight"}) {
+                EXPECT_EQ(row[QString::fromLatin1(field)].toInteger(), totals[QString::fromLatin1(field)].toInteger())
+                    << field;
+            }
+            EXPECT_EQ(row.size(), 5);
+        }
+    }
+}
+
 TEST(CalcCommandSweep, usageErrors)
 {
     const std::initializer_list<const char *> cases[] = {
