@@ -58,6 +58,7 @@ public:
         ++shown;
         return true;
     }
+    void inform(const QString &, const QString &) override { ++shown; }
 };
 
 } // namespace
@@ -79,6 +80,7 @@ int main(int argc, char *argv[])
     int opened = 0;
     form.setReportTarget({folder.filePath(QStringLiteral("teste.pdf")), [&](const QString &) {
                               ++opened;
+                              return std::optional<QString>();
                           }});
     form.show();
 

@@ -9,6 +9,9 @@
 #include <shellapi.h>
 #else
 #include <QDesktopServices>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #endif
 
@@ -23,7 +26,7 @@ QString reportPath()
 #endif
 }
 
-void openWithDefaultApplication(const QString &path)
+std::optional<QString> openWithDefaultApplication(const QString &path)
 {
 #ifdef _WIN32
     // The shell's "open" on the file name in its folder, empty parameters, shown normally.
@@ -35,8 +38,29 @@ void openWithDefaultApplication(const QString &path)
     }
     const QByteArray directory = folder.toLocal8Bit();
     ShellExecuteA(nullptr, "open", name.constData(), "", directory.constData(), SW_SHOWNORMAL);
+    return std::nullopt;
 #else
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // The desktop opens files through xdg-open, which finds the application registered
+    // for the type; ask first whether there is one, since a launch that finds none fails
+    // out of sight.
+    const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (launcher.isEmpty()) {
+        return QStringLiteral("Não há um programa para abrir arquivos (xdg-open não está instalado).");
+    }
+    const QString type = QMimeDatabase().mimeTypeForFile(path).name();
+    const QString mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (!mime.isEmpty()) {
+        QProcess query;
+        query.start(mime, {QStringLiteral("query"), QStringLiteral("default"), type});
+        if (query.waitForFinished(3000) && query.exitStatus() == QProcess::NormalExit &&
+            query.readAllStandardOutput().trimmed().isEmpty()) {
+            return QStringLiteral("Nenhum programa está instalado para abrir arquivos %1.").arg(type);
+        }
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        return QStringLiteral("O programa que abre arquivos %1 não pôde ser iniciado.").arg(type);
+    }
+    return std::nullopt;
 #endif
 }
 

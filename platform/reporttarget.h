@@ -3,22 +3,25 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace trelicas {
 
-// Where "Relatório" writes the report and how it opens it afterwards.
+// Where "Relatório" writes the report and how it opens it afterwards. `open` answers
+// nothing when the file was handed to a viewer, or why it could not be.
 struct ReportTarget
 {
     QString path;
-    std::function<void(const QString &path)> open;
+    std::function<std::optional<QString>(const QString &path)> open;
 };
 
 // Where "Relatório" writes the report: C:\teste.pdf on Windows, teste.pdf in the user's
 // home folder elsewhere.
 QString reportPath();
 
-// Opens `path` with the system's default application for its type. The outcome is not
-// looked at: without a PDF viewer nothing happens.
-void openWithDefaultApplication(const QString &path);
+// Opens `path` with the system's default application for its type. Elsewhere than on
+// Windows, answers why it could not: no launcher, no application for its type, or a
+// launch that failed. On Windows the shell's answer is not looked at.
+std::optional<QString> openWithDefaultApplication(const QString &path);
 
 } // namespace trelicas

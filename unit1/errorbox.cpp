@@ -1,6 +1,7 @@
 #include "errorbox.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -12,6 +13,17 @@ bool MessageErrorBox::carryOn(const QString &title, const QString &text)
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
+}
+
+void MessageErrorBox::inform(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+QString reportSavedText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Relatório salvo em %1.\n\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString errorBoxText(const QString &message)

@@ -11,6 +11,8 @@ public:
     virtual ~ErrorBox() = default;
     // Shows the box and returns true for OK, false for Cancel.
     virtual bool carryOn(const QString &title, const QString &text) = 0;
+    // Shows a notice that is not an error, with OK alone.
+    virtual void inform(const QString &title, const QString &text) = 0;
 };
 
 // The real box: a modal message box with the error icon, OK and Cancel.
@@ -18,7 +20,11 @@ class MessageErrorBox : public ErrorBox
 {
 public:
     bool carryOn(const QString &title, const QString &text) override;
+    void inform(const QString &title, const QString &text) override;
 };
+
+// The notice that the report was written but not opened: where it is, and why.
+QString reportSavedText(const QString &path, const QString &reason);
 
 // The box's text for an error message: a full stop appended where it has none, a blank
 // line, then the two lines that say what OK and Cancel do.

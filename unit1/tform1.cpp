@@ -241,7 +241,11 @@ void TForm1::exportAndOpenReport()
         showError(*failure);
         return;
     }
-    m_reportTarget.open(m_reportTarget.path);
+    // Written but not opened: the student must still learn where the report is. Windows
+    // answers nothing here.
+    if (const std::optional<QString> reason = m_reportTarget.open(m_reportTarget.path)) {
+        m_errorBox->inform(errorBoxTitle(), reportSavedText(m_reportTarget.path, *reason));
+    }
 }
 
 void TForm1::Edit1Change(QObject *) {}

@@ -16,6 +16,7 @@ public:
     {
         QStringList titles;
         QStringList texts;
+        QStringList notices; // what inform() was asked to show
     };
 
     explicit RecordingErrorBox(std::shared_ptr<Log> log, bool answerOk = true)
@@ -29,6 +30,8 @@ public:
         m_log->texts << text;
         return m_answerOk;
     }
+
+    void inform(const QString &, const QString &text) override { m_log->notices << text; }
 
 private:
     std::shared_ptr<Log> m_log;

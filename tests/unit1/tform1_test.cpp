@@ -541,6 +541,7 @@ protected:
     {
         form.setReportTarget({folder.filePath(QStringLiteral("teste.pdf")), [this](const QString &path) {
                                   opened << path;
+                                  return openFails;
                               }});
     }
 
@@ -548,6 +549,7 @@ protected:
 
     QTemporaryDir folder;
     QStringList opened;
+    std::optional<QString> openFails;
 };
 
 TEST_F(RelatorioTest, writesTheReportAndOpensIt)
@@ -559,6 +561,20 @@ TEST_F(RelatorioTest, writesTheReportAndOpensIt)
     QFile file(target());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+    EXPECT_TRUE(errors->notices.isEmpty());
+}
+
+TEST_F(RelatorioTest, aReportThatCannotBeOpenedSaysWhereItIs)
+{
+    openFails = QStringLiteral("Nenhum programa está instalado para abrir arquivos application/pdf.");
+    calculate("Tmodelo1", "10");
+    control<QPushButton>("Button2")->click();
+    EXPECT_TRUE(errors->texts.isEmpty());
+    ASSERT_EQ(errors->notices.size(), 1);
+    EXPECT_EQ(errors->notices[0], QStringLiteral("Relatório salvo em %1.\n\nNenhum programa está instalado para abrir "
+                                                 "arquivos application/pdf.")
+                                      .arg(QDir::toNativeSeparators(target())));
+    EXPECT_TRUE(QFile::exists(target()));
 }
 
 TEST_F(RelatorioTest, beforeAnyCalculationTheFileIsStillWritten)
@@ -573,6 +589,7 @@ TEST_F(RelatorioTest, unwritableTargetShowsTheBoxAndOpensNothing)
     const QString path = folder.filePath(QStringLiteral("missing/teste.pdf"));
     form.setReportTarget({path, [this](const QString &p) {
                               opened << p;
+                              return std::optional<QString>();
                           }});
     control<QPushButton>("Button2")->click();
     EXPECT_TRUE(opened.isEmpty());

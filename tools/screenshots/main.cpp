@@ -39,6 +39,7 @@ int main(int argc, char *argv[])
         trelicas::TForm1 form(settings);
         const QString report = out.filePath(QStringLiteral("report-model%1.pdf").arg(model));
         form.setReportTarget({report, [](const QString &) {
+                                  return std::optional<QString>();
                               }});
         form.show();
         auto *button = form.findChild<QRadioButton *>(QStringLiteral("Tmodelo") + model);

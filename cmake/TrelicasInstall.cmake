@@ -1,0 +1,62 @@
+# What an installed program brings: both programs, the desktop entry, the icon in the
+# hicolor theme, the AppStream metainfo, the manual pages and the licence; and the
+# packages CPack makes of it (a .deb on Linux, a ZIP with Qt beside the program on Windows).
+include(GNUInstallDirs)
+
+install(TARGETS trelicas trelicas-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+if(WIN32)
+    # Qt's own deployment puts its libraries and plugins next to the program.
+    qt_generate_deploy_app_script(TARGET trelicas OUTPUT_SCRIPT trelicas_deploy NO_UNSUPPORTED_PLATFORM_ERROR)
+    install(SCRIPT ${trelicas_deploy})
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+else()
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/trelicas.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/io.github.trelicas.Trelicas.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    foreach(size 16 32 48 64 128 256)
+        install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/trelicas-${size}.png
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME trelicas.png)
+    endforeach()
+    foreach(page trelicas trelicas-calc)
+        # Compressed, as the manual's folders expect.
+        set(gz ${CMAKE_CURRENT_BINARY_DIR}/${page}.1.gz)
+        add_custom_command(OUTPUT ${gz}
+            COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/packaging/${page}.1 > ${gz}
+            DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${page}.1 VERBATIM)
+        list(APPEND manual_pages ${gz})
+    endforeach()
+    set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+    add_custom_command(OUTPUT ${changelog}
+        COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/packaging/changelog > ${changelog}
+        DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog VERBATIM)
+    add_custom_target(manualpages ALL DEPENDS ${manual_pages} ${changelog})
+    install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+endif()
+
+set(CPACK_PACKAGE_NAME trelicas)
+set(CPACK_PACKAGE_VENDOR "The Treliças de Macarrão developers")
+set(CPACK_PACKAGE_CONTACT "Treliças de Macarrão developers <trelicas@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Sizes spaghetti truss bridges, member by member")
+set(CPACK_PACKAGE_DESCRIPTION "Pick one of three truss models, type the load at mid-span and the two fixed
+weights, and get every member's axial force, the spaghetti strands it needs, a
+drawing of the truss and the bridge's total weight, with a one-page PDF report.
+The command-line tool trelicas-calc runs the same calculation for scripts.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/trelicas/trelicas")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+else()
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_SECTION science)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    # The report embeds the Liberation fonts, and xdg-open opens it.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, xdg-utils")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "evince | pdf-viewer")
+    set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+endif()
+include(CPack)

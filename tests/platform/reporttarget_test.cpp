@@ -1,0 +1,69 @@
+#include "platform/reporttarget.h"
+#include "tests/support/qtprinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace trelicas {
+namespace {
+
+#ifndef _WIN32
+// A folder of stand-in programs put first on PATH for one test.
+class FakePrograms : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()));
+    }
+    void TearDown() override { qputenv("PATH", m_path); }
+
+    void program(const char *name, const QByteArray &script)
+    {
+        QFile file(bin.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + script + "\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QTemporaryDir bin;
+    QTemporaryDir files;
+
+private:
+    QByteArray m_path;
+};
+
+TEST_F(FakePrograms, noLauncherIsSaid)
+{
+    const auto reason = openWithDefaultApplication(files.filePath(QStringLiteral("teste.pdf")));
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_TRUE(reason->contains(QStringLiteral("xdg-open"))) << reason->toStdString();
+}
+
+TEST_F(FakePrograms, noViewerForTheTypeIsSaid)
+{
+    program("xdg-open", "exit 0");
+    program("xdg-mime", "exit 0"); // knows no application for the type
+    const auto reason = openWithDefaultApplication(files.filePath(QStringLiteral("teste.pdf")));
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_EQ(*reason, QStringLiteral("Nenhum programa está instalado para abrir arquivos application/pdf."));
+}
+
+#endif
+
+TEST(ReportPath, isTesteInTheHomeFolder)
+{
+#ifdef _WIN32
+    EXPECT_EQ(reportPath(), QStringLiteral("C:/teste.pdf"));
+#else
+    EXPECT_EQ(reportPath(), QDir::home().filePath(QStringLiteral("teste.pdf")));
+#endif
+}
+
+} // namespace
+} // namespace trelicas
