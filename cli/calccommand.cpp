@@ -10,12 +10,17 @@
 #include "truss/modelcatalogue.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
+#include "truss/rejections.h"
 
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <ostream>
+
+#include <unistd.h>
 
 namespace trelicas {
 
@@ -257,28 +262,74 @@ Parsed parseOptions(const QStringList &arguments, const Streams &io)
     return {std::move(options), exitDone};
 }
 
+// A progress line on standard error for a sweep that runs longer than a second, where
+// standard error is a terminal.
+class ProgressLine
+{
+public:
+    ProgressLine(std::ostream &err, long total) : m_err(err), m_total(total), m_shown(isatty(STDERR_FILENO) != 0)
+    {
+        m_timer.start();
+    }
+
+    void advance(long done)
+    {
+        if (!m_shown || (done % 1000 != 0) || m_timer.elapsed() < 1000) {
+            return;
+        }
+        m_err << "\r" << done << " of " << m_total << " loads" << std::flush;
+        m_drawn = true;
+    }
+
+    void finish()
+    {
+        if (m_drawn) {
+            m_err << "\r\033[K" << std::flush;
+        }
+    }
+
+private:
+    std::ostream &m_err;
+    long m_total;
+    bool m_shown;
+    bool m_drawn = false;
+    QElapsedTimer m_timer;
+};
+
 int runSweep(const CalcOptions &options, const Streams &io)
 {
     const SweepRange &range = *options.sweep;
+    // The weights are read once, as the first load's calculation reads them.
     CalculationInput input = options.input;
+    input.forceText = formatGeneral(range.from, options.settings.decimalSeparator);
+    const Checked<Calculation> first = calculate(input, options.settings);
+    if (!first.accepted()) {
+        return refused(io, first.message(), options.json);
+    }
+    const std::int64_t fixedWeights = first.value().fixedWeights();
     std::vector<SweepRow> rows;
     const long count = sweepLoadCount(range);
+    rows.reserve(static_cast<std::size_t>(count));
+    ProgressLine progress(io.err, count);
     for (long i = 0; i < count; ++i) {
-        // Each load from the start, so the steps do not add up rounding.
+        // Each load from the start, so the steps do not add up rounding; it is read back
+        // from its text, as the window would read it.
         const double load = range.from + static_cast<double>(i) * range.step;
-        input.forceText = formatGeneral(load, options.settings.decimalSeparator);
-        const Checked<Calculation> table = calculate(input, options.settings);
-        if (!table.accepted()) {
-            return refused(io, table.message(), options.json);
+        std::string text = formatGeneral(load, options.settings.decimalSeparator);
+        const Checked<double> forca = readForce(text, options.settings);
+        if (!forca.accepted()) {
+            return refused(io, forca.message(), options.json);
         }
-        const Checked<DesignCheck> check = checkDesign(*options.model, table.value().forca);
-        if (!check.accepted()) {
-            return refused(io, check.message(), options.json);
+        const Checked<DesignTotals> totals = designTotals(*options.model, forca.value());
+        if (!totals.accepted() || totals.value().tableStrandTotal > std::numeric_limits<std::int32_t>::max()) {
+            return refused(io, outOfRange(text).message, options.json);
         }
-        const std::int64_t fixedWeights = table.value().fixedWeights();
-        rows.push_back({input.forceText, table.value().strandTotal, table.value().totalWeight,
-                        check.value().checkStrandTotal, check.value().checkStrandTotal + fixedWeights});
+        const DesignTotals &t = totals.value();
+        rows.push_back({std::move(text), t.tableStrandTotal, t.tableStrandTotal + fixedWeights, t.checkStrandTotal,
+                        t.checkStrandTotal + fixedWeights});
+        progress.advance(i + 1);
     }
+    progress.finish();
     if (options.json) {
         io.out << sweepJson(rows) << '\n';
         return exitDone;
@@ -310,11 +361,12 @@ int runOneLoad(const CalcOptions &options, const Streams &io)
     if (!design.accepted()) {
         return refused(io, design.message(), options.json);
     }
+    const FailureLoads failure = failureLoads(calculation.value().models.at(0), calculation.value().forca);
     if (options.json) {
-        io.out << calculationJson(calculation.value(), &design.value()) << '\n';
+        io.out << calculationJson(calculation.value(), &design.value(), &failure) << '\n';
     } else {
         io.out << calculationTable(calculation.value())
-               << checkTable(design.value(), calculation.value().fixedWeights());
+               << checkTable(design.value(), calculation.value().fixedWeights(), failure);
     }
     return exitDone;
 }

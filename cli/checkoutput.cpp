@@ -7,7 +7,21 @@
 
 namespace trelicas {
 
-std::string checkTable(const DesignCheck &check, std::int64_t fixedWeights)
+namespace {
+
+std::string failureText(const std::optional<FailurePrediction> &prediction)
+{
+    if (!prediction) {
+        return "none";
+    }
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(2) << prediction->load << " (" << memberName(*prediction->member) << ")";
+    return out.str();
+}
+
+} // namespace
+
+std::string checkTable(const DesignCheck &check, std::int64_t fixedWeights, const FailureLoads &failure)
 {
     std::ostringstream out;
     out << std::left << std::setw(4) << "#" << std::setw(8) << "Member" << std::right << std::setw(12) << "Length (cm)"
@@ -25,6 +39,8 @@ std::string checkTable(const DesignCheck &check, std::int64_t fixedWeights)
     out << "Strand total: table " << check.tableStrandTotal << ", check " << check.checkStrandTotal << '\n';
     out << "Total weight (g): table " << check.tableStrandTotal + fixedWeights << ", check "
         << check.checkStrandTotal + fixedWeights << '\n';
+    out << "Failure load (kg), built with the table's strands: table " << failureText(failure.table) << ", check "
+        << failureText(failure.check) << '\n';
     out << "*: the strand counts differ; sign: statics and the table disagree on tension or compression.\n"
            "Check: forces by statics on the real geometry, compression sized with each member's own length\n"
            "instead of 27.5 cm.\n";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "truss/designcheck.h"
+#include "truss/failureload.h"
 
 #include <cstdint>
 #include <string>
@@ -9,7 +10,8 @@ namespace trelicas {
 
 // The design check as a readable table: one row per member, a mark where the two strand
 // counts differ, then both strand totals and both total weights.
-std::string checkTable(const DesignCheck &check, std::int64_t fixedWeights);
+// The predicted failure loads follow, each with the member that fails first.
+std::string checkTable(const DesignCheck &check, std::int64_t fixedWeights, const FailureLoads &failure);
 
 // One sweep line: load, table strands and weight, check strands and weight.
 struct SweepRow

@@ -21,9 +21,17 @@ std::string jsonMemberName(const TrussMember &row)
     return memberName(row, "-");
 }
 
+Json failureJson(const std::optional<FailurePrediction> &prediction)
+{
+    if (!prediction) {
+        return nullptr;
+    }
+    return {{"load", prediction->load}, {"member", jsonMemberName(*prediction->member)}};
+}
+
 } // namespace
 
-std::string calculationJson(const Calculation &calculation, const DesignCheck *check)
+std::string calculationJson(const Calculation &calculation, const DesignCheck *check, const FailureLoads *failure)
 {
     Json members = Json::array();
     for (const ModelRun &run : calculation.models) {
@@ -33,6 +41,7 @@ std::string calculationJson(const Calculation &calculation, const DesignCheck *c
                 {"index", m.index},
                 {"member", jsonMemberName(*m.row)},
                 {"forceText", m.forceText},
+                {"force", m.esforco},
                 {"countText", m.countText},
                 {"strands", m.barras},
                 {"penWidth", m.barrasi},
@@ -72,6 +81,9 @@ std::string calculationJson(const Calculation &calculation, const DesignCheck *c
             {"tableWeight", check->tableStrandTotal + fixedWeights},
             {"checkWeight", check->checkStrandTotal + fixedWeights},
         };
+        if (failure) {
+            document["failureLoad"] = {{"table", failureJson(failure->table)}, {"check", failureJson(failure->check)}};
+        }
     }
     return document.dump();
 }

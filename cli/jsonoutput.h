@@ -12,7 +12,9 @@ namespace trelicas {
 // The calculation as one JSON object: members (in table order), strandTotal,
 // totalWeight and report (RLLabel4, RLLabel9, RLLabel10, RLLabel11, RLLabel12).
 // With a design check, also "check" (one row per member) and "checkTotals".
-std::string calculationJson(const Calculation &calculation, const DesignCheck *check = nullptr);
+// With it also "failureLoad": {"table": {"load", "member"}, "check": {...}}.
+std::string calculationJson(const Calculation &calculation, const DesignCheck *check = nullptr,
+                            const FailureLoads *failure = nullptr);
 // {"sweep": [...]}, one object per load.
 std::string sweepJson(const std::vector<SweepRow> &rows);
 std::string errorJson(const std::string &message);

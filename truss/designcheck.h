@@ -31,13 +31,37 @@ struct DesignCheck
     long long checkStrandTotal = 0;
 };
 
+// The constants of the strand rule published for these competitions.
+namespace publishedRule {
+inline constexpr double tensionCapacity = 4.267; // kg per strand
+inline constexpr double modulus = 279056.0;      // E', kg/cm²
+inline constexpr double radius = 0.09;           // cm, of one strand
+// E' · r⁴: a bundle of n strands buckles over l cm under n² · E' · r⁴ / l² kg.
+constexpr double bucklingStiffness()
+{
+    return modulus * radius * radius * radius * radius;
+}
+} // namespace publishedRule
+
 // The published strand rule in double precision, for force N (kg) and length l (cm):
-// tension ceil(N ÷ 4.267), compression ceil(√(−N·l² ÷ (279056 × 0.09⁴))); at least 1.
+// tension ceil(N ÷ 4.267), compression ceil(√(−N·l² ÷ (279056 × 0.09⁴))); at least 1. A
+// quotient within a few ulps of a whole number counts as that number.
 long long publishedStrands(double force, double length);
+
+// A model's member forces and reactions under 1 kg at its loaded node, solved once.
+const StaticsSolution &unitStatics(const ModelEntry &model);
 
 // A model as a plane truss in centimetres under load `forca` (kg) downwards at its
 // loaded node; members in table order.
 PlaneTruss modelTruss(const ModelEntry &model, double forca);
+
+// The two strand totals alone, for many loads: the table's and the check's.
+struct DesignTotals
+{
+    long long tableStrandTotal = 0;
+    long long checkStrandTotal = 0;
+};
+Checked<DesignTotals> designTotals(const ModelEntry &model, double forca);
 
 // Checks a model under load `forca` (kg, finite). Refuses a force whose table counts
 // would pass 2147483647.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace trelicas {
@@ -192,6 +193,60 @@ TEST(CalcCommandCheck, jsonRowsAndTotals)
     EXPECT_EQ(totals[QStringLiteral("tableWeight")].toInt(), 285);
     EXPECT_EQ(totals[QStringLiteral("checkStrands")].toInt(), 111);
     EXPECT_EQ(totals[QStringLiteral("checkWeight")].toInt(), 261);
+}
+
+TEST(CalcCommandCheck, predictsTheFailureLoadBothWays)
+{
+    const CalcRun text = calc(args({"--model", "1", "--force", "10", "--check"}));
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("Failure load (kg), built with the table's strands: table 10.68 (D–F), check 5.55 (A–D)\n"),
+              std::string::npos)
+        << text.out;
+    const CalcRun json = calc(args({"--model", "1", "--force", "10", "--check", "--json"}));
+    const QJsonObject document = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+    const QJsonObject failure = document[QStringLiteral("failureLoad")].toObject();
+    EXPECT_NEAR(failure[QStringLiteral("table")][QStringLiteral("load")].toDouble(), 10.677, 0.001);
+    EXPECT_EQ(failure[QStringLiteral("table")][QStringLiteral("member")].toString(), QStringLiteral("D-F"));
+    EXPECT_NEAR(failure[QStringLiteral("check")][QStringLiteral("load")].toDouble(), 5.547, 0.001);
+    EXPECT_EQ(failure[QStringLiteral("check")][QStringLiteral("member")].toString(), QStringLiteral("A-D"));
+    // Each member row carries its force as a number beside its text.
+    const QJsonObject ad = document[QStringLiteral("members")].toArray()[7].toObject();
+    EXPECT_NEAR(ad[QStringLiteral("force")].toDouble(), -10 / 1.41, 1e-12);
+    EXPECT_EQ(ad[QStringLiteral("forceText")].toString(), QStringLiteral("e=-7.09"));
+}
+
+TEST(CalcCommandCheck, exactTensionBoundariesTakeThePublishedCount)
+{
+    // F ÷ 2 is a whole number of 4.267 kg strands: 1, 2 and 4, not one more.
+    const std::pair<const char *, int> cases[] = {{"8.534", 1}, {"17.068", 2}, {"34.136", 4}};
+    for (const auto &[force, strands] : cases) {
+        SCOPED_TRACE(force);
+        const CalcRun run = calc(args({"--model", "1", "--force", force, "--check", "--json"}));
+        const QJsonObject document = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+        const QJsonArray rows = document[QStringLiteral("check")].toArray();
+        for (int row : {1, 2, 3, 4}) { // the bottom chord
+            EXPECT_EQ(rows[row].toObject()[QStringLiteral("checkStrands")].toInt(), strands) << row;
+        }
+        if (std::string(force) == "8.534") {
+            EXPECT_EQ(document[QStringLiteral("checkTotals")][QStringLiteral("checkStrands")].toInt(), 99);
+        }
+    }
+}
+
+TEST(CalcCommandCheck, zeroMembersHaveNoForceAtAll)
+{
+    for (const char *model : {"1", "2", "3"}) {
+        for (const char *force : {"10", "0", "-3.7"}) {
+            SCOPED_TRACE(std::string(model) + " at " + force);
+            const CalcRun run = calc(args({"--model", model, "--force", force, "--check", "--json"}));
+            const QJsonArray rows =
+                QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object()[QStringLiteral("check")].toArray();
+            for (const QJsonValue &row : rows) {
+                const double statics = row.toObject()[QStringLiteral("staticsForce")].toDouble();
+                EXPECT_TRUE(statics == 0 ? !std::signbit(statics) : std::fabs(statics) > 1e-9) << statics;
+            }
+        }
+    }
 }
 
 TEST(CalcCommandSweep, oneLinePerLoad)
