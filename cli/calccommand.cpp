@@ -3,6 +3,7 @@
 #include "checkoutput.h"
 #include "jsonoutput.h"
 #include "platform/systemlocale.h"
+#include "report/buildsheetexport.h"
 #include "report/reportexport.h"
 #include "tableoutput.h"
 #include "truss/calculation.h"
@@ -64,6 +65,7 @@ struct CalcOptions
     bool csv = false;
     bool check = false;
     std::optional<QString> pdfPath;
+    std::optional<QString> sheetPath;
     std::optional<SweepRange> sweep;
 };
 
@@ -175,8 +177,13 @@ Parsed parseOptions(const QStringList &arguments, const Streams &io)
         QStringLiteral("Totals by the table and by the check for each load from FROM to TO by STEP (kg)."),
         QStringLiteral("FROM:TO:STEP"));
     const QCommandLineOption csvOption(QStringLiteral("csv"), QStringLiteral("With --sweep: comma-separated values."));
+    const QCommandLineOption sheetOption(
+        QStringLiteral("sheet"),
+        QStringLiteral("Also write the build sheet to PATH: every member's strands by the table and by the check, "
+                       "and the predicted failure loads (PDF)."),
+        QStringLiteral("PATH"));
     parser.addOptions({modelOption, forceOption, barOption, pvcOption, decimalOption, thousandsOption, jsonOption,
-                       pdfOption, checkOption, sweepOption, csvOption});
+                       pdfOption, checkOption, sweepOption, csvOption, sheetOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
 
@@ -210,11 +217,11 @@ Parsed parseOptions(const QStringList &arguments, const Streams &io)
     CalcOptions options;
     options.model = modelNumbered(model.front().digitValue());
     options.check = parser.isSet(checkOption);
-    if ((options.check || sweep) && !options.model) {
-        return usage(QStringLiteral("--check and --sweep need a model: 1, 2 or 3"));
+    if ((options.check || sweep || parser.isSet(sheetOption)) && !options.model) {
+        return usage(QStringLiteral("--check, --sweep and --sheet need a model: 1, 2 or 3"));
     }
-    if (sweep && (parser.isSet(forceOption) || options.check || parser.isSet(pdfOption))) {
-        return usage(QStringLiteral("--sweep goes without --force, --check and --pdf"));
+    if (sweep && (parser.isSet(forceOption) || options.check || parser.isSet(pdfOption) || parser.isSet(sheetOption))) {
+        return usage(QStringLiteral("--sweep goes without --force, --check, --pdf and --sheet"));
     }
     options.csv = parser.isSet(csvOption);
     if (options.csv && !sweep) {
@@ -251,6 +258,9 @@ Parsed parseOptions(const QStringList &arguments, const Streams &io)
     options.json = parser.isSet(jsonOption);
     if (parser.isSet(pdfOption)) {
         options.pdfPath = parser.value(pdfOption);
+    }
+    if (parser.isSet(sheetOption)) {
+        options.sheetPath = parser.value(sheetOption);
     }
     if (sweep) {
         const Checked<SweepRange> range = readSweepRange(parser.value(sweepOption), options.settings);
@@ -353,7 +363,7 @@ int runOneLoad(const CalcOptions &options, const Streams &io)
             return refused(io, failure->toStdString(), options.json);
         }
     }
-    if (!options.check) {
+    if (!options.check && !options.sheetPath) {
         io.out << (options.json ? calculationJson(calculation.value()) + '\n' : calculationTable(calculation.value()));
         return exitDone;
     }
@@ -362,6 +372,17 @@ int runOneLoad(const CalcOptions &options, const Streams &io)
         return refused(io, design.message(), options.json);
     }
     const FailureLoads failure = failureLoads(calculation.value().models.at(0), calculation.value().forca);
+    if (options.sheetPath) {
+        const BuildSheet sheet =
+            buildSheetOf(calculation.value(), design.value(), failure, options.settings.decimalSeparator);
+        if (const auto problem = report::exportBuildSheet(*options.sheetPath, sheet)) {
+            return refused(io, problem->toStdString(), options.json);
+        }
+    }
+    if (!options.check) {
+        io.out << (options.json ? calculationJson(calculation.value()) + '\n' : calculationTable(calculation.value()));
+        return exitDone;
+    }
     if (options.json) {
         io.out << calculationJson(calculation.value(), &design.value(), &failure) << '\n';
     } else {

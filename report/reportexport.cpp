@@ -1,5 +1,6 @@
 #include "reportexport.h"
 
+#include "atomicfile.h"
 #include "reportpage.h"
 
 #include <QBuffer>
@@ -134,27 +135,7 @@ QByteArray reportPdf(const ReportTexts &values, const AfterPrint &afterPrint)
 
 std::optional<QString> exportReport(QSaveFile &file, const ReportTexts &values, const AfterPrint &afterPrint)
 {
-    const QString failure =
-        QStringLiteral("Unable to create file \"%1\"").arg(QDir::toNativeSeparators(file.fileName()));
-    // The save file's rename would replace a device, FIFO or socket with a regular file;
-    // only a regular file (or a link to one) is a report to replace.
-    const QFileInfo existing(file.fileName());
-    if (existing.exists() && !existing.isFile()) {
-        return failure;
-    }
-    if (!file.open(QIODevice::WriteOnly)) {
-        return failure;
-    }
-    // The page is complete in memory before the file is touched, and the PDF writer does
-    // not report write errors: one checked write, then the rename over the target.
-    const QByteArray pdf = reportPdf(values, afterPrint);
-    if (file.write(pdf) != pdf.size()) {
-        file.cancelWriting();
-    }
-    if (!file.commit()) {
-        return failure;
-    }
-    return std::nullopt;
+    return writeAtomically(file, [&] { return reportPdf(values, afterPrint); });
 }
 
 std::optional<QString> exportReport(const QString &path, const ReportTexts &values, const AfterPrint &afterPrint)

@@ -3,13 +3,21 @@
 #include "drawingsurface.h"
 #include "errorbox.h"
 #include "platform/reporttarget.h"
+#include "report/buildsheetexport.h"
 #include "report/reportexport.h"
+#include "truss/buildsheet.h"
 #include "truss/calculation.h"
+#include "truss/designcheck.h"
 #include "truss/diagram.h"
+#include "truss/failureload.h"
+#include "truss/modelcatalogue.h"
 #include "ui_tform1.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMouseEvent>
 
 #include <exception>
@@ -57,6 +65,18 @@ TForm1::TForm1(NumberSettings settings, QWidget *parent)
     }
     keepCaptionsClearOfTheirControls();
 
+    // The build sheet sits beside the design, in the drawing surface's context menu, and
+    // waits for a complete calculation.
+    m_saveBuildSheet = new QAction(QStringLiteral("Salvar folha de montagem…"), this);
+    m_saveBuildSheet->setEnabled(false);
+    m_ui->Tela->addAction(m_saveBuildSheet);
+    m_ui->Tela->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_saveBuildSheet, &QAction::triggered, this, [this] { guarded([this] { saveAndOpenBuildSheet(); }); });
+    m_askSavePath = [this](const QString &suggested) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Salvar folha de montagem"), suggested,
+                                            QStringLiteral("Documento PDF (*.pdf)"));
+    };
+
     connect(m_ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(m_ui->Button1); });
     connect(m_ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(m_ui->Button2); });
     connect(m_ui->Tmodelo2, &QRadioButton::toggled, this, [this] { Tmodelo2Change(m_ui->Tmodelo2); });
@@ -84,6 +104,11 @@ void TForm1::setErrorBox(std::unique_ptr<ErrorBox> errorBox)
 void TForm1::setReportTarget(ReportTarget target)
 {
     m_reportTarget = std::move(target);
+}
+
+void TForm1::setAskSavePath(AskSavePath ask)
+{
+    m_askSavePath = std::move(ask);
 }
 
 ReportTexts TForm1::reportFieldTexts() const
@@ -213,6 +238,8 @@ void TForm1::calculateAndShow()
         return;
     }
     const Calculation &calculation = result.value();
+    m_lastCalculation = calculation;
+    m_saveBuildSheet->setEnabled(calculation.models.size() == 1);
     m_ui->Tela->setDiagram(diagramOf(calculation));
     m_ui->Label13->setText(QString::fromStdString(calculation.strandTotalText));
     m_ui->Label13->adjustSize();
@@ -241,11 +268,44 @@ void TForm1::exportAndOpenReport()
         showError(*failure);
         return;
     }
-    // Written but not opened: the student must still learn where the report is. Windows
+    openSaved(m_reportTarget.path);
+}
+
+void TForm1::openSaved(const QString &path)
+{
+    // Written but not opened: the student must still learn where the file is. Windows
     // answers nothing here.
-    if (const std::optional<QString> reason = m_reportTarget.open(m_reportTarget.path)) {
-        m_errorBox->inform(errorBoxTitle(), reportSavedText(m_reportTarget.path, *reason));
+    if (const std::optional<QString> reason = m_reportTarget.open(path)) {
+        m_errorBox->inform(errorBoxTitle(), reportSavedText(path, *reason));
     }
+}
+
+void TForm1::saveAndOpenBuildSheet()
+{
+    if (!m_lastCalculation || m_lastCalculation->models.size() != 1) {
+        return;
+    }
+    const Calculation &calculation = *m_lastCalculation;
+    const ModelEntry &model = *modelNumbered(calculation.models.front().modelNumber);
+    const QString suggested =
+        QFileInfo(m_reportTarget.path).dir().filePath(QStringLiteral("folha-modelo%1.pdf").arg(model.number));
+    const QString path = m_askSavePath(suggested);
+    if (path.isEmpty()) {
+        return;
+    }
+    const Checked<DesignCheck> check = checkDesign(model, calculation.forca);
+    if (!check.accepted()) {
+        showError(QString::fromStdString(check.message()));
+        return;
+    }
+    const BuildSheet sheet =
+        buildSheetOf(calculation, check.value(), failureLoads(calculation.models.front(), calculation.forca),
+                     m_settings.decimalSeparator);
+    if (const auto failure = report::exportBuildSheet(path, sheet)) {
+        showError(*failure);
+        return;
+    }
+    openSaved(path);
 }
 
 void TForm1::Edit1Change(QObject *) {}

@@ -21,8 +21,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
+class QAction;
 class QLabel;
 
 namespace Ui {
@@ -56,6 +58,13 @@ public:
 
     void setReportTarget(ReportTarget target);
 
+    // Asks where to save the build sheet, offering `suggested`; empty when the user
+    // cancels. A seam for tests; the window asks with a save dialog.
+    using AskSavePath = std::function<QString(const QString &suggested)>;
+    void setAskSavePath(AskSavePath ask);
+    // "Salvar folha de montagem…" in the drawing surface's context menu.
+    QAction *saveBuildSheetAction() const { return m_saveBuildSheet; }
+
     // The report value fields, in the order RLLabel4, RLLabel9, RLLabel10, RLLabel11, RLLabel12.
     ReportTexts reportFieldTexts() const;
 
@@ -85,6 +94,8 @@ protected:
 private:
     void calculateAndShow();
     void exportAndOpenReport();
+    void saveAndOpenBuildSheet();
+    void openSaved(const QString &path);
     void buildReportPage();
     void stackWindowedControls();
     void keepCaptionsClearOfTheirControls();
@@ -98,6 +109,9 @@ private:
     std::unique_ptr<ErrorBox> m_errorBox;
     std::array<QLabel *, 5> m_reportFields{};
     ReportTarget m_reportTarget;
+    AskSavePath m_askSavePath;
+    QAction *m_saveBuildSheet = nullptr;
+    std::optional<Calculation> m_lastCalculation; // the last complete one, for the build sheet
     const report::PdfFilter RLPDFFilter1;
 };
 

@@ -5,6 +5,7 @@
 #include "unit1/drawingsurface.h"
 #include "unit1/tform1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -562,6 +563,34 @@ TEST_F(RelatorioTest, writesTheReportAndOpensIt)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
     EXPECT_TRUE(errors->notices.isEmpty());
+}
+
+TEST_F(RelatorioTest, theBuildSheetWaitsForACompleteCalculation)
+{
+    QStringList asked;
+    form.setAskSavePath([&](const QString &suggested) {
+        asked << suggested;
+        return folder.filePath(QStringLiteral("minha-folha.pdf"));
+    });
+    QAction *save = form.saveBuildSheetAction();
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(), QStringLiteral("Salvar folha de montagem…"));
+    EXPECT_TRUE(control<DrawingSurface>("Tela")->actions().contains(save));
+    EXPECT_FALSE(save->isEnabled());
+    calculate("Tmodelo2", "x");
+    EXPECT_FALSE(save->isEnabled());
+    calculate("Tmodelo2", "10");
+    ASSERT_TRUE(save->isEnabled());
+    save->trigger();
+    EXPECT_EQ(asked, QStringList{folder.filePath(QStringLiteral("folha-modelo2.pdf"))});
+    EXPECT_EQ(opened, QStringList{folder.filePath(QStringLiteral("minha-folha.pdf"))});
+    QFile sheet(folder.filePath(QStringLiteral("minha-folha.pdf")));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(sheet.read(5).startsWith("%PDF-"));
+    // A cancelled dialog writes and opens nothing.
+    form.setAskSavePath([](const QString &) { return QString(); });
+    save->trigger();
+    EXPECT_EQ(opened.size(), 1);
 }
 
 TEST_F(RelatorioTest, aReportThatCannotBeOpenedSaysWhereItIs)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "truss/buildsheet.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace trelicas::report {
+
+// The build sheet as a one-page A4 PDF in Portuguese, with the report's fonts at whole
+// point sizes: the title, the truss drawn to scale with its node letters and lines graded
+// by strands, one table row per member, both totals, both failure loads and a note on
+// what the two columns mean.
+QByteArray buildSheetPdf(const BuildSheet &sheet);
+
+// Writes it to `path` the way the report is written (see writeAtomically).
+[[nodiscard]] std::optional<QString> exportBuildSheet(const QString &path, const BuildSheet &sheet);
+
+} // namespace trelicas::report
