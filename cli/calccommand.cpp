@@ -5,6 +5,7 @@
 #include "platform/systemlocale.h"
 #include "report/buildsheetexport.h"
 #include "report/reportexport.h"
+#include "report/sweepplot.h"
 #include "tableoutput.h"
 #include "truss/calculation.h"
 #include "truss/designcheck.h"
@@ -66,6 +67,7 @@ struct CalcOptions
     bool check = false;
     std::optional<QString> pdfPath;
     std::optional<QString> sheetPath;
+    std::optional<QString> plotPath;
     std::optional<SweepRange> sweep;
 };
 
@@ -182,8 +184,12 @@ Parsed parseOptions(const QStringList &arguments, const Streams &io)
         QStringLiteral("Also write the build sheet to PATH: every member's strands by the table and by the check, "
                        "and the predicted failure loads (PDF)."),
         QStringLiteral("PATH"));
+    const QCommandLineOption plotOption(
+        QStringLiteral("plot"),
+        QStringLiteral("With --sweep: also draw the totals against the load to PATH (PNG, or PDF for .pdf)."),
+        QStringLiteral("PATH"));
     parser.addOptions({modelOption, forceOption, barOption, pvcOption, decimalOption, thousandsOption, jsonOption,
-                       pdfOption, checkOption, sweepOption, csvOption, sheetOption});
+                       pdfOption, checkOption, sweepOption, csvOption, sheetOption, plotOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
 
@@ -224,8 +230,11 @@ Parsed parseOptions(const QStringList &arguments, const Streams &io)
         return usage(QStringLiteral("--sweep goes without --force, --check, --pdf and --sheet"));
     }
     options.csv = parser.isSet(csvOption);
-    if (options.csv && !sweep) {
-        return usage(QStringLiteral("--csv goes with --sweep"));
+    if ((options.csv || parser.isSet(plotOption)) && !sweep) {
+        return usage(QStringLiteral("--csv and --plot go with --sweep"));
+    }
+    if (parser.isSet(plotOption)) {
+        options.plotPath = parser.value(plotOption);
     }
 
     options.settings = systemNumberSettings();
@@ -340,6 +349,18 @@ int runSweep(const CalcOptions &options, const Streams &io)
         progress.advance(i + 1);
     }
     progress.finish();
+    if (options.plotPath) {
+        std::vector<report::SweepPoint> points;
+        for (long i = 0; i < count; ++i) {
+            const SweepRow &row = rows[static_cast<std::size_t>(i)];
+            points.push_back({range.from + static_cast<double>(i) * range.step, static_cast<double>(row.tableStrands),
+                              static_cast<double>(row.tableWeight), static_cast<double>(row.checkStrands),
+                              static_cast<double>(row.checkWeight)});
+        }
+        if (const auto failure = report::exportSweepPlot(*options.plotPath, points)) {
+            return refused(io, failure->toStdString(), options.json);
+        }
+    }
     if (options.json) {
         io.out << sweepJson(rows) << '\n';
         return exitDone;

@@ -2,6 +2,7 @@
 #include "tests/support/qtprinters.h"
 
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -332,6 +333,37 @@ TEST(CalcCommandSweep, everyJsonFieldAgreesWithTheCheckOfItsLoad)
             EXPECT_EQ(row.size(), 5);
         }
     }
+}
+
+TEST(CalcCommandSweep, plotsTheTotalsAsPngOrPdf)
+{
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("sweep.png"));
+    const CalcRun run = calc({QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--sweep"),
+                              QStringLiteral("0:30:0.5"), QStringLiteral("--csv"), QStringLiteral("--plot"), png});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage image(png);
+    ASSERT_EQ(image.size(), QSize(1200, 800));
+    // The table's curves blue, the check's red, on white.
+    int blue = 0, red = 0;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            blue += c.blue() > 150 && c.red() < 100 ? 1 : 0;
+            red += c.red() > 150 && c.blue() < 100 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 200);
+    EXPECT_GT(red, 200);
+    const QString pdf = folder.filePath(QStringLiteral("sweep.pdf"));
+    ASSERT_EQ(calc({QStringLiteral("--model"), QStringLiteral("2"), QStringLiteral("--sweep"), QStringLiteral("1:5:1"),
+                    QStringLiteral("--plot"), pdf})
+                  .status,
+              0);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+    EXPECT_EQ(calc(args({"--model", "1", "--force", "1", "--plot", "x.png"})).status, 2);
 }
 
 TEST(CalcCommandSweep, usageErrors)
