@@ -3,14 +3,12 @@
 // refusals carry the exact text, and an accepted value's general text reads back to
 // within the 15 significant digits that text keeps.
 #include "fuzzcommon.h"
+#include "tests/support/exactdecimal.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
 
-#include <gmp.h>
-
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 using trelicas::fuzzing::check;
@@ -41,55 +39,6 @@ bool isShortPlainDecimal(const std::string &text, int &digits)
     return digits > 0 && digits <= 19;
 }
 
-// The exact rational value of a plain decimal text.
-struct Rational
-{
-    mpq_t q;
-    Rational() { mpq_init(q); }
-    ~Rational() { mpq_clear(q); }
-    Rational(const Rational &) = delete;
-    Rational &operator=(const Rational &) = delete;
-};
-
-std::unique_ptr<Rational> exactValue(const std::string &text)
-{
-    auto value = std::make_unique<Rational>();
-    std::string digits;
-    std::size_t fraction = 0;
-    bool point = false;
-    for (char c : text) {
-        if (c == '.') {
-            point = true;
-        } else if (c >= '0' && c <= '9') {
-            digits += c;
-            fraction += point ? 1 : 0;
-        }
-    }
-    mpz_set_str(mpq_numref(value->q), digits.c_str(), 10);
-    mpz_ui_pow_ui(mpq_denref(value->q), 10, fraction);
-    mpq_canonicalize(value->q);
-    if (text[0] == '-') {
-        mpq_neg(value->q, value->q);
-    }
-    return value;
-}
-
-// Whether `exact` lies within 2^-64 (relative: half an extended ulp) of the midpoint
-// between doubles a and b.
-bool nearMidpoint(const std::unique_ptr<Rational> &exact, double a, double b)
-{
-    Rational mid, other, distance, bound;
-    mpq_set_d(mid.q, a);
-    mpq_set_d(other.q, b);
-    mpq_add(mid.q, mid.q, other.q);
-    mpq_div_2exp(mid.q, mid.q, 1);
-    mpq_sub(distance.q, exact->q, mid.q);
-    mpq_abs(distance.q, distance.q);
-    mpq_abs(bound.q, mid.q);
-    mpq_div_2exp(bound.q, bound.q, 64);
-    return mpq_cmp(distance.q, bound.q) <= 0;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -116,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // but touches.
         const bool equal = read.value() == expected && std::signbit(read.value()) == std::signbit(expected);
         check(equal || (read.value() == std::nextafter(expected, read.value()) &&
-                        nearMidpoint(exactValue(text), expected, read.value())));
+                        trelicas::testing::nearMidpoint(text, expected, read.value())));
     }
     if (!read.accepted()) {
         return 0;

@@ -1,3 +1,4 @@
+#include "tests/support/modelcalculation.h"
 #include "truss/calculation.h"
 #include "truss/failureload.h"
 #include "truss/modelcatalogue.h"
@@ -9,15 +10,7 @@
 namespace trelicas {
 namespace {
 
-Calculation atLoad(int model, const char *force)
-{
-    CalculationInput input;
-    input.forceText = force;
-    input.checkOnlyModel(model);
-    const Checked<Calculation> result = calculate(input, NumberSettings{});
-    EXPECT_TRUE(result.accepted());
-    return result.value();
-}
+using testing::calculateModel;
 
 // E' · r⁴ = 279056 × 0.09⁴ = 18.30886416 kg·cm².
 TEST(FailureLoad, ofOneMemberByHand)
@@ -52,7 +45,7 @@ TEST(FailureLoad, eachModelAtTenKilogramsByHand)
     };
     for (const FailureCase &c : cases) {
         SCOPED_TRACE(c.model);
-        const Calculation calculation = atLoad(c.model, "10");
+        const Calculation calculation = calculateModel(c.model, "10");
         const FailureLoads loads = failureLoads(calculation.models.at(0), calculation.forca);
         ASSERT_TRUE(loads.table && loads.check);
         EXPECT_NEAR(loads.table->load, c.table, 0.005);
@@ -66,7 +59,7 @@ TEST(FailureLoad, anUpwardLoadTurnsTensionIntoCompression)
 {
     // Under −10 kg the bottom chord of model 1 is compressed: 15 strands over 27.5 cm
     // carry 5.447 kg at half a kg per kg of load, 10.89 kg.
-    const Calculation calculation = atLoad(1, "-10");
+    const Calculation calculation = calculateModel(1, "-10");
     const FailureLoads loads = failureLoads(calculation.models.at(0), calculation.forca);
     ASSERT_TRUE(loads.table);
     EXPECT_NEAR(loads.table->load, 225 * 18.30886416 / 756.25 / 0.5, 1e-6);
@@ -76,7 +69,7 @@ TEST(FailureLoad, anUpwardLoadTurnsTensionIntoCompression)
 TEST(FailureLoad, zeroForceMembersNeverGovern)
 {
     for (const ModelEntry &model : modelCatalogue) {
-        const Calculation calculation = atLoad(model.number, "10");
+        const Calculation calculation = calculateModel(model.number, "10");
         const FailureLoads loads = failureLoads(calculation.models.at(0), calculation.forca);
         ASSERT_TRUE(loads.table && loads.check);
         EXPECT_NE(loads.table->member->rule, ForceRule::zero);

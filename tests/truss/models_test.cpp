@@ -1,3 +1,4 @@
+#include "tests/support/modelcalculation.h"
 #include "truss/calculation.h"
 #include "truss/diagram.h"
 #include "truss/modelcatalogue.h"
@@ -19,15 +20,7 @@ struct ExpectedRow
     std::int32_t penWidth;
 };
 
-Calculation calculateModel(int model, const char *force)
-{
-    CalculationInput input;
-    input.forceText = force;
-    input.checkOnlyModel(model);
-    const Checked<Calculation> result = calculate(input, NumberSettings{});
-    EXPECT_TRUE(result.accepted());
-    return result.value();
-}
+using testing::calculateModel;
 
 void expectRows(const Calculation &calculation, const std::vector<ExpectedRow> &expected)
 {

@@ -1,6 +1,5 @@
+#include "tests/support/exactdecimal.h"
 #include "truss/numberreading.h"
-
-#include <gmp.h>
 
 #include <gtest/gtest.h>
 
@@ -99,38 +98,6 @@ TEST(ReadForce, aPointOrAThousandsSeparatorIsRefusedWhateverTheOtherSeparator)
     }
 }
 
-// The exact value of a plain decimal text, and whether it lies within 2^-64 of the
-// midpoint of two doubles (half an extended ulp), where the reading may round to either.
-bool nearMidpoint(const std::string &text, double a, double b)
-{
-    mpq_t exact, mid, other;
-    mpq_inits(exact, mid, other, nullptr);
-    std::string digits;
-    std::size_t fraction = 0;
-    bool point = false;
-    for (char c : text) {
-        if (c == '.') {
-            point = true;
-        } else {
-            digits += c;
-            fraction += point ? 1 : 0;
-        }
-    }
-    mpz_set_str(mpq_numref(exact), digits.c_str(), 10);
-    mpz_ui_pow_ui(mpq_denref(exact), 10, fraction);
-    mpq_canonicalize(exact);
-    mpq_set_d(mid, a);
-    mpq_set_d(other, b);
-    mpq_add(mid, mid, other);
-    mpq_div_2exp(mid, mid, 1);
-    mpq_sub(other, exact, mid);
-    mpq_abs(other, other);
-    mpq_div_2exp(mid, mid, 64);
-    const bool near = mpq_cmp(other, mid) <= 0;
-    mpq_clears(exact, mid, other, nullptr);
-    return near;
-}
-
 TEST(ReadForce, decimalsReadAsTheCompilersParserReadsThem)
 {
     // strtod rounds the exact decimal once; the reading rounds to extended, then to
@@ -153,7 +120,7 @@ TEST(ReadForce, decimalsReadAsTheCompilersParserReadsThem)
         const double expected = std::strtod(text.c_str(), nullptr);
         if (read.value() != expected) {
             ASSERT_EQ(read.value(), std::nextafter(expected, read.value())) << text;
-            ASSERT_TRUE(nearMidpoint(text, expected, read.value())) << text;
+            ASSERT_TRUE(testing::nearMidpoint(text, expected, read.value())) << text;
         }
     }
 }
