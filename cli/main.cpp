@@ -4,23 +4,48 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <string>
 #include <vector>
 
 namespace {
 
-QtMessageHandler qtHandler = nullptr;
-
-// The tool never shows a window, so Qt's notes about a missing runtime folder for one
-// are noise on standard error.
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+#ifndef _WIN32
+// Qt looks for a runtime folder as soon as it starts, and notes on standard error when
+// none is set. The tool never shows a window, so where none is set it gets a private one
+// of its own for the run, removed at the end.
+class PrivateRuntimeFolder
 {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: "))) {
-        return;
+public:
+    PrivateRuntimeFolder()
+    {
+        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            return;
+        }
+        const QByteArray base = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
+        std::string pattern = base.toStdString() + "/trelicas-calc-XXXXXX";
+        if (mkdtemp(pattern.data())) {
+            m_path = pattern;
+            qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(m_path));
+        }
     }
-    qtHandler(type, context, message);
-}
+    ~PrivateRuntimeFolder()
+    {
+        if (!m_path.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_path, ignored);
+        }
+    }
+    PrivateRuntimeFolder(const PrivateRuntimeFolder &) = delete;
+    PrivateRuntimeFolder &operator=(const PrivateRuntimeFolder &) = delete;
+
+private:
+    std::string m_path;
+};
+#endif
 
 // A write that failed, on standard output or standard error, as the standard tools
 // report it.
@@ -52,7 +77,9 @@ int main(int argc, char *argv[])
     arguments.push_back(offscreen);
     arguments.push_back(nullptr);
     int count = argc + 2;
-    qtHandler = qInstallMessageHandler(quietHandler);
+#ifndef _WIN32
+    const PrivateRuntimeFolder runtimeFolder;
+#endif
     QGuiApplication app(count, arguments.data());
     errno = 0;
     const int status = trelicas::runCalcCommand(QCoreApplication::arguments(), std::cout, std::cerr);
