@@ -60,22 +60,23 @@ std::string expectedGeneral(double value)
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
     }
+    // Built by appending: GCC 12 at -O3 reports a false -Wrestrict inside operator+ chains.
     std::string out = negative ? "-" : "";
     if (exponent < -5 || exponent > 14) {
-        out += digits.substr(0, 1);
+        out.append(digits, 0, 1);
         if (digits.size() > 1) {
-            out += "." + digits.substr(1);
+            out.append(".").append(digits, 1);
         }
-        return out + "E" + std::to_string(exponent);
+        return out.append("E").append(std::to_string(exponent));
     }
     if (exponent < 0) {
-        return out + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        return out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
     }
     const auto whole = static_cast<std::size_t>(exponent) + 1;
     if (digits.size() <= whole) {
-        return out + digits + std::string(whole - digits.size(), '0');
+        return out.append(digits).append(whole - digits.size(), '0');
     }
-    return out + digits.substr(0, whole) + "." + digits.substr(whole);
+    return out.append(digits, 0, whole).append(".").append(digits, whole);
 }
 
 } // namespace
