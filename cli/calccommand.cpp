@@ -3,6 +3,7 @@
 #include "checkoutput.h"
 #include "jsonoutput.h"
 #include "platform/systemlocale.h"
+#include "report/atomicfile.h"
 #include "report/buildsheetexport.h"
 #include "report/reportexport.h"
 #include "report/sweepplot.h"
@@ -13,9 +14,13 @@
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
 #include "truss/rejections.h"
+#include "truss/trussfile.h"
+#include "trussoutput.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -68,6 +73,8 @@ struct CalcOptions
     std::optional<QString> pdfPath;
     std::optional<QString> sheetPath;
     std::optional<QString> plotPath;
+    std::optional<QString> trussPath;
+    std::optional<QString> exportTrussPath;
     std::optional<SweepRange> sweep;
 };
 
@@ -188,8 +195,17 @@ Parsed parseOptions(const QStringList &arguments, const Streams &io)
         QStringLiteral("plot"),
         QStringLiteral("With --sweep: also draw the totals against the load to PATH (PNG, or PDF for .pdf)."),
         QStringLiteral("PATH"));
+    const QCommandLineOption trussOption(
+        QStringLiteral("truss"),
+        QStringLiteral("Size the team's own truss in FILE (JSON) instead of a model: forces by statics, strands by "
+                       "the published rule, the failure load."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption exportTrussOption(QStringLiteral("export-truss"),
+                                               QStringLiteral("Write the model's geometry to PATH as a truss file."),
+                                               QStringLiteral("PATH"));
     parser.addOptions({modelOption, forceOption, barOption, pvcOption, decimalOption, thousandsOption, jsonOption,
-                       pdfOption, checkOption, sweepOption, csvOption, sheetOption, plotOption});
+                       pdfOption, checkOption, sweepOption, csvOption, sheetOption, plotOption, trussOption,
+                       exportTrussOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
 
@@ -213,18 +229,33 @@ Parsed parseOptions(const QStringList &arguments, const Streams &io)
         return usage(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     }
     const bool sweep = parser.isSet(sweepOption);
-    if (!parser.isSet(modelOption) || (!parser.isSet(forceOption) && !sweep)) {
+    CalcOptions options;
+    if (parser.isSet(trussOption)) {
+        if (parser.isSet(modelOption) || parser.isSet(checkOption) || parser.isSet(pdfOption) ||
+            parser.isSet(exportTrussOption)) {
+            return usage(QStringLiteral("--truss goes without --model, --check, --pdf and --export-truss"));
+        }
+        if (parser.isSet(forceOption) == sweep) {
+            return usage(QStringLiteral("--truss takes --force or --sweep"));
+        }
+        options.trussPath = parser.value(trussOption);
+    } else if (parser.isSet(exportTrussOption)) {
+        options.exportTrussPath = parser.value(exportTrussOption);
+        if (!parser.isSet(modelOption) || parser.isSet(forceOption) || sweep) {
+            return usage(QStringLiteral("--export-truss takes --model alone"));
+        }
+    } else if (!parser.isSet(modelOption) || (!parser.isSet(forceOption) && !sweep)) {
         return usage(QStringLiteral("--model and --force are required"));
     }
-    const QString model = parser.value(modelOption);
+    const QString model = options.trussPath ? QStringLiteral("0") : parser.value(modelOption);
     if (model.size() != 1 || model.front() < QLatin1Char('0') || model.front() > QLatin1Char('3')) {
         return usage(QStringLiteral("--model takes 0, 1, 2 or 3, not '%1'").arg(model));
     }
-    CalcOptions options;
     options.model = modelNumbered(model.front().digitValue());
     options.check = parser.isSet(checkOption);
-    if ((options.check || sweep || parser.isSet(sheetOption)) && !options.model) {
-        return usage(QStringLiteral("--check, --sweep and --sheet need a model: 1, 2 or 3"));
+    if ((options.check || sweep || parser.isSet(sheetOption) || options.exportTrussPath) && !options.model &&
+        !options.trussPath) {
+        return usage(QStringLiteral("--check, --sweep, --sheet and --export-truss need a model: 1, 2 or 3"));
     }
     if (sweep && (parser.isSet(forceOption) || options.check || parser.isSet(pdfOption) || parser.isSet(sheetOption))) {
         return usage(QStringLiteral("--sweep goes without --force, --check, --pdf and --sheet"));
@@ -413,6 +444,92 @@ int runOneLoad(const CalcOptions &options, const Streams &io)
     return exitDone;
 }
 
+int exportTruss(const CalcOptions &options, const Streams &io)
+{
+    QSaveFile file(*options.exportTrussPath);
+    const std::string text = trussFileOf(*options.model);
+    if (const auto failure = report::writeAtomically(file, [&] { return QByteArray::fromStdString(text); })) {
+        return refused(io, failure->toStdString(), options.json);
+    }
+    return exitDone;
+}
+
+// A team's own truss: read its file, then one load or a sweep of loads.
+int runTeamTruss(const CalcOptions &options, const Streams &io)
+{
+    QFile file(*options.trussPath);
+    const std::string name = options.trussPath->toStdString();
+    if (!file.open(QIODevice::ReadOnly)) {
+        return refused(io, name + ": cannot be read", options.json);
+    }
+    // One byte past the limit is enough to know the file is too large.
+    const QByteArray bytes = file.read(static_cast<qint64>(maximumTrussFileBytes) + 1);
+    const Checked<TeamTruss> truss = readTrussFile(std::string_view(bytes.constData(), bytes.size()), name);
+    if (!truss.accepted()) {
+        return refused(io, truss.message(), options.json);
+    }
+    const Checked<std::int32_t> bar = readWeight(options.input.barWeightText);
+    const Checked<std::int32_t> pvc = readWeight(options.input.pvcWeightText);
+    if (!bar.accepted() || !pvc.accepted()) {
+        return refused(io, !bar.accepted() ? bar.message() : pvc.message(), options.json);
+    }
+    const std::int64_t fixedWeights = std::int64_t{bar.value()} + pvc.value();
+    if (options.sweep) {
+        // A team's truss has no table: its table and check columns are the same.
+        const SweepRange &range = *options.sweep;
+        std::vector<SweepRow> rows;
+        std::vector<report::SweepPoint> points;
+        const long count = sweepLoadCount(range);
+        for (long i = 0; i < count; ++i) {
+            const double load = range.from + static_cast<double>(i) * range.step;
+            const std::string text = formatGeneral(load, options.settings.decimalSeparator);
+            const Checked<TeamAnalysis> analysis =
+                analyseTeamTruss(truss.value(), readForce(text, options.settings).value());
+            if (!analysis.accepted()) {
+                return refused(io, analysis.message(), options.json);
+            }
+            const long long strands = analysis.value().strandTotal;
+            const long long weight = strands + fixedWeights;
+            rows.push_back({text, strands, weight, strands, weight});
+            points.push_back({load, static_cast<double>(strands), static_cast<double>(weight),
+                              static_cast<double>(strands), static_cast<double>(weight)});
+        }
+        if (options.plotPath) {
+            if (const auto failure = report::exportSweepPlot(*options.plotPath, points)) {
+                return refused(io, failure->toStdString(), options.json);
+            }
+        }
+        if (options.json) {
+            io.out << sweepJson(rows) << '\n';
+        } else {
+            io.out << sweepHeader(options.csv);
+            for (const SweepRow &row : rows) {
+                io.out << sweepLine(row, options.csv);
+            }
+        }
+        return exitDone;
+    }
+    const Checked<double> force = readForce(options.input.forceText, options.settings);
+    if (!force.accepted()) {
+        return refused(io, force.message(), options.json);
+    }
+    const Checked<TeamAnalysis> analysis = analyseTeamTruss(truss.value(), force.value());
+    if (!analysis.accepted()) {
+        return refused(io, analysis.message(), options.json);
+    }
+    if (options.sheetPath) {
+        const BuildSheet sheet = buildSheetOf(truss.value(), analysis.value(),
+                                              formatGeneral(force.value(), options.settings.decimalSeparator),
+                                              options.settings.decimalSeparator);
+        if (const auto failure = report::exportBuildSheet(*options.sheetPath, sheet)) {
+            return refused(io, failure->toStdString(), options.json);
+        }
+    }
+    io.out << (options.json ? teamJson(truss.value(), analysis.value()) + '\n'
+                            : teamTable(truss.value(), analysis.value()));
+    return exitDone;
+}
+
 } // namespace
 
 int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream &err)
@@ -421,6 +538,12 @@ int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream
     const Parsed parsed = parseOptions(arguments, io);
     if (!parsed.options) {
         return parsed.status;
+    }
+    if (parsed.options->exportTrussPath) {
+        return exportTruss(*parsed.options, io);
+    }
+    if (parsed.options->trussPath) {
+        return runTeamTruss(*parsed.options, io);
     }
     return parsed.options->sweep ? runSweep(*parsed.options, io) : runOneLoad(*parsed.options, io);
 }

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace trelicas::report {
 
@@ -116,12 +118,15 @@ void paintSheet(QPaintDevice &device, const BuildSheet &sheet)
     y += 10;
 
     painter.setFont(sheetFont(ReportFont::report, 10));
-    const std::string lines[] = {
-        "Total pela tabela: " + sheet.tableTotals,
-        "Total pela verificação: " + sheet.checkTotals,
-        "Carga de ruptura prevista pela tabela: " + sheet.tableFailure,
-        "Carga de ruptura prevista pela verificação: " + sheet.checkFailure,
-    };
+    std::vector<std::string> lines;
+    if (!sheet.tableTotals.empty()) {
+        lines.push_back("Total pela tabela: " + sheet.tableTotals);
+    }
+    lines.push_back("Total pela verificação: " + sheet.checkTotals);
+    if (!sheet.tableFailure.empty()) {
+        lines.push_back("Carga de ruptura prevista pela tabela: " + sheet.tableFailure);
+    }
+    lines.push_back("Carga de ruptura prevista pela verificação: " + sheet.checkFailure);
     for (const std::string &line : lines) {
         painter.drawText(QPointF(margin, y), text(line));
         y += 15;

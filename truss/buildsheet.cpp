@@ -2,6 +2,7 @@
 
 #include "modelcatalogue.h"
 #include "numberformat.h"
+#include "trussfile.h"
 
 namespace trelicas {
 
@@ -62,6 +63,35 @@ BuildSheet buildSheetOf(const Calculation &calculation, const DesignCheck &check
     sheet.checkTotals = totalsText(check.checkStrandTotal, check.checkStrandTotal + fixed);
     sheet.tableFailure = failureText(failure.table, decimalSeparator);
     sheet.checkFailure = failureText(failure.check, decimalSeparator);
+    return sheet;
+}
+
+BuildSheet buildSheetOf(const TeamTruss &truss, const TeamAnalysis &analysis, const std::string &loadText,
+                        const std::string &decimalSeparator)
+{
+    BuildSheet sheet;
+    sheet.title = "Folha de montagem - " + (truss.name.empty() ? std::string("treliça da equipe") : truss.name) +
+                  ", carga de " + loadText + " kg";
+    for (std::size_t i = 0; i < truss.nodeNames.size(); ++i) {
+        sheet.nodes.push_back({truss.nodeNames[i], truss.truss.nodes[i].x, truss.truss.nodes[i].y});
+    }
+    for (std::size_t i = 0; i < analysis.members.size(); ++i) {
+        const TeamMember &m = analysis.members[i];
+        SheetMember member;
+        member.name = m.name;
+        member.from = truss.truss.members[i].from;
+        member.to = truss.truss.members[i].to;
+        member.length = formatFixed2(m.length, decimalSeparator);
+        member.checkForce = formatFixed2(m.force, decimalSeparator);
+        member.checkStrands = std::to_string(m.strands);
+        member.strands = m.strands;
+        member.fewerByTheTable = false;
+        sheet.members.push_back(std::move(member));
+    }
+    sheet.checkTotals = std::to_string(analysis.strandTotal) + " fios";
+    sheet.checkFailure = analysis.failureLoad ? formatFixed2(*analysis.failureLoad, decimalSeparator) + " kg (" +
+                                                    analysis.members[analysis.failingMember].name + ")"
+                                              : "nenhuma barra carregada";
     return sheet;
 }
 

@@ -45,6 +45,13 @@ struct BuildSheet
     std::string checkFailure;
 };
 
+struct TeamTruss;
+struct TeamAnalysis;
+
+// The sheet of a team's own truss: no table, so the table's columns stay empty.
+BuildSheet buildSheetOf(const TeamTruss &truss, const TeamAnalysis &analysis, const std::string &loadText,
+                        const std::string &decimalSeparator);
+
 // The sheet of one model of a complete calculation, with its design check and failure
 // loads.
 BuildSheet buildSheetOf(const Calculation &calculation, const DesignCheck &check, const FailureLoads &failure,

@@ -30,11 +30,16 @@ constexpr double zeroForceRatio = 1e-12;
 
 long long publishedStrands(double force, double length)
 {
+    return strandsByRule(force, length, publishedRule::tensionCapacity, publishedRule::bucklingStiffness());
+}
+
+long long strandsByRule(double force, double length, double tensionCapacity, double bucklingStiffness)
+{
     double strands = 0;
     if (force > 0) {
-        strands = force / publishedRule::tensionCapacity;
+        strands = force / tensionCapacity;
     } else if (force < 0) {
-        strands = std::sqrt(-force * length * length / publishedRule::bucklingStiffness());
+        strands = std::sqrt(-force * length * length / bucklingStiffness);
     }
     // A quotient a few ulps from a whole number is that number: statics' rounding must not
     // add a strand where the rule gives an exact count (8.534 kg of tension is 2 strands).

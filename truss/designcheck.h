@@ -47,6 +47,8 @@ constexpr double bucklingStiffness()
 // tension ceil(N ÷ 4.267), compression ceil(√(−N·l² ÷ (279056 × 0.09⁴))); at least 1. A
 // quotient within a few ulps of a whole number counts as that number.
 long long publishedStrands(double force, double length);
+// The same rule for a strand of another tension capacity (kg) and E' · r⁴ (kg·cm²).
+long long strandsByRule(double force, double length, double tensionCapacity, double bucklingStiffness);
 
 // A model's member forces and reactions under 1 kg at its loaded node, solved once.
 const StaticsSolution &unitStatics(const ModelEntry &model);

@@ -9,12 +9,18 @@ namespace trelicas {
 
 std::optional<double> memberFailureLoad(double force, long long strands, double length)
 {
+    return memberFailureLoad(force, strands, length, publishedRule::tensionCapacity,
+                             publishedRule::bucklingStiffness());
+}
+
+std::optional<double> memberFailureLoad(double force, long long strands, double length, double tensionCapacity,
+                                        double bucklingStiffness)
+{
     if (force == 0) {
         return std::nullopt;
     }
     const auto n = static_cast<double>(strands);
-    const double capacity =
-        force > 0 ? n * publishedRule::tensionCapacity : n * n * publishedRule::bucklingStiffness() / (length * length);
+    const double capacity = force > 0 ? n * tensionCapacity : n * n * bucklingStiffness / (length * length);
     return capacity / std::fabs(force);
 }
 

@@ -33,5 +33,8 @@ FailureLoads failureLoads(const ModelRun &run, double forca);
 // A member of `strands` strands whose force is `force` kg per kg of load: the load it
 // fails at, or nothing for a zero-force member.
 std::optional<double> memberFailureLoad(double force, long long strands, double length);
+// The same for a strand of another tension capacity (kg) and E' · r⁴ (kg·cm²).
+std::optional<double> memberFailureLoad(double force, long long strands, double length, double tensionCapacity,
+                                        double bucklingStiffness);
 
 } // namespace trelicas

@@ -53,7 +53,8 @@ Checked<StaticsSolution> solveStatics(const PlaneTruss &truss)
         loads(2 * load.node + 1) -= load.fy;
     }
 
-    const Eigen::JacobiSVD<Eigen::MatrixXd> svd(equations);
+    // Divide and conquer: the same singular values, far faster on a large truss.
+    const Eigen::BDCSVD<Eigen::MatrixXd> svd(equations);
     const Eigen::VectorXd &singular = svd.singularValues();
     if (singular(0) == 0 || singular(singular.size() - 1) / singular(0) < smallestConditionRatio) {
         return Rejection{"the truss is not stable: its joint equations are singular"};

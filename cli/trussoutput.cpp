@@ -1,0 +1,69 @@
+#include "trussoutput.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iomanip>
+#include <sstream>
+
+namespace trelicas {
+
+namespace {
+
+// "A–D" to "A-D", as the JSON names members.
+std::string hyphenated(std::string name)
+{
+    const std::size_t dash = name.find("\u2013");
+    return dash == std::string::npos ? name : name.replace(dash, 3, "-");
+}
+
+} // namespace
+
+std::string teamTable(const TeamTruss &truss, const TeamAnalysis &analysis)
+{
+    std::ostringstream out;
+    if (!truss.name.empty()) {
+        out << truss.name << '\n';
+    }
+    out << std::left << std::setw(5) << "#" << std::setw(12) << "Member" << std::right << std::setw(12) << "Length (cm)"
+        << std::setw(14) << "Force (kg)" << std::setw(9) << "Strands" << '\n';
+    out << std::fixed << std::setprecision(2);
+    int index = 0;
+    for (const TeamMember &m : analysis.members) {
+        // The en dash takes three bytes but one column.
+        const std::size_t width = m.name.size() - (m.name.find("\u2013") == std::string::npos ? 0 : 2);
+        out << std::left << std::setw(5) << ++index << m.name << std::string(width < 12 ? 12 - width : 1, ' ')
+            << std::right << std::setw(12) << m.length << std::setw(14) << m.force << std::setw(9) << m.strands << '\n';
+    }
+    out << "Strand total: " << analysis.strandTotal << '\n';
+    out << "Failure load (kg): ";
+    if (analysis.failureLoad) {
+        out << *analysis.failureLoad << " (" << analysis.members[analysis.failingMember].name << ")\n";
+    } else {
+        out << "none\n";
+    }
+    return out.str();
+}
+
+std::string teamJson(const TeamTruss &truss, const TeamAnalysis &analysis)
+{
+    using Json = nlohmann::ordered_json;
+    Json members = Json::array();
+    int index = 0;
+    for (const TeamMember &m : analysis.members) {
+        members.push_back({{"index", ++index},
+                           {"member", hyphenated(m.name)},
+                           {"length", m.length},
+                           {"force", m.force},
+                           {"strands", m.strands}});
+    }
+    Json failure = nullptr;
+    if (analysis.failureLoad) {
+        failure = {{"load", *analysis.failureLoad},
+                   {"member", hyphenated(analysis.members[analysis.failingMember].name)}};
+    }
+    return Json{
+        {"truss", truss.name}, {"members", members}, {"strandTotal", analysis.strandTotal}, {"failureLoad", failure}}
+        .dump();
+}
+
+} // namespace trelicas
