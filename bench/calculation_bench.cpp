@@ -2,8 +2,11 @@
 #include "truss/designcheck.h"
 #include "truss/diagram.h"
 #include "truss/modelcatalogue.h"
+#include "truss/trussfile.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -46,5 +49,47 @@ void sweepLoad(benchmark::State &state)
 }
 
 BENCHMARK(sweepLoad)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// A team's Warren truss of 50 panels (101 nodes, 199 members), as a truss file's text.
+std::string warrenFile()
+{
+    constexpr int bottom = 51;
+    std::string nodes;
+    std::string members;
+    const auto member = [&](const std::string &a, const std::string &b) {
+        members += (members.empty() ? "" : ",") + std::string("[\"") + a + "\",\"" + b + "\"]";
+    };
+    for (int i = 0; i < bottom; ++i) {
+        nodes += (i ? "," : "") + std::string("\"B") + std::to_string(i) + "\":[" + std::to_string(27.5 * i) + ",0]";
+    }
+    for (int i = 0; i + 1 < bottom; ++i) {
+        nodes += ",\"T" + std::to_string(i) + "\":[" + std::to_string(27.5 * i + 13.75) + ",20]";
+        member("B" + std::to_string(i), "B" + std::to_string(i + 1));
+        member("B" + std::to_string(i), "T" + std::to_string(i));
+        member("T" + std::to_string(i), "B" + std::to_string(i + 1));
+        if (i + 2 < bottom) {
+            member("T" + std::to_string(i), "T" + std::to_string(i + 1));
+        }
+    }
+    return "{\"nodes\":{" + nodes + "},\"members\":[" + members +
+           "],\"pin\":\"B0\",\"roller\":\"B50\",\"load\":\"B25\"}";
+}
+
+// Read, solved and sized: the goal is under 50 ms for 200 members.
+void teamTruss200Members(benchmark::State &state)
+{
+    const std::string text = warrenFile();
+    for (auto _ : state) {
+        const auto truss = trelicas::readTrussFile(text, "warren.json");
+        if (!truss.accepted()) {
+            state.SkipWithError(truss.message().c_str());
+            break;
+        }
+        const auto analysis = trelicas::analyseTeamTruss(truss.value(), 10);
+        benchmark::DoNotOptimize(analysis.value().strandTotal);
+    }
+}
+
+BENCHMARK(teamTruss200Members)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -227,6 +227,12 @@ Checked<TeamTruss> readTrussFile(std::string_view text, std::string_view fileNam
         what = at == std::string::npos ? what : what.substr(at + 2);
         return Rejection{file + ":" + std::to_string(line) + ":" + std::to_string(column) +
                          ": not valid JSON: " + what};
+    } catch (const Json::out_of_range &error) {
+        // JSON has no infinities; the reader refuses a number too large for a double.
+        std::string what = error.what();
+        const std::size_t quote = what.find('\'');
+        return Rejection{file + ": a number that is not finite" +
+                         (quote == std::string::npos ? std::string() : " (" + what.substr(quote) + ")")};
     } catch (const Json::exception &error) {
         return Rejection{file + ": " + error.what()};
     } catch (const Refusal &refusal) {

@@ -250,6 +250,41 @@ TEST(CalcCommandCheck, zeroMembersHaveNoForceAtAll)
     }
 }
 
+TEST(CalcCommandTruss, aTeamsOwnTrussInAndItsSizingOut)
+{
+    QTemporaryDir folder;
+    const QString exported = folder.filePath(QStringLiteral("modelo1.json"));
+    ASSERT_EQ(calc({QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--export-truss"), exported}).status,
+              0);
+    const QString sheet = folder.filePath(QStringLiteral("folha.pdf"));
+    const CalcRun run = calc({QStringLiteral("--truss"), exported, QStringLiteral("--force"), QStringLiteral("10"),
+                              QStringLiteral("--json"), QStringLiteral("--sheet"), sheet});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+    EXPECT_EQ(json[QStringLiteral("truss")].toString(), QStringLiteral("Modelo 1"));
+    // The check's strands: A–D and H–I take 25, so 111 in all.
+    EXPECT_EQ(json[QStringLiteral("strandTotal")].toInt(), 111);
+    const QJsonObject ad = json[QStringLiteral("members")].toArray()[7].toObject();
+    EXPECT_EQ(ad[QStringLiteral("member")].toString(), QStringLiteral("A-D"));
+    EXPECT_EQ(ad[QStringLiteral("strands")].toInt(), 25);
+    EXPECT_NEAR(ad[QStringLiteral("length")].toDouble(), 38.89, 0.01);
+    EXPECT_EQ(json[QStringLiteral("failureLoad")][QStringLiteral("member")].toString(), QStringLiteral("D-F"));
+    EXPECT_TRUE(QFile::exists(sheet));
+
+    const QString bad = folder.filePath(QStringLiteral("bad.json"));
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"nodes": {"A": [0, 0]}, "colour": "red"})");
+    file.close();
+    const CalcRun refused = calc({QStringLiteral("--truss"), bad, QStringLiteral("--force"), QStringLiteral("10")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, bad.toStdString() + ": unknown key 'colour'\n");
+    EXPECT_EQ(calc({QStringLiteral("--truss"), bad, QStringLiteral("--model"), QStringLiteral("1"),
+                    QStringLiteral("--force"), QStringLiteral("1")})
+                  .status,
+              2);
+}
+
 TEST(CalcCommandSweep, oneLinePerLoad)
 {
     // At 12.5 and 25 kg only A–D and H–I differ: by statics 8.84 and 17.68 kg over 38.9 cm

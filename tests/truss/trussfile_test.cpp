@@ -1,0 +1,173 @@
+#include "truss/designcheck.h"
+#include "truss/failureload.h"
+#include "truss/modelcatalogue.h"
+#include "truss/trussfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace trelicas {
+namespace {
+
+// A Warren truss of four 27.5 cm panels, 20 cm high, loaded at the middle of its bottom
+// chord C. By sections, with R = P/2 at each support and h = 20:
+//   bottom chord A–B: R × 13.75 / h; B–C: R × 41.25 / h (tension);
+//   top chord F–G: −R × 27.5 / h; G–H: −R × 55 / h;
+//   every diagonal: ±R / sin θ, sin θ = 20 / √(13.75² + 20²).
+const char *const warren = R"({
+  "name": "Warren",
+  "nodes": { "A": [0, 0], "B": [27.5, 0], "C": [55, 0], "D": [82.5, 0], "E": [110, 0],
+             "F": [13.75, 20], "G": [41.25, 20], "H": [68.75, 20], "I": [96.25, 20] },
+  "members": [["A", "B"], ["B", "C"], ["C", "D"], ["D", "E"], ["F", "G"], ["G", "H"], ["H", "I"],
+              ["A", "F"], ["F", "B"], ["B", "G"], ["G", "C"], ["C", "H"], ["H", "D"], ["D", "I"], ["I", "E"]],
+  "pin": "A", "roller": "E", "load": "C"
+})";
+
+TEST(TrussFile, aWarrenTrussMatchesItsClosedForm)
+{
+    const Checked<TeamTruss> truss = readTrussFile(warren, "warren.json");
+    ASSERT_TRUE(truss.accepted()) << truss.message();
+    const Checked<TeamAnalysis> analysis = analyseTeamTruss(truss.value(), 10);
+    ASSERT_TRUE(analysis.accepted());
+    const double r = 5;
+    const double diagonal = std::hypot(13.75, 20.0);
+    const double d = r / (20 / diagonal);
+    const double expected[] = {r * 13.75 / 20,
+                               r * 41.25 / 20,
+                               r * 41.25 / 20,
+                               r * 13.75 / 20,
+                               -r * 27.5 / 20,
+                               -r * 55 / 20,
+                               -r * 27.5 / 20,
+                               -d,
+                               d,
+                               -d,
+                               d,
+                               d,
+                               -d,
+                               d,
+                               -d};
+    const auto &members = analysis.value().members;
+    ASSERT_EQ(members.size(), std::size(expected));
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        SCOPED_TRACE(members[i].name);
+        EXPECT_NEAR(members[i].force, expected[i], 1e-9);
+    }
+    EXPECT_NEAR(members[7].length, diagonal, 1e-12);
+    // A–F, the first compressed diagonal: ceil(√(6.067 × 24.27² / 18.309)) = 14 strands,
+    // which buckle under 14² × 18.309 / 24.27² = 6.092 kg, at 0.6067 kg per kg of load.
+    EXPECT_EQ(members[7].strands, 14);
+    ASSERT_TRUE(analysis.value().failureLoad.has_value());
+    EXPECT_EQ(members[analysis.value().failingMember].name, "A–F");
+    EXPECT_NEAR(*analysis.value().failureLoad, 196 * 18.30886416 / (diagonal * diagonal) / (d / 10), 1e-6);
+}
+
+TEST(TrussFile, eachBadFileHasItsOwnMessage)
+{
+    struct BadFile
+    {
+        const char *name;
+        std::string text;
+        const char *message; // the part after "bad.json"
+    };
+    const std::string triangle =
+        R"("nodes": {"A": [0, 0], "B": [10, 0], "C": [5, 5]}, "pin": "A", "roller": "B", "load": "C")";
+    const BadFile cases[] = {
+        {"bad JSON", "{\n  \"nodes\": {,\n}", ":2:13: not valid JSON"},
+        {"unknown key", "{" + triangle + R"(, "members": [["A","B"],["B","C"],["C","A"]], "colour": 1})",
+         ": unknown key 'colour'"},
+        {"unknown node", "{" + triangle + R"(, "members": [["A","B"],["B","C"],["C","X"]]})",
+         ": a member names the unknown node 'X'"},
+        {"duplicate node", R"({"nodes": {"A": [0, 0], "A": [1, 1]}})", ": node 'A' is defined twice"},
+        {"duplicate member", "{" + triangle + R"(, "members": [["A","B"],["B","A"],["C","A"]]})",
+         ": member B–A is given twice"},
+        {"member to itself", "{" + triangle + R"(, "members": [["A","B"],["B","B"],["C","A"]]})",
+         ": member B–B joins a node to itself"},
+        {"zero length",
+         R"({"nodes": {"A": [0, 0], "B": [10, 0], "C": [10, 0]}, "members": [["A","B"],["B","C"],["C","A"]], "pin": "A", "roller": "B", "load": "C"})",
+         ": member B–C has zero length"},
+        {"coordinate not finite", R"({"nodes": {"A": [0, 1e999]}})", ": a number that is not finite ('1e999')"},
+        {"no roller",
+         R"({"nodes": {"A": [0, 0], "B": [10, 0], "C": [5, 5]}, "pin": "A", "load": "C", "members": [["A","B"],["B","C"],["C","A"]]})",
+         ": the roller support is missing"},
+        {"no load",
+         R"({"nodes": {"A": [0, 0], "B": [10, 0], "C": [5, 5]}, "pin": "A", "roller": "B", "members": [["A","B"],["B","C"],["C","A"]]})",
+         ": the load node is missing"},
+        {"too few members", "{" + triangle + R"(, "members": [["A","B"],["B","C"]]})",
+         ": a truss with 3 nodes needs 3 members and 3 support reactions; this one has 2, so it is unstable"},
+        {"too many members",
+         R"({"nodes": {"A": [0, 0], "B": [10, 0], "C": [10, 10], "D": [0, 10]}, "pin": "A", "roller": "B", "load": "C", "members": [["A","B"],["B","C"],["C","D"],["D","A"],["A","C"],["B","D"]]})",
+         ": a truss with 4 nodes needs 5 members and 3 support reactions; this one has 6, so it is statically "
+         "indeterminate"},
+        {"a mechanism",
+         R"({"nodes": {"A": [0, 0], "B": [10, 0], "C": [20, 0]}, "pin": "A", "roller": "C", "load": "B", "members": [["A","B"],["B","C"],["A","C"]]})",
+         ": the truss is unstable"},
+        {"too large", std::string(maximumTrussFileBytes + 1, ' '), ": the file is over 1 MiB"},
+    };
+    for (const BadFile &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Checked<TeamTruss> read = readTrussFile(c.text, "bad.json");
+        ASSERT_FALSE(read.accepted());
+        EXPECT_EQ(read.message().rfind(std::string("bad.json") + c.message, 0), 0U) << read.message();
+    }
+}
+
+TEST(TrussFile, tooManyNodesOrMembers)
+{
+    std::string nodes;
+    for (std::size_t i = 0; i <= maximumTrussNodes; ++i) {
+        nodes += (i ? "," : "") + std::string("\"N") + std::to_string(i) + "\": [" + std::to_string(i) + ", 0]";
+    }
+    const Checked<TeamTruss> read = readTrussFile("{\"nodes\": {" + nodes + "}}", "big.json");
+    ASSERT_FALSE(read.accepted());
+    EXPECT_EQ(read.message(), "big.json: the truss has 501 nodes; at most 500 are read");
+}
+
+TEST(TrussFile, everyModelExportedAndReadBackGivesTheCheck)
+{
+    for (const ModelEntry &model : modelCatalogue) {
+        SCOPED_TRACE(model.number);
+        const Checked<TeamTruss> truss = readTrussFile(trussFileOf(model), "model.json");
+        ASSERT_TRUE(truss.accepted()) << truss.message();
+        const TeamAnalysis analysis = analyseTeamTruss(truss.value(), 10).value();
+        const DesignCheck check = checkDesign(model, 10).value();
+        ASSERT_EQ(analysis.members.size(), check.members.size());
+        std::optional<double> failure;
+        for (std::size_t i = 0; i < check.members.size(); ++i) {
+            const MemberCheck &m = check.members[i];
+            SCOPED_TRACE(memberName(*m.row));
+            EXPECT_EQ(analysis.members[i].name, memberName(*m.row));
+            EXPECT_NEAR(analysis.members[i].length, m.length, 1e-12);
+            EXPECT_NEAR(analysis.members[i].force, m.staticsForce, 1e-9);
+            EXPECT_EQ(analysis.members[i].strands, m.checkStrands);
+            // Built with the check's strands, the model fails where the file says.
+            const std::optional<double> fails = memberFailureLoad(m.staticsForce / 10, m.checkStrands, m.length);
+            if (fails && (!failure || *fails < *failure)) {
+                failure = fails;
+            }
+        }
+        EXPECT_EQ(analysis.strandTotal, check.checkStrandTotal);
+        ASSERT_TRUE(analysis.failureLoad && failure);
+        EXPECT_NEAR(*analysis.failureLoad, *failure, 1e-9 * *failure);
+    }
+}
+
+TEST(TrussFile, strandPropertiesAreOptionalAndChecked)
+{
+    std::string text = warren;
+    text.insert(text.rfind('}'), R"(, "strand": {"capacity": 8.534})");
+    const Checked<TeamTruss> stronger = readTrussFile(text, "w.json");
+    ASSERT_TRUE(stronger.accepted()) << stronger.message();
+    EXPECT_EQ(stronger.value().strand.capacity, 8.534);
+    EXPECT_EQ(stronger.value().strand.modulus, 279056);
+    // Twice the capacity: B–C's 10.31 kg of tension takes 2 strands, not 3.
+    EXPECT_EQ(analyseTeamTruss(stronger.value(), 10).value().members[1].strands, 2);
+    std::string wrong = warren;
+    wrong.insert(wrong.rfind('}'), R"(, "strand": {"radius": -1})");
+    EXPECT_EQ(readTrussFile(wrong, "w.json").message(), "w.json: strand radius must be a positive number");
+}
+
+} // namespace
+} // namespace trelicas
