@@ -50,6 +50,11 @@ long long strandsByRule(double force, double length, double tensionCapacity, dou
     return std::max(1LL, static_cast<long long>(std::ceil(strands)));
 }
 
+double staticsForceAt(double unitForce, double forca)
+{
+    return std::fabs(unitForce) <= zeroForceRatio ? 0.0 : unitForce * forca + 0.0;
+}
+
 const StaticsSolution &unitStatics(const ModelEntry &model)
 {
     // Member forces are linear in the load: each model is solved once, under 1 kg.
@@ -119,7 +124,7 @@ Checked<DesignTotals> designTotals(const ModelEntry &model, double forca)
             return Rejection{"a member would need more than 2147483647 strands"};
         }
         const double unitForce = unit.memberForces[i];
-        const double staticsForce = std::fabs(unitForce) <= zeroForceRatio ? 0.0 : unitForce * forca + 0.0;
+        const double staticsForce = staticsForceAt(unitForce, forca);
         totals.tableStrandTotal += *evaluated.barras;
         totals.checkStrandTotal += publishedStrands(staticsForce, lengths[i]);
     }
@@ -149,7 +154,7 @@ Checked<DesignCheck> checkDesign(const ModelEntry &model, double forca)
         member.tableStrands = *evaluated.barras;
         // A zero member's unit force is statics' rounding of 0; it stays 0, not -5.55e-17.
         const double unitForce = unit.memberForces[i];
-        member.staticsForce = std::fabs(unitForce) <= zeroForceRatio ? 0.0 : unitForce * forca + 0.0;
+        member.staticsForce = staticsForceAt(unitForce, forca);
         member.checkStrands = publishedStrands(member.staticsForce, member.length);
         check.tableStrandTotal += member.tableStrands;
         check.checkStrandTotal += member.checkStrands;

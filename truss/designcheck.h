@@ -53,6 +53,10 @@ long long strandsByRule(double force, double length, double tensionCapacity, dou
 // A model's member forces and reactions under 1 kg at its loaded node, solved once.
 const StaticsSolution &unitStatics(const ModelEntry &model);
 
+// A member's statics force under `forca` kg from its force under 1 kg: +0 for a zero
+// member, whose unit force is only statics' rounding of 0 (not -5.55e-17).
+double staticsForceAt(double unitForce, double forca);
+
 // A model as a plane truss in centimetres under load `forca` (kg) downwards at its
 // loaded node; members in table order.
 PlaneTruss modelTruss(const ModelEntry &model, double forca);

@@ -53,8 +53,7 @@ FailureLoads failureLoads(const ModelRun &run, double forca)
         keepSmallest(loads.table, memberFailureLoad(tableForce, member.barras, tableLength), &row);
         const PlaneTruss::Node &a = truss.nodes[static_cast<std::size_t>(truss.members[i].from)];
         const PlaneTruss::Node &b = truss.nodes[static_cast<std::size_t>(truss.members[i].to)];
-        // Statics' rounding of a zero member is no force at all.
-        const double staticsForce = std::fabs(unit.memberForces[i]) <= 1e-12 ? 0.0 : unit.memberForces[i] * direction;
+        const double staticsForce = staticsForceAt(unit.memberForces[i], direction);
         keepSmallest(loads.check, memberFailureLoad(staticsForce, member.barras, std::hypot(b.x - a.x, b.y - a.y)),
                      &row);
     }
