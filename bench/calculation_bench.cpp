@@ -56,19 +56,28 @@ std::string warrenFile()
     constexpr int bottom = 51;
     std::string nodes;
     std::string members;
+    // Built by appending: GCC 12 at -O3 reports a false -Wrestrict inside operator+ chains.
+    const auto node = [](char row, int i) {
+        return std::string(1, row).append(std::to_string(i));
+    };
     const auto member = [&](const std::string &a, const std::string &b) {
-        members += (members.empty() ? "" : ",") + std::string("[\"") + a + "\",\"" + b + "\"]";
+        members.append(members.empty() ? "" : ",").append("[\"").append(a).append("\",\"").append(b).append("\"]");
     };
     for (int i = 0; i < bottom; ++i) {
-        nodes += (i ? "," : "") + std::string("\"B") + std::to_string(i) + "\":[" + std::to_string(27.5 * i) + ",0]";
+        nodes.append(i ? "," : "")
+            .append("\"")
+            .append(node('B', i))
+            .append("\":[")
+            .append(std::to_string(27.5 * i))
+            .append(",0]");
     }
     for (int i = 0; i + 1 < bottom; ++i) {
-        nodes += ",\"T" + std::to_string(i) + "\":[" + std::to_string(27.5 * i + 13.75) + ",20]";
-        member("B" + std::to_string(i), "B" + std::to_string(i + 1));
-        member("B" + std::to_string(i), "T" + std::to_string(i));
-        member("T" + std::to_string(i), "B" + std::to_string(i + 1));
+        nodes.append(",\"").append(node('T', i)).append("\":[").append(std::to_string(27.5 * i + 13.75)).append(",20]");
+        member(node('B', i), node('B', i + 1));
+        member(node('B', i), node('T', i));
+        member(node('T', i), node('B', i + 1));
         if (i + 2 < bottom) {
-            member("T" + std::to_string(i), "T" + std::to_string(i + 1));
+            member(node('T', i), node('T', i + 1));
         }
     }
     return "{\"nodes\":{" + nodes + "},\"members\":[" + members +

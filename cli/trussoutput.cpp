@@ -12,8 +12,13 @@ namespace {
 // "A–D" to "A-D", as the JSON names members.
 std::string hyphenated(std::string name)
 {
+    // Built by appending: GCC 12 at -O3 reports a false -Wrestrict inside replace.
     const std::size_t dash = name.find("\u2013");
-    return dash == std::string::npos ? name : name.replace(dash, 3, "-");
+    if (dash == std::string::npos) {
+        return name;
+    }
+    std::string result = name.substr(0, dash);
+    return result.append("-").append(name, dash + 3);
 }
 
 } // namespace

@@ -74,6 +74,20 @@ Json parseStrictly(std::string_view text)
     return Json::parse(text.begin(), text.end(), callback);
 }
 
+// "A–D" from the names of a member's two nodes.
+std::string joinedName(const std::vector<std::string> &nodeNames, int from, int to)
+{
+    return nodeNames[static_cast<std::size_t>(from)] + "\u2013" + nodeNames[static_cast<std::size_t>(to)];
+}
+
+void refuseOverLimit(std::size_t count, std::size_t limit, const char *what)
+{
+    if (count > limit) {
+        refuse("the truss has " + std::to_string(count) + " " + what + "; at most " + std::to_string(limit) +
+               " are read");
+    }
+}
+
 void onlyKeys(const Json &object, const std::set<std::string> &allowed, const std::string &where)
 {
     for (const auto &[key, value] : object.items()) {
@@ -112,10 +126,7 @@ TeamTruss trussFrom(const Json &document)
         refuse("nodes must be an object of node names and [x, y] coordinates in cm");
     }
     const Json &nodes = document.at("nodes");
-    if (nodes.size() > maximumTrussNodes) {
-        refuse("the truss has " + std::to_string(nodes.size()) + " nodes; at most " +
-               std::to_string(maximumTrussNodes) + " are read");
-    }
+    refuseOverLimit(nodes.size(), maximumTrussNodes, "nodes");
     std::map<std::string, int> index;
     for (const auto &[name, at] : nodes.items()) {
         if (name.empty()) {
@@ -147,10 +158,7 @@ TeamTruss trussFrom(const Json &document)
         refuse("members must be a list of [from, to] node pairs");
     }
     const Json &members = document.at("members");
-    if (members.size() > maximumTrussMembers) {
-        refuse("the truss has " + std::to_string(members.size()) + " members; at most " +
-               std::to_string(maximumTrussMembers) + " are read");
-    }
+    refuseOverLimit(members.size(), maximumTrussMembers, "members");
     std::set<std::pair<int, int>> joined;
     for (const Json &member : members) {
         if (!member.is_array() || member.size() != 2) {
@@ -158,8 +166,7 @@ TeamTruss trussFrom(const Json &document)
         }
         const int from = nodeNamed(member[0], "a member");
         const int to = nodeNamed(member[1], "a member");
-        const std::string name = result.nodeNames[static_cast<std::size_t>(from)] + "\u2013" +
-                                 result.nodeNames[static_cast<std::size_t>(to)];
+        const std::string name = joinedName(result.nodeNames, from, to);
         if (from == to) {
             refuse("member " + name + " joins a node to itself");
         }
@@ -290,8 +297,7 @@ Checked<TeamAnalysis> analyseTeamTruss(const TeamTruss &truss, double force)
         const PlaneTruss::Node &a = truss.truss.nodes[static_cast<std::size_t>(m.from)];
         const PlaneTruss::Node &b = truss.truss.nodes[static_cast<std::size_t>(m.to)];
         TeamMember member;
-        member.name = truss.nodeNames[static_cast<std::size_t>(m.from)] + "\u2013" +
-                      truss.nodeNames[static_cast<std::size_t>(m.to)];
+        member.name = joinedName(truss.nodeNames, m.from, m.to);
         member.length = std::hypot(b.x - a.x, b.y - a.y);
         const double perKilogram = solved->memberForces[i];
         const double unitForce = std::fabs(perKilogram) <= 1e-12 * largest ? 0.0 : perKilogram;

@@ -118,7 +118,13 @@ TEST(TrussFile, tooManyNodesOrMembers)
 {
     std::string nodes;
     for (std::size_t i = 0; i <= maximumTrussNodes; ++i) {
-        nodes += (i ? "," : "") + std::string("\"N") + std::to_string(i) + "\": [" + std::to_string(i) + ", 0]";
+        // Appended: GCC 12 at -O3 reports a false -Wrestrict inside operator+ chains.
+        nodes.append(i ? "," : "")
+            .append("\"N")
+            .append(std::to_string(i))
+            .append("\": [")
+            .append(std::to_string(i))
+            .append(", 0]");
     }
     const Checked<TeamTruss> read = readTrussFile("{\"nodes\": {" + nodes + "}}", "big.json");
     ASSERT_FALSE(read.accepted());
