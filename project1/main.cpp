@@ -1,13 +1,12 @@
 // Start-up: the application, its icon, the regional number settings read once, and the
 // main window shown maximised.
 #include "platform/systemlocale.h"
+#include "project1/applicationicon.h"
 #include "project1/uifont.h"
-#include "resources/pictures.h"
 #include "unit1/tform1.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QIcon>
 #include <QTimer>
 
 namespace {
@@ -32,18 +31,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     trelicas::applyUserInterfaceFont(app);
-    // A title bar or task switcher shows 64 pixels at most; the large sizes serve the
-    // desktop's icon theme. Set once the event loop runs, so decoding them does not
-    // delay the first frame.
-    QTimer::singleShot(0, &app, [] {
-        QIcon icon;
-        for (const trelicas::IconFile &file : trelicas::applicationIconFiles()) {
-            if (file.size <= 64) {
-                icon.addFile(file.path, QSize(file.size, file.size));
-            }
-        }
-        QApplication::setWindowIcon(icon);
-    });
+    QApplication::setWindowIcon(trelicas::applicationWindowIcon());
     trelicas::TForm1 form(trelicas::systemNumberSettings());
     QuitAfterFirstFrame quitAfterFirstFrame;
     if (qEnvironmentVariableIsSet("TRELICAS_QUIT_AFTER_FIRST_FRAME")) {

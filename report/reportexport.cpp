@@ -43,10 +43,9 @@ void paintText(QPainter &painter, const ReportElement &element, const QString &t
     painter.drawText(QRectF(left, top, 10000, 1000), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
-void paintPicture(QPainter &painter, const ReportElement &element)
+void paintPicture(QPainter &painter, const ReportElement &element, const QImage &picture)
 {
     // One picture pixel per page unit, clipped to the box.
-    const QImage picture(fromUtf8(element.content));
     const QImage shown =
         picture.copy(0, 0, std::min(picture.width(), element.box.width), std::min(picture.height(), element.box.height))
             .convertToFormat(QImage::Format_RGB32);
@@ -95,14 +94,15 @@ QString creatorText()
     return QStringLiteral("Treliças de Macarrão " TRELICAS_VERSION);
 }
 
-void paintReportPage(QPaintDevice &device, const ReportTexts &values, const AfterPrint &afterPrint)
+void paintReportPage(QPaintDevice &device, const ReportTexts &values, const ModelPictures &pictures,
+                     const AfterPrint &afterPrint)
 {
     QPainter painter(&device);
     painter.setPen(Qt::black);
     for (const ReportElement &element : pageElements) {
         switch (element.kind) {
         case ElementKind::picture:
-            paintPicture(painter, element);
+            paintPicture(painter, element, pictures.at(element.content));
             break;
         case ElementKind::fixedText:
             paintText(painter, element, fromUtf8(element.content));
@@ -117,7 +117,7 @@ void paintReportPage(QPaintDevice &device, const ReportTexts &values, const Afte
     }
 }
 
-QByteArray reportPdf(const ReportTexts &values, const AfterPrint &afterPrint)
+QByteArray reportPdf(const ReportTexts &values, const ModelPictures &pictures, const AfterPrint &afterPrint)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -127,21 +127,33 @@ QByteArray reportPdf(const ReportTexts &values, const AfterPrint &afterPrint)
         writer.setCreator(creatorText());
         writer.setResolution(72);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        paintReportPage(writer, values, afterPrint);
+        paintReportPage(writer, values, pictures, afterPrint);
     }
     keepOnlyOurInformation(pdf);
     return pdf;
 }
 
+std::optional<QString> exportReport(QSaveFile &file, const ReportTexts &values, const ModelPictures &pictures,
+                                    const AfterPrint &afterPrint)
+{
+    return writeAtomically(file, [&] { return reportPdf(values, pictures, afterPrint); });
+}
+
+std::optional<QString> exportReport(const QString &path, const ReportTexts &values, const ModelPictures &pictures,
+                                    const AfterPrint &afterPrint)
+{
+    QSaveFile file(path);
+    return exportReport(file, values, pictures, afterPrint);
+}
+
 std::optional<QString> exportReport(QSaveFile &file, const ReportTexts &values, const AfterPrint &afterPrint)
 {
-    return writeAtomically(file, [&] { return reportPdf(values, afterPrint); });
+    return exportReport(file, values, ModelPictures(), afterPrint);
 }
 
 std::optional<QString> exportReport(const QString &path, const ReportTexts &values, const AfterPrint &afterPrint)
 {
-    QSaveFile file(path);
-    return exportReport(file, values, afterPrint);
+    return exportReport(path, values, ModelPictures(), afterPrint);
 }
 
 } // namespace trelicas::report

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modelpictures.h"
 #include "reportpage.h"
 #include "truss/calculation.h"
 
@@ -30,21 +31,28 @@ using AfterPrint = std::function<void(std::string_view element)>;
 // Paints the report page on a device whose resolution is 72 dots per inch: every page
 // position (96 per inch) is converted to points (× 72 ÷ 96), and texts are set at whole
 // point sizes.
-void paintReportPage(QPaintDevice &device, const ReportTexts &values, const AfterPrint &afterPrint = {});
+void paintReportPage(QPaintDevice &device, const ReportTexts &values, const ModelPictures &pictures,
+                     const AfterPrint &afterPrint = {});
 
 // Writes the one-page PDF report to `path`, replacing any earlier file only once the new
 // one is complete: a failure part-way leaves the earlier file exactly as it was and no
 // partial file behind. Returns the error text on failure:
 // Unable to create file "PATH" (PATH in the system's native form).
 [[nodiscard]] std::optional<QString> exportReport(const QString &path, const ReportTexts &values,
+                                                  const ModelPictures &pictures, const AfterPrint &afterPrint = {});
+
+// The same with the model pictures decoded for this export alone.
+[[nodiscard]] std::optional<QString> exportReport(const QString &path, const ReportTexts &values,
                                                   const AfterPrint &afterPrint = {});
 
 // The same through a save file the caller made for the target (a seam for tests).
 [[nodiscard]] std::optional<QString> exportReport(QSaveFile &file, const ReportTexts &values,
+                                                  const ModelPictures &pictures, const AfterPrint &afterPrint = {});
+[[nodiscard]] std::optional<QString> exportReport(QSaveFile &file, const ReportTexts &values,
                                                   const AfterPrint &afterPrint = {});
 
 // The whole report as PDF bytes.
-QByteArray reportPdf(const ReportTexts &values, const AfterPrint &afterPrint = {});
+QByteArray reportPdf(const ReportTexts &values, const ModelPictures &pictures, const AfterPrint &afterPrint = {});
 
 // The creator entry of the document information.
 QString creatorText();

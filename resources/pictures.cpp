@@ -1,6 +1,15 @@
 #include "pictures.h"
 
+#include <QImageReader>
+
 namespace trelicas {
+
+QImage readEmbeddedPicture(const QString &resource, const char *format)
+{
+    QImageReader reader(resource, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 QString applicationIconPath()
 {

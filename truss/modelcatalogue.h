@@ -21,9 +21,9 @@ struct ModelEntry
 };
 
 inline constexpr std::array<ModelEntry, 3> modelCatalogue{{
-    {1, model1, model1Geometry, ":/pictures/model1.jpg"},
-    {2, model2, model2Geometry, ":/pictures/model2.jpg"},
-    {3, model3, model3Geometry, ":/pictures/model3.jpg"},
+    {1, model1, model1Geometry, ":/pictures/model1.pgm"},
+    {2, model2, model2Geometry, ":/pictures/model2.pgm"},
+    {3, model3, model3Geometry, ":/pictures/model3.pgm"},
 }};
 
 // The model numbered 1, 2 or 3; nothing for any other number (0 is "no model").

@@ -2,6 +2,7 @@
 
 #include "drawingsurface.h"
 #include "errorbox.h"
+#include "picturebox.h"
 #include "platform/reporttarget.h"
 #include "report/buildsheetexport.h"
 #include "report/reportexport.h"
@@ -53,13 +54,16 @@ TForm1::TForm1(NumberSettings settings, QWidget *parent)
       m_errorBox(std::make_unique<MessageErrorBox>()), m_reportTarget{reportPath(), openWithDefaultApplication}
 {
     m_ui->setupUi(this);
+    for (PictureBox *box : {m_ui->Image1, m_ui->Image2, m_ui->Image3}) {
+        box->setImage(m_pictures.at(box->resource().toStdString()));
+    }
     setFixedSize(designedClientSize);
     buildReportPage();
     stackWindowedControls();
 
     // Labels size themselves to their captions in the system's font; Label10 stays 1 × 1.
     for (QLabel *label : findChildren<QLabel *>()) {
-        if (label->pixmap().isNull() && label != m_ui->Label10 && label->parent() == this) {
+        if (label != m_ui->Label10 && label->parent() == this) {
             label->adjustSize();
         }
     }
@@ -128,14 +132,17 @@ void TForm1::buildReportPage()
     page.setColor(QPalette::Window, Qt::white);
     m_ui->RLReport1->setPalette(page);
     for (const report::ReportElement &element : report::pageElements) {
-        auto *label = new QLabel(m_ui->RLReport1);
-        label->setObjectName(fromUtf8(element.name));
-        label->setGeometry(element.box.left, element.box.top, element.box.width, element.box.height);
+        const QRect box(element.box.left, element.box.top, element.box.width, element.box.height);
         if (element.kind == report::ElementKind::picture) {
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setPixmap(QPixmap(fromUtf8(element.content)));
+            auto *picture = new PictureBox(m_ui->RLReport1);
+            picture->setObjectName(fromUtf8(element.name));
+            picture->setGeometry(box);
+            picture->setImage(m_pictures.at(element.content));
             continue;
         }
+        auto *label = new QLabel(m_ui->RLReport1);
+        label->setObjectName(fromUtf8(element.name));
+        label->setGeometry(box);
         label->setFont(report::reportFont(element.font, report::FontUse::window));
         label->setText(fromUtf8(element.content));
         if (element.kind == report::ElementKind::valueField) {
@@ -150,7 +157,7 @@ void TForm1::keepCaptionsClearOfTheirControls()
     // such a caption moves left just enough to leave a few pixels before the box.
     constexpr int gap = 4;
     for (QLabel *label : findChildren<QLabel *>()) {
-        if (!label->pixmap().isNull() || label->parent() != this) {
+        if (label->parent() != this) {
             continue;
         }
         for (const QLineEdit *edit : {m_ui->Tforca, m_ui->Tpbda, m_ui->Tppvc}) {
@@ -264,7 +271,7 @@ void TForm1::exportAndOpenReport()
             RLLabel4AfterPrint(m_reportFields[0]);
         }
     };
-    if (const auto failure = report::exportReport(m_reportTarget.path, reportFieldTexts(), afterPrint)) {
+    if (const auto failure = report::exportReport(m_reportTarget.path, reportFieldTexts(), m_pictures, afterPrint)) {
         showError(*failure);
         return;
     }

@@ -10,6 +10,7 @@
 // The other sixteen handlers are bound as the form's design binds them and do nothing.
 
 #include "platform/reporttarget.h"
+#include "report/modelpictures.h"
 #include "report/reportpage.h"
 #include "truss/calculation.h"
 #include "truss/numbersettings.h"
@@ -105,6 +106,7 @@ private:
     void guarded(Body body);
 
     std::unique_ptr<Ui::TForm1> m_ui;
+    report::ModelPictures m_pictures; // shown by the window's picture boxes and printed on the report
     NumberSettings m_settings;
     std::unique_ptr<ErrorBox> m_errorBox;
     std::array<QLabel *, 5> m_reportFields{};

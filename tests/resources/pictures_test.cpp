@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -18,42 +17,48 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The number of colour components of a baseline (SOF0) frame; 0 for any other frame.
-int baselineComponents(const QByteArray &jpeg)
-{
-    for (qsizetype i = 2; i + 4 < jpeg.size();) {
-        if (static_cast<unsigned char>(jpeg[i]) != 0xFF) {
-            return 0;
-        }
-        const auto marker = static_cast<unsigned char>(jpeg[i + 1]);
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-            return marker == 0xC0 ? jpeg[i + 9] : 0;
-        }
-        i += 2 + qFromBigEndian<quint16>(jpeg.constData() + i + 2);
-    }
-    return 0;
-}
-
-TEST(ModelPictures, baselineJfifPicturesOfTheirSizes)
+TEST(ModelPictures, greymapsOfTheirSizesOnAWhiteGround)
 {
     const QSize sizes[] = {{400, 222}, {400, 240}, {400, 194}};
     for (const ModelEntry &model : modelCatalogue) {
         SCOPED_TRACE(model.number);
-        const QByteArray jpeg =
-            bytesOf(QString::fromUtf8(model.picture.data(), static_cast<qsizetype>(model.picture.size())));
-        ASSERT_FALSE(jpeg.isEmpty());
-        // JFIF 1.01, density in dots per inch, 96 × 96.
-        EXPECT_EQ(jpeg.mid(6, 5), QByteArray("JFIF\0", 5));
-        EXPECT_EQ(jpeg.mid(11, 2), QByteArray("\x01\x01", 2));
-        EXPECT_EQ(jpeg[13], 1);
-        EXPECT_EQ(qFromBigEndian<quint16>(jpeg.constData() + 14), 96);
-        EXPECT_EQ(qFromBigEndian<quint16>(jpeg.constData() + 16), 96);
-        EXPECT_EQ(baselineComponents(jpeg), 3);
-        const QImage image = QImage::fromData(jpeg, "JPEG");
-        EXPECT_EQ(image.size(), sizes[model.number - 1]);
-        // A white ground with dark line work.
+        const QString path = QString::fromUtf8(model.picture.data(), static_cast<qsizetype>(model.picture.size()));
+        const QByteArray bytes = bytesOf(path);
+        const QSize size = sizes[model.number - 1];
+        // A binary greymap of one byte a pixel: its header, then exactly the pixels.
+        const QByteArray header =
+            "P5\n" + QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()) + "\n255\n";
+        EXPECT_TRUE(bytes.startsWith(header));
+        EXPECT_EQ(bytes.size(), header.size() + size.width() * size.height());
+
+        const QImage image = readEmbeddedPicture(path, "pgm");
+        ASSERT_EQ(image.size(), size);
+        EXPECT_EQ(image.format(), QImage::Format_Grayscale8);
+        // A white ground with dark line work, and the grey of the members between.
         EXPECT_EQ(image.pixelColor(2, 2).lightness(), 255);
+        int black = 0, grey = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar *line = image.constScanLine(y);
+            for (int x = 0; x < image.width(); ++x) {
+                black += line[x] < 40;
+                grey += line[x] >= 90 && line[x] <= 130;
+            }
+        }
+        EXPECT_GT(black, 200);
+        EXPECT_GT(grey, 500);
     }
+}
+
+TEST(EmbeddedPictures, readOnlyInTheFormatNamed)
+{
+    const QString model1 =
+        QString::fromUtf8(modelCatalogue[0].picture.data(), static_cast<qsizetype>(modelCatalogue[0].picture.size()));
+    EXPECT_FALSE(readEmbeddedPicture(model1, "pgm").isNull());
+    // The same bytes named as another format are not guessed at.
+    EXPECT_TRUE(readEmbeddedPicture(model1, "png").isNull());
+    EXPECT_TRUE(readEmbeddedPicture(QStringLiteral(":/pictures/none.pgm"), "pgm").isNull());
+    const QImage icon = readEmbeddedPicture(QStringLiteral(":/icons/trelicas-32.png"), "png");
+    EXPECT_EQ(icon.size(), QSize(32, 32));
 }
 
 TEST(ApplicationIcon, sixSizesThe256OnePngCompressed)

@@ -1,8 +1,10 @@
 #include "project1/uifont.h"
+#include "resources/pictures.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/recordingerrorbox.h"
 #include "truss/modelcatalogue.h"
 #include "unit1/drawingsurface.h"
+#include "unit1/picturebox.h"
 #include "unit1/tform1.h"
 
 #include <QAction>
@@ -13,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -20,6 +23,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace trelicas {
 namespace {
@@ -37,8 +43,8 @@ struct ControlRow
 
 // The window's controls as designed. Labels size themselves to their captions.
 const ControlRow controlTable[] = {
-    {"Image1", "QLabel", "TForm1", {0, 40, 432, 224}, nullptr},
-    {"Image2", "QLabel", "TForm1", {456, 24, 400, 240}, nullptr},
+    {"Image1", "trelicas::PictureBox", "TForm1", {0, 40, 432, 224}, nullptr},
+    {"Image2", "trelicas::PictureBox", "TForm1", {456, 24, 400, 240}, nullptr},
     {"Tmodelo1", "QRadioButton", "TForm1", {160, 272, 70, 19}, "Modelo 1"},
     {"Tmodelo2", "QRadioButton", "TForm1", {640, 272, 70, 19}, "Modelo 2"},
     {"Tmodelo3", "QRadioButton", "TForm1", {1072, 272, 70, 19}, "Modelo 3"},
@@ -47,7 +53,7 @@ const ControlRow controlTable[] = {
     {"Button1", "QPushButton", "TForm1", {848, 464, 75, 25}, "Calcular"},
     {"TelaR", "QScrollArea", "TForm1", {40, 320, 765, 360}, nullptr},
     {"Tela", "trelicas::DrawingSurface", "TelaRContents", {8, 24, 744, 296}, nullptr},
-    {"Image3", "QLabel", "TForm1", {904, 64, 416, 200}, nullptr},
+    {"Image3", "trelicas::PictureBox", "TForm1", {904, 64, 416, 200}, nullptr},
     {"Label2", "QLabel", "TForm1", {816, 534, 0, 0}, "Dimensões em cm."},
     {"Label3", "QLabel", "TForm1", {816, 552, 0, 0}, "e = esforços em Kg"},
     {"Label4", "QLabel", "TForm1", {816, 576, 0, 0}, "b = nº de fios de macarrão"},
@@ -225,30 +231,82 @@ TEST_F(TForm1Test, windowTitleFrameAndSize)
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
 }
 
+// The largest difference in any colour channel between two images of one size.
+int largestChannelDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
 TEST_F(TForm1Test, eachModelsPictureBesideItsButton)
 {
-    // The pictures' sizes as designed, and the same picture the catalogue (and so the
-    // report) shows for that model.
+    // Each box shows the catalogue's picture for its model (and so the picture the report
+    // prints), decoded once: the window's box and the report page's share its pixels.
     struct PictureCase
     {
         const char *image;
+        const char *onThePage;
         int model;
         QSize size;
     };
     const PictureCase cases[] = {
-        {"Image1", 1, {400, 222}},
-        {"Image2", 2, {400, 240}},
-        {"Image3", 3, {400, 194}},
+        {"Image1", "RLImage1", 1, {400, 222}},
+        {"Image2", "RLImage2", 2, {400, 240}},
+        {"Image3", "RLImage3", 3, {400, 194}},
     };
     for (const PictureCase &c : cases) {
         SCOPED_TRACE(c.image);
-        const QImage shown = control<QLabel>(c.image)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(shown.size(), c.size);
         const std::string_view resource = modelNumbered(c.model)->picture;
-        const QImage expected = QImage(QString::fromUtf8(resource.data(), static_cast<qsizetype>(resource.size())))
-                                    .convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(shown, expected);
+        const QImage expected =
+            readEmbeddedPicture(QString::fromUtf8(resource.data(), static_cast<qsizetype>(resource.size())), "pgm");
+        ASSERT_EQ(expected.size(), c.size);
+        auto *box = control<PictureBox>(c.image);
+        auto *page = control<PictureBox>(c.onThePage);
+        EXPECT_EQ(box->image(), expected);
+        EXPECT_EQ(box->image().constBits(), page->image().constBits());
     }
+}
+
+TEST_F(TForm1Test, picturesPaintAtNaturalSizeOrStretched)
+{
+    const QColor background = form.palette().color(QPalette::Window);
+    auto painted = [this](const char *name) {
+        return control<PictureBox>(name)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    auto picture = [this](const char *name) {
+        return control<PictureBox>(name)->image().convertToFormat(QImage::Format_RGB32);
+    };
+
+    // Model 2's picture fills its box exactly.
+    EXPECT_EQ(painted("Image2"), picture("Image2"));
+
+    // Model 3's sits at the top-left corner, leaving a strip on the right and below.
+    const QImage image3 = painted("Image3");
+    ASSERT_EQ(image3.size(), QSize(416, 200));
+    EXPECT_EQ(image3.copy(0, 0, 400, 194), picture("Image3"));
+    EXPECT_EQ(image3.pixelColor(408, 100), background);
+    EXPECT_EQ(image3.pixelColor(200, 197), background);
+
+    // Model 1's 400 × 222 picture is stretched to fill its 432 × 224 box: close to the
+    // picture smoothly scaled to that size, and nothing like it unscaled.
+    const QImage image1 = painted("Image1");
+    ASSERT_EQ(image1.size(), QSize(432, 224));
+    const QImage scaled = picture("Image1").scaled(432, 224, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LE(largestChannelDifference(image1, scaled), 2);
+    QImage atNaturalSize(432, 224, QImage::Format_RGB32);
+    atNaturalSize.fill(background);
+    {
+        QPainter p(&atNaturalSize);
+        p.drawImage(0, 0, picture("Image1"));
+    }
+    EXPECT_GT(largestChannelDifference(image1, atNaturalSize), 128);
 }
 
 TEST_F(TForm1Test, labelsSizeToTheirCaptions)

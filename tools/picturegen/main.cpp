@@ -143,9 +143,6 @@ QImage drawModel(const ModelPicture &model)
 {
     QImage image(model.size, QImage::Format_RGB32);
     image.fill(Qt::white);
-    // 96 dots per inch, as the JFIF header will say.
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -275,11 +272,10 @@ int main(int argc, char *argv[])
         const std::string_view resource = model.entry->picture;
         const std::string_view name = resource.substr(resource.rfind('/') + 1);
         const QString fileName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        QImageWriter writer(out.filePath(fileName), "jpeg");
-        writer.setQuality(90);
-        writer.setOptimizedWrite(false);
-        writer.setProgressiveScanWrite(false); // baseline
-        if (!writer.write(drawModel(model))) {
+        // Grey line work on white, so one byte a pixel holds every shade exactly: a
+        // binary greymap reads at the cost of a copy, with no decoder to load.
+        QImageWriter writer(out.filePath(fileName), "pgm");
+        if (!writer.write(drawModel(model).convertToFormat(QImage::Format_Grayscale8))) {
             qCritical("%s: %s", qPrintable(fileName), qPrintable(writer.errorString()));
             return 1;
         }
