@@ -1,23 +1,29 @@
 #include "modelpictures.h"
 
 #include "resources/pictures.h"
+#include "truss/modelcatalogue.h"
+
+#include <algorithm>
 
 namespace trelicas::report {
 
 ModelPictures::ModelPictures()
 {
-    for (std::size_t i = 0; i < modelCatalogue.size(); ++i) {
-        const std::string_view path = modelCatalogue[i].picture;
-        m_pictures[i] =
-            readEmbeddedPicture(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), "pgm");
+    for (const ModelEntry &model : modelCatalogue) {
+        for (std::string_view path : {model.picture, model.windowPicture}) {
+            if (std::ranges::none_of(m_pictures, [path](const auto &taken) { return taken.first == path; })) {
+                m_pictures.emplace_back(
+                    path, embeddedGreymap(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()))));
+            }
+        }
     }
 }
 
 const QImage &ModelPictures::at(std::string_view resource) const
 {
-    for (std::size_t i = 0; i < modelCatalogue.size(); ++i) {
-        if (modelCatalogue[i].picture == resource) {
-            return m_pictures[i];
+    for (const auto &[path, picture] : m_pictures) {
+        if (path == resource) {
+            return picture;
         }
     }
     static const QImage none;

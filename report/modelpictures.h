@@ -1,27 +1,26 @@
 #pragma once
 
-#include "truss/modelcatalogue.h"
-
 #include <QImage>
 
-#include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace trelicas::report {
 
-// The three model pictures, each decoded once. The window and the report page share
-// one set: a copy shares the pixels, it does not decode again.
+// The model pictures, each taken once from where the program stores it; the window
+// and the report page share one set, and a copy of an image shares its pixels.
 class ModelPictures
 {
 public:
     ModelPictures();
 
-    // The picture stored at `resource`, a path from the model catalogue; a null
-    // image for any other path.
+    // The picture stored at `resource`, a picture or window picture path of the model
+    // catalogue; a null image for any other path.
     const QImage &at(std::string_view resource) const;
 
 private:
-    std::array<QImage, modelCatalogue.size()> m_pictures;
+    std::vector<std::pair<std::string_view, QImage>> m_pictures;
 };
 
 } // namespace trelicas::report

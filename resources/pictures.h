@@ -12,6 +12,11 @@ namespace trelicas {
 // The model pictures are binary greymaps ("pgm"); the icon sizes are PNG files.
 QImage readEmbeddedPicture(const QString &resource, const char *format);
 
+// A binary greymap embedded uncompressed, as the model pictures are: only its header
+// is read, and the image shows the pixels where they lie in the program's read-only
+// data, without a copy. Anything else is read into an image of its own.
+QImage embeddedGreymap(const QString &resource);
+
 // The application icon, all its sizes in one Windows icon file.
 QString applicationIconPath();
 

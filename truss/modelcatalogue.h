@@ -18,12 +18,15 @@ struct ModelEntry
     TrussModel table;
     TrussGeometry geometry;
     std::string_view picture; // Qt resource path
+    // The picture as the window's box shows it. Model 1's box stretches its picture to
+    // 432 × 224; that rendition is made once, with the picture, rather than at each start.
+    std::string_view windowPicture;
 };
 
 inline constexpr std::array<ModelEntry, 3> modelCatalogue{{
-    {1, model1, model1Geometry, ":/pictures/model1.pgm"},
-    {2, model2, model2Geometry, ":/pictures/model2.pgm"},
-    {3, model3, model3Geometry, ":/pictures/model3.pgm"},
+    {1, model1, model1Geometry, ":/pictures/model1.pgm", ":/pictures/model1-stretched.pgm"},
+    {2, model2, model2Geometry, ":/pictures/model2.pgm", ":/pictures/model2.pgm"},
+    {3, model3, model3Geometry, ":/pictures/model3.pgm", ":/pictures/model3.pgm"},
 }};
 
 // The model numbered 1, 2 or 3; nothing for any other number (0 is "no model").

@@ -24,11 +24,15 @@ void PictureBox::paintEvent(QPaintEvent *)
         return;
     }
     QPainter painter(this);
-    if (m_stretch) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), m_image);
-    } else {
-        painter.drawImage(QPoint(0, 0), m_image);
+    const QRect target = m_stretch ? rect() : QRect(QPoint(0, 0), m_image.size());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != m_image.size());
+    // A band at a time: the painter converts a whole greymap, or scales a whole
+    // picture, on a pool of threads that costs more to start than a picture this size
+    // takes to paint. The bands meet exactly; the result is the same pixels.
+    constexpr int band = 32;
+    for (int top = 0; top < target.height(); top += band) {
+        painter.setClipRect(0, top, target.width(), band);
+        painter.drawImage(target, m_image);
     }
 }
 

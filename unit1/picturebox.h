@@ -8,8 +8,8 @@ namespace trelicas {
 
 // A picture box: the picture at its natural size from the box's top-left corner, or,
 // with `stretch`, scaled to fill the whole box. It paints from the image it is given,
-// so boxes that show the same picture share its pixels; a stretched picture is scaled
-// as it is painted rather than kept a second time at the box's size.
+// so boxes that show the same picture share its pixels; a picture to be stretched is
+// scaled as it is painted, unless it is already the box's size.
 class PictureBox : public QWidget
 {
     Q_OBJECT

@@ -4,9 +4,15 @@
 
 #include <QFile>
 #include <QImage>
+#include <QResource>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
 
 namespace trelicas {
 namespace {
@@ -47,6 +53,50 @@ TEST(ModelPictures, greymapsOfTheirSizesOnAWhiteGround)
         EXPECT_GT(black, 200);
         EXPECT_GT(grey, 500);
     }
+}
+
+TEST(ModelPictures, model1sWindowPictureIsItsPictureStretchedToItsBox)
+{
+    const ModelEntry &model1 = modelCatalogue[0];
+    auto read = [](std::string_view path) {
+        return readEmbeddedPicture(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), "pgm");
+    };
+    const QImage stretched = read(model1.windowPicture);
+    ASSERT_EQ(stretched.size(), QSize(432, 224));
+    const QImage expected = read(model1.picture)
+                                .convertToFormat(QImage::Format_RGB32)
+                                .scaled(432, 224, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int largest = 0;
+    for (int y = 0; y < stretched.height(); ++y) {
+        for (int x = 0; x < stretched.width(); ++x) {
+            largest = std::max(largest, std::abs(qGray(stretched.pixel(x, y)) - qGray(expected.pixel(x, y))));
+        }
+    }
+    EXPECT_LE(largest, 1);
+    for (const ModelEntry &model : std::span(modelCatalogue).subspan(1)) {
+        EXPECT_EQ(model.windowPicture, model.picture);
+    }
+}
+
+TEST(EmbeddedGreymap, inPlaceWhereStoredUncompressedAndACopyElsewhere)
+{
+    const QString model2 =
+        QString::fromUtf8(modelCatalogue[1].picture.data(), static_cast<qsizetype>(modelCatalogue[1].picture.size()));
+    const QResource stored(model2);
+    const QImage inPlace = embeddedGreymap(model2);
+    EXPECT_EQ(inPlace, readEmbeddedPicture(model2, "pgm"));
+    EXPECT_EQ(inPlace.constBits(), stored.data() + stored.size() - 400 * 240);
+
+    // The same file on disk is read into an image of its own.
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("model2.pgm"));
+    ASSERT_TRUE(QFile::copy(model2, copy));
+    const QImage read = embeddedGreymap(copy);
+    EXPECT_EQ(read, inPlace);
+    EXPECT_NE(read.constBits(), inPlace.constBits());
+
+    // Not a greymap: nothing.
+    EXPECT_TRUE(embeddedGreymap(QStringLiteral(":/icons/trelicas-32.png")).isNull());
 }
 
 TEST(EmbeddedPictures, readOnlyInTheFormatNamed)

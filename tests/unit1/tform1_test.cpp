@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResource>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -247,30 +248,38 @@ int largestChannelDifference(const QImage &a, const QImage &b)
 
 TEST_F(TForm1Test, eachModelsPictureBesideItsButton)
 {
-    // Each box shows the catalogue's picture for its model (and so the picture the report
-    // prints), decoded once: the window's box and the report page's share its pixels.
+    // Each box shows the catalogue's picture for its model, and the report page's box
+    // the picture the report prints. Neither is a decoded copy: both show the pixels
+    // where the program stores them, so a picture on both shares them.
     struct PictureCase
     {
         const char *image;
         const char *onThePage;
         int model;
-        QSize size;
+        QSize shown;
     };
     const PictureCase cases[] = {
-        {"Image1", "RLImage1", 1, {400, 222}},
+        {"Image1", "RLImage1", 1, {432, 224}},
         {"Image2", "RLImage2", 2, {400, 240}},
         {"Image3", "RLImage3", 3, {400, 194}},
     };
+    auto stored = [](std::string_view resource) {
+        return QResource(QString::fromUtf8(resource.data(), static_cast<qsizetype>(resource.size())));
+    };
+    auto inPlace = [](const QImage &image, const QResource &resource) {
+        return image.constBits() >= resource.data() &&
+               image.constBits() + image.sizeInBytes() <= resource.data() + resource.size();
+    };
     for (const PictureCase &c : cases) {
         SCOPED_TRACE(c.image);
-        const std::string_view resource = modelNumbered(c.model)->picture;
-        const QImage expected =
-            readEmbeddedPicture(QString::fromUtf8(resource.data(), static_cast<qsizetype>(resource.size())), "pgm");
-        ASSERT_EQ(expected.size(), c.size);
-        auto *box = control<PictureBox>(c.image);
-        auto *page = control<PictureBox>(c.onThePage);
-        EXPECT_EQ(box->image(), expected);
-        EXPECT_EQ(box->image().constBits(), page->image().constBits());
+        const ModelEntry &model = *modelNumbered(c.model);
+        const QImage &shown = control<PictureBox>(c.image)->image();
+        const QImage &printed = control<PictureBox>(c.onThePage)->image();
+        EXPECT_EQ(shown.size(), c.shown);
+        EXPECT_EQ(shown, readEmbeddedPicture(stored(model.windowPicture).fileName(), "pgm"));
+        EXPECT_EQ(printed, readEmbeddedPicture(stored(model.picture).fileName(), "pgm"));
+        EXPECT_TRUE(inPlace(shown, stored(model.windowPicture)));
+        EXPECT_TRUE(inPlace(printed, stored(model.picture)));
     }
 }
 
@@ -294,17 +303,19 @@ TEST_F(TForm1Test, picturesPaintAtNaturalSizeOrStretched)
     EXPECT_EQ(image3.pixelColor(408, 100), background);
     EXPECT_EQ(image3.pixelColor(200, 197), background);
 
-    // Model 1's 400 × 222 picture is stretched to fill its 432 × 224 box: close to the
-    // picture smoothly scaled to that size, and nothing like it unscaled.
+    // Model 1's 400 × 222 picture (the one the report prints) is stretched to fill its
+    // 432 × 224 box: close to that picture smoothly scaled, and nothing like it unscaled.
     const QImage image1 = painted("Image1");
     ASSERT_EQ(image1.size(), QSize(432, 224));
-    const QImage scaled = picture("Image1").scaled(432, 224, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage model1 = picture("RLImage1");
+    ASSERT_EQ(model1.size(), QSize(400, 222));
+    const QImage scaled = model1.scaled(432, 224, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_LE(largestChannelDifference(image1, scaled), 2);
     QImage atNaturalSize(432, 224, QImage::Format_RGB32);
     atNaturalSize.fill(background);
     {
         QPainter p(&atNaturalSize);
-        p.drawImage(0, 0, picture("Image1"));
+        p.drawImage(0, 0, model1);
     }
     EXPECT_GT(largestChannelDifference(image1, atNaturalSize), 128);
 }

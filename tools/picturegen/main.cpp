@@ -268,15 +268,27 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources"));
-    for (const ModelPicture &model : modelPictures()) {
-        const std::string_view resource = model.entry->picture;
+    // Grey line work on white, so one byte a pixel holds every shade exactly, and a
+    // binary greymap is shown without a decoder.
+    const auto writeGreymap = [&out](std::string_view resource, const QImage &image) {
         const std::string_view name = resource.substr(resource.rfind('/') + 1);
         const QString fileName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        // Grey line work on white, so one byte a pixel holds every shade exactly: a
-        // binary greymap reads at the cost of a copy, with no decoder to load.
         QImageWriter writer(out.filePath(fileName), "pgm");
-        if (!writer.write(drawModel(model).convertToFormat(QImage::Format_Grayscale8))) {
+        if (!writer.write(image.convertToFormat(QImage::Format_Grayscale8))) {
             qCritical("%s: %s", qPrintable(fileName), qPrintable(writer.errorString()));
+            return false;
+        }
+        return true;
+    };
+    for (const ModelPicture &model : modelPictures()) {
+        const QImage picture = drawModel(model);
+        if (!writeGreymap(model.entry->picture, picture)) {
+            return 1;
+        }
+        // Model 1's box on the window (432 × 224) stretches its picture to fill it.
+        if (model.entry->windowPicture != model.entry->picture &&
+            !writeGreymap(model.entry->windowPicture,
+                          picture.scaled(432, 224, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))) {
             return 1;
         }
     }

@@ -1,0 +1,84 @@
+#include "tests/support/qtprinters.h"
+#include "unit1/picturebox.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace trelicas {
+namespace {
+
+// A grey picture with detail in every row and column, so a misplaced band shows.
+QImage testPicture(QSize size)
+{
+    QImage picture(size, QImage::Format_Grayscale8);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            picture.scanLine(y)[x] = static_cast<uchar>((x * 7 + y * 13) % 256);
+        }
+    }
+    return picture;
+}
+
+QImage painted(PictureBox &box)
+{
+    return box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(PictureBox, atNaturalSizeFromTheTopLeftCorner)
+{
+    PictureBox box;
+    box.resize(416, 200);
+    const QImage picture = testPicture({400, 194});
+    box.setImage(picture);
+    const QImage shown = painted(box);
+    EXPECT_EQ(shown.copy(0, 0, 400, 194), picture.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(shown.pixelColor(410, 10), box.palette().color(QPalette::Window));
+    EXPECT_EQ(shown.pixelColor(10, 197), box.palette().color(QPalette::Window));
+}
+
+TEST(PictureBox, stretchedAsTheSmoothlyScaledPicture)
+{
+    PictureBox box;
+    box.resize(432, 224);
+    box.setStretch(true);
+    const QImage picture = testPicture({400, 222});
+    box.setImage(picture);
+    const QImage expected = picture.convertToFormat(QImage::Format_RGB32)
+                                .scaled(432, 224, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage shown = painted(box);
+    ASSERT_EQ(shown.size(), expected.size());
+    int largest = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            largest = std::max(largest, std::abs(qGray(shown.pixel(x, y)) - qGray(expected.pixel(x, y))));
+        }
+    }
+    EXPECT_LE(largest, 2);
+}
+
+TEST(PictureBox, aPictureOfTheBoxsSizeIsShownAsItIs)
+{
+    PictureBox box;
+    box.resize(120, 70);
+    box.setStretch(true);
+    const QImage picture = testPicture({120, 70});
+    box.setImage(picture);
+    EXPECT_EQ(painted(box), picture.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(PictureBox, withoutAPictureOnlyTheBackground)
+{
+    PictureBox box;
+    box.resize(50, 40);
+    QImage background(50, 40, QImage::Format_RGB32);
+    background.fill(box.palette().color(QPalette::Window));
+    EXPECT_EQ(painted(box), background);
+}
+
+} // namespace
+} // namespace trelicas
