@@ -48,8 +48,8 @@ TEST(PictureBox, stretchedAsTheSmoothlyScaledPicture)
     box.setStretch(true);
     const QImage picture = testPicture({400, 222});
     box.setImage(picture);
-    const QImage expected = picture.convertToFormat(QImage::Format_RGB32)
-                                .scaled(432, 224, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage expected =
+        picture.convertToFormat(QImage::Format_RGB32).scaled(432, 224, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage shown = painted(box);
     ASSERT_EQ(shown.size(), expected.size());
     int largest = 0;
