@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace trelicas {
 namespace {
@@ -29,28 +30,32 @@ QImage painted(PictureBox &box)
     return box.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+std::unique_ptr<PictureBox> boxShowing(const QImage &picture, QSize size, bool stretch)
+{
+    auto box = std::make_unique<PictureBox>();
+    box->resize(size);
+    box->setStretch(stretch);
+    box->setImage(picture);
+    return box;
+}
+
 TEST(PictureBox, atNaturalSizeFromTheTopLeftCorner)
 {
-    PictureBox box;
-    box.resize(416, 200);
     const QImage picture = testPicture({400, 194});
-    box.setImage(picture);
-    const QImage shown = painted(box);
+    const auto box = boxShowing(picture, {416, 200}, false);
+    const QImage shown = painted(*box);
     EXPECT_EQ(shown.copy(0, 0, 400, 194), picture.convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(shown.pixelColor(410, 10), box.palette().color(QPalette::Window));
-    EXPECT_EQ(shown.pixelColor(10, 197), box.palette().color(QPalette::Window));
+    EXPECT_EQ(shown.pixelColor(410, 10), box->palette().color(QPalette::Window));
+    EXPECT_EQ(shown.pixelColor(10, 197), box->palette().color(QPalette::Window));
 }
 
 TEST(PictureBox, stretchedAsTheSmoothlyScaledPicture)
 {
-    PictureBox box;
-    box.resize(432, 224);
-    box.setStretch(true);
     const QImage picture = testPicture({400, 222});
-    box.setImage(picture);
+    const auto box = boxShowing(picture, {432, 224}, true);
     const QImage expected =
         picture.convertToFormat(QImage::Format_RGB32).scaled(432, 224, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage shown = painted(box);
+    const QImage shown = painted(*box);
     ASSERT_EQ(shown.size(), expected.size());
     int largest = 0;
     for (int y = 0; y < shown.height(); ++y) {
@@ -63,21 +68,16 @@ TEST(PictureBox, stretchedAsTheSmoothlyScaledPicture)
 
 TEST(PictureBox, aPictureOfTheBoxsSizeIsShownAsItIs)
 {
-    PictureBox box;
-    box.resize(120, 70);
-    box.setStretch(true);
     const QImage picture = testPicture({120, 70});
-    box.setImage(picture);
-    EXPECT_EQ(painted(box), picture.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(painted(*boxShowing(picture, {120, 70}, true)), picture.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(PictureBox, withoutAPictureOnlyTheBackground)
 {
-    PictureBox box;
-    box.resize(50, 40);
+    const auto box = boxShowing(QImage(), {50, 40}, false);
     QImage background(50, 40, QImage::Format_RGB32);
-    background.fill(box.palette().color(QPalette::Window));
-    EXPECT_EQ(painted(box), background);
+    background.fill(box->palette().color(QPalette::Window));
+    EXPECT_EQ(painted(*box), background);
 }
 
 } // namespace
