@@ -1,4 +1,5 @@
 #include "resources/pictures.h"
+#include "tests/support/imagedifference.h"
 #include "tests/support/qtprinters.h"
 #include "truss/modelcatalogue.h"
 
@@ -10,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <span>
 
 namespace trelicas {
@@ -66,13 +65,7 @@ TEST(ModelPictures, model1sWindowPictureIsItsPictureStretchedToItsBox)
     const QImage expected = read(model1.picture)
                                 .convertToFormat(QImage::Format_RGB32)
                                 .scaled(432, 224, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    int largest = 0;
-    for (int y = 0; y < stretched.height(); ++y) {
-        for (int x = 0; x < stretched.width(); ++x) {
-            largest = std::max(largest, std::abs(qGray(stretched.pixel(x, y)) - qGray(expected.pixel(x, y))));
-        }
-    }
-    EXPECT_LE(largest, 1);
+    EXPECT_LE(testing::largestChannelDifference(stretched.convertToFormat(QImage::Format_RGB32), expected), 1);
     for (const ModelEntry &model : std::span(modelCatalogue).subspan(1)) {
         EXPECT_EQ(model.windowPicture, model.picture);
     }

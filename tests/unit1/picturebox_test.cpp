@@ -1,3 +1,4 @@
+#include "tests/support/imagedifference.h"
 #include "tests/support/qtprinters.h"
 #include "unit1/picturebox.h"
 
@@ -6,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 namespace trelicas {
@@ -57,13 +56,7 @@ TEST(PictureBox, stretchedAsTheSmoothlyScaledPicture)
         picture.convertToFormat(QImage::Format_RGB32).scaled(432, 224, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage shown = painted(*box);
     ASSERT_EQ(shown.size(), expected.size());
-    int largest = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            largest = std::max(largest, std::abs(qGray(shown.pixel(x, y)) - qGray(expected.pixel(x, y))));
-        }
-    }
-    EXPECT_LE(largest, 2);
+    EXPECT_LE(testing::largestChannelDifference(shown, expected), 2);
 }
 
 TEST(PictureBox, aPictureOfTheBoxsSizeIsShownAsItIs)

@@ -1,5 +1,6 @@
 #include "project1/uifont.h"
 #include "resources/pictures.h"
+#include "tests/support/imagedifference.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/recordingerrorbox.h"
 #include "truss/modelcatalogue.h"
@@ -25,12 +26,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-
 namespace trelicas {
 namespace {
 
+using testing::largestChannelDifference;
 using testing::RecordingErrorBox;
 
 struct ControlRow
@@ -230,20 +229,6 @@ TEST_F(TForm1Test, windowTitleFrameAndSize)
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-}
-
-// The largest difference in any colour channel between two images of one size.
-int largestChannelDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max(
-                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-        }
-    }
-    return largest;
 }
 
 TEST_F(TForm1Test, eachModelsPictureBesideItsButton)
