@@ -3,6 +3,7 @@
 #include "checkoutput.h"
 #include "jsonoutput.h"
 #include "platform/systemlocale.h"
+#include "platform/translations.h"
 #include "report/atomicfile.h"
 #include "report/buildsheetexport.h"
 #include "report/reportexport.h"
@@ -90,11 +91,12 @@ int usageError(std::ostream &err, const QString &message)
     return exitUsage;
 }
 
-int refused(const Streams &io, const std::string &message, bool json)
+// The refusal in the user's language on standard error; the JSON keeps it in English.
+int refused(const Streams &io, const Rejection &rejection, bool json)
 {
-    io.err << message << '\n';
+    io.err << refusalText(rejection).toStdString() << '\n';
     if (json) {
-        io.out << errorJson(message) << '\n';
+        io.out << errorJson(rejection.message) << '\n';
     }
     return exitRefused;
 }
@@ -354,7 +356,7 @@ int runSweep(const CalcOptions &options, const Streams &io)
     input.forceText = formatGeneral(range.from, options.settings.decimalSeparator);
     const Checked<Calculation> first = calculate(input, options.settings);
     if (!first.accepted()) {
-        return refused(io, first.message(), options.json);
+        return refused(io, first.rejection(), options.json);
     }
     const std::int64_t fixedWeights = first.value().fixedWeights();
     std::vector<SweepRow> rows;
@@ -368,11 +370,11 @@ int runSweep(const CalcOptions &options, const Streams &io)
         std::string text = formatGeneral(load, options.settings.decimalSeparator);
         const Checked<double> forca = readForce(text, options.settings);
         if (!forca.accepted()) {
-            return refused(io, forca.message(), options.json);
+            return refused(io, forca.rejection(), options.json);
         }
         const Checked<DesignTotals> totals = designTotals(*options.model, forca.value());
         if (!totals.accepted() || totals.value().tableStrandTotal > std::numeric_limits<std::int32_t>::max()) {
-            return refused(io, outOfRange(text).message, options.json);
+            return refused(io, outOfRange(text), options.json);
         }
         const DesignTotals &t = totals.value();
         rows.push_back({std::move(text), t.tableStrandTotal, t.tableStrandTotal + fixedWeights, t.checkStrandTotal,
@@ -408,7 +410,7 @@ int runOneLoad(const CalcOptions &options, const Streams &io)
 {
     const Checked<Calculation> calculation = calculate(options.input, options.settings);
     if (!calculation.accepted()) {
-        return refused(io, calculation.message(), options.json);
+        return refused(io, calculation.rejection(), options.json);
     }
     if (options.pdfPath) {
         if (const auto failure = report::exportReport(*options.pdfPath, calculation.value().report)) {
@@ -421,7 +423,7 @@ int runOneLoad(const CalcOptions &options, const Streams &io)
     }
     const Checked<DesignCheck> design = checkDesign(*options.model, calculation.value().forca);
     if (!design.accepted()) {
-        return refused(io, design.message(), options.json);
+        return refused(io, design.rejection(), options.json);
     }
     const FailureLoads failure = failureLoads(calculation.value().models.at(0), calculation.value().forca);
     if (options.sheetPath) {
@@ -466,12 +468,12 @@ int runTeamTruss(const CalcOptions &options, const Streams &io)
     const QByteArray bytes = file.read(static_cast<qint64>(maximumTrussFileBytes) + 1);
     const Checked<TeamTruss> truss = readTrussFile(std::string_view(bytes.constData(), bytes.size()), name);
     if (!truss.accepted()) {
-        return refused(io, truss.message(), options.json);
+        return refused(io, truss.rejection(), options.json);
     }
     const Checked<std::int32_t> bar = readWeight(options.input.barWeightText);
     const Checked<std::int32_t> pvc = readWeight(options.input.pvcWeightText);
     if (!bar.accepted() || !pvc.accepted()) {
-        return refused(io, !bar.accepted() ? bar.message() : pvc.message(), options.json);
+        return refused(io, !bar.accepted() ? bar.rejection() : pvc.rejection(), options.json);
     }
     const std::int64_t fixedWeights = std::int64_t{bar.value()} + pvc.value();
     if (options.sweep) {
@@ -486,7 +488,7 @@ int runTeamTruss(const CalcOptions &options, const Streams &io)
             const Checked<TeamAnalysis> analysis =
                 analyseTeamTruss(truss.value(), readForce(text, options.settings).value());
             if (!analysis.accepted()) {
-                return refused(io, analysis.message(), options.json);
+                return refused(io, analysis.rejection(), options.json);
             }
             const long long strands = analysis.value().strandTotal;
             const long long weight = strands + fixedWeights;
@@ -511,11 +513,11 @@ int runTeamTruss(const CalcOptions &options, const Streams &io)
     }
     const Checked<double> force = readForce(options.input.forceText, options.settings);
     if (!force.accepted()) {
-        return refused(io, force.message(), options.json);
+        return refused(io, force.rejection(), options.json);
     }
     const Checked<TeamAnalysis> analysis = analyseTeamTruss(truss.value(), force.value());
     if (!analysis.accepted()) {
-        return refused(io, analysis.message(), options.json);
+        return refused(io, analysis.rejection(), options.json);
     }
     if (options.sheetPath) {
         const BuildSheet sheet = buildSheetOf(truss.value(), analysis.value(),

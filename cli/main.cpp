@@ -1,4 +1,5 @@
 #include "calccommand.h"
+#include "platform/translations.h"
 
 #include <QGuiApplication>
 
@@ -81,6 +82,7 @@ int main(int argc, char *argv[])
     const PrivateRuntimeFolder runtimeFolder;
 #endif
     QGuiApplication app(count, arguments.data());
+    trelicas::installTranslations(app);
     errno = 0;
     const int status = trelicas::runCalcCommand(QCoreApplication::arguments(), std::cout, std::cerr);
     return outputFailed() ? 1 : status;

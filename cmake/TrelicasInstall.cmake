@@ -54,8 +54,9 @@ else()
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION science)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    # The report embeds the Liberation fonts, and xdg-open opens it.
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, xdg-utils")
+    # The report embeds the Liberation fonts, and xdg-open opens it; Qt's own dialogs and
+    # buttons speak Portuguese through Qt's translations.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, xdg-utils, qt6-translations-l10n")
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "evince | pdf-viewer")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()

@@ -1,5 +1,6 @@
 #include "reporttarget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #ifdef _WIN32
@@ -45,7 +46,8 @@ std::optional<QString> openWithDefaultApplication(const QString &path)
     // out of sight.
     const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (launcher.isEmpty()) {
-        return QStringLiteral("Não há um programa para abrir arquivos (xdg-open não está instalado).");
+        return QCoreApplication::translate("ReportTarget",
+                                           "There is no program to open files with (xdg-open is not installed).");
     }
     const QString type = QMimeDatabase().mimeTypeForFile(path).name();
     const QString mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
@@ -54,11 +56,12 @@ std::optional<QString> openWithDefaultApplication(const QString &path)
         query.start(mime, {QStringLiteral("query"), QStringLiteral("default"), type});
         if (query.waitForFinished(3000) && query.exitStatus() == QProcess::NormalExit &&
             query.readAllStandardOutput().trimmed().isEmpty()) {
-            return QStringLiteral("Nenhum programa está instalado para abrir arquivos %1.").arg(type);
+            return QCoreApplication::translate("ReportTarget", "No program is installed to open %1 files.").arg(type);
         }
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        return QStringLiteral("O programa que abre arquivos %1 não pôde ser iniciado.").arg(type);
+        return QCoreApplication::translate("ReportTarget", "The program that opens %1 files could not be started.")
+            .arg(type);
     }
     return std::nullopt;
 #endif

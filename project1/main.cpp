@@ -1,6 +1,7 @@
-// Start-up: the application, its icon, the regional number settings read once, and the
+// Start-up: the application, its translations, its icon, the regional number settings read once, and the
 // main window shown maximised.
 #include "platform/systemlocale.h"
+#include "platform/translations.h"
 #include "project1/applicationicon.h"
 #include "project1/uifont.h"
 #include "unit1/tform1.h"
@@ -30,6 +31,7 @@ public:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    trelicas::installTranslations(app);
     trelicas::applyUserInterfaceFont(app);
     QApplication::setWindowIcon(trelicas::applicationWindowIcon());
     trelicas::TForm1 form(trelicas::systemNumberSettings());

@@ -3,13 +3,26 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace trelicas {
 
-// An input the program refuses, with the exact text the user is shown.
+// An input the program refuses, with the exact text the user is shown in English.
+// A refusal of the program's own (not one of the run time's texts, which are never
+// translated) also keeps its English source with %1, %2… for what it quotes, so the
+// programs can show it in the user's language; build one with `refusal` (rejections.h).
 struct Rejection
 {
+    Rejection(std::string text) : message(std::move(text)) {}
+    Rejection(std::string text, const char *textContext, const char *sourceText, std::vector<std::string> quoted)
+        : message(std::move(text)), context(textContext), source(sourceText), arguments(std::move(quoted))
+    {
+    }
+
     std::string message;
+    const char *context = nullptr; // the translation context; null for a text never translated
+    const char *source = nullptr;  // the English source text
+    std::vector<std::string> arguments;
 };
 
 // Either a value or the rejection that stands in its place.
@@ -23,6 +36,7 @@ public:
     bool accepted() const { return std::holds_alternative<T>(m_state); }
     const T &value() const { return std::get<T>(m_state); }
     const std::string &message() const { return std::get<Rejection>(m_state).message; }
+    const Rejection &rejection() const { return std::get<Rejection>(m_state); }
 
 private:
     std::variant<T, Rejection> m_state;

@@ -1,6 +1,7 @@
 #include "designcheck.h"
 
 #include "memberevaluation.h"
+#include "rejections.h"
 #include "statics.h"
 
 #include <array>
@@ -12,6 +13,11 @@
 namespace trelicas {
 
 namespace {
+
+Rejection tooManyStrands()
+{
+    return refusal(translatable("DesignCheck", "a member would need more than 2147483647 strands"));
+}
 
 int indexOf(const TrussGeometry &geometry, char name)
 {
@@ -121,7 +127,7 @@ Checked<DesignTotals> designTotals(const ModelEntry &model, double forca)
         }
         const MemberEvaluation &evaluated = *known;
         if (!evaluated.barras) {
-            return Rejection{"a member would need more than 2147483647 strands"};
+            return tooManyStrands();
         }
         const double unitForce = unit.memberForces[i];
         const double staticsForce = staticsForceAt(unitForce, forca);
@@ -143,7 +149,7 @@ Checked<DesignCheck> checkDesign(const ModelEntry &model, double forca)
         const TrussMember &row = table.members[i];
         const MemberEvaluation evaluated = evaluateMember(row, forca);
         if (!evaluated.barras) {
-            return Rejection{"a member would need more than 2147483647 strands"};
+            return tooManyStrands();
         }
         const GeometryNode &a = geometry.nodes[static_cast<std::size_t>(truss.members[i].from)];
         const GeometryNode &b = geometry.nodes[static_cast<std::size_t>(truss.members[i].to)];

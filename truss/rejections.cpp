@@ -1,6 +1,7 @@
 #include "rejections.h"
 
 #include <string>
+#include <utility>
 
 namespace trelicas {
 
@@ -32,7 +33,32 @@ Rejection invalidInteger(std::string_view text)
 
 Rejection outOfRange(std::string_view forceText)
 {
-    return quoted(forceText, "is out of range: a member would need more than 2147483647 strands");
+    return refusal(
+        translatable("Calculation", "\"%1\" is out of range: a member would need more than 2147483647 strands"),
+        {std::string(forceText)});
+}
+
+Rejection refusal(TranslatableText text, std::vector<std::string> arguments)
+{
+    std::string message = filledIn(text.source, arguments);
+    return Rejection{std::move(message), text.context, text.source, std::move(arguments)};
+}
+
+std::string filledIn(std::string_view text, const std::vector<std::string> &arguments)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool placeholder = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
+        const auto number = placeholder ? static_cast<std::size_t>(text[i + 1] - '1') : arguments.size();
+        if (number < arguments.size()) {
+            result += arguments[number];
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
 }
 
 } // namespace trelicas

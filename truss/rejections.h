@@ -2,7 +2,9 @@
 
 #include "checked.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace trelicas {
 
@@ -11,5 +13,28 @@ Rejection invalidFloat(std::string_view text);
 Rejection invalidInteger(std::string_view text);
 // A force whose strand counts or strand total would pass 2147483647.
 Rejection outOfRange(std::string_view forceText);
+
+// A text of the core for a person to read, in English, with the context it is translated
+// in. Both are string literals: lupdate reads `translatable` as QT_TRANSLATE_NOOP and
+// lists them for the translators (cmake/TrelicasTranslations.cmake); the programs
+// translate them where they show them (platform/translations.h).
+struct TranslatableText
+{
+    const char *context;
+    const char *source;
+};
+
+constexpr TranslatableText translatable(const char *context, const char *source)
+{
+    return {context, source};
+}
+
+// A refusal of the program's own, %1 to %9 in its text standing for `arguments` in order:
+//     return refusal(translatable("TrussFile", "%1: the file is over 1 MiB"), {file});
+Rejection refusal(TranslatableText text, std::vector<std::string> arguments = {});
+
+// `text` with each %1 to %9 replaced by its argument in one pass, so an argument that
+// itself holds "%2" stays as it is. A number without an argument stays as written.
+std::string filledIn(std::string_view text, const std::vector<std::string> &arguments);
 
 } // namespace trelicas

@@ -4,6 +4,7 @@
 #include "errorbox.h"
 #include "picturebox.h"
 #include "platform/reporttarget.h"
+#include "platform/translations.h"
 #include "report/buildsheetexport.h"
 #include "report/reportexport.h"
 #include "truss/buildsheet.h"
@@ -241,7 +242,7 @@ void TForm1::calculateAndShow()
     input.pvcWeightText = m_ui->Tppvc->text().toStdString();
     const Checked<Calculation> result = calculate(input, m_settings);
     if (!result.accepted()) {
-        showError(QString::fromStdString(result.message()));
+        showError(refusalText(result.rejection()));
         return;
     }
     const Calculation &calculation = result.value();

@@ -556,5 +556,27 @@ TEST(CalcCommandProcess, aWriteErrorOnStandardOutputIsAFailure)
     EXPECT_TRUE(run.err.startsWith("trelicas-calc: write error: ")) << run.err.toStdString();
 }
 
+TEST(CalcCommandProcess, speaksTheLanguageOfTheLocale)
+{
+    const QStringList tooLarge{QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--force"),
+                               QStringLiteral("1e300")};
+    const auto in = [](const char *locale) {
+        return QList<QPair<QString, QString>>{{QStringLiteral("LC_ALL"), QString::fromLatin1(locale)},
+                                              {QStringLiteral("LANGUAGE"), QString()}};
+    };
+    const ProcessRun portuguese = runCalc(tooLarge, {}, in("pt_BR.UTF-8"));
+    EXPECT_EQ(portuguese.status, 1);
+    EXPECT_EQ(portuguese.err.toStdString(),
+              "\"1e300\" está fora do intervalo: uma barra precisaria de mais de 2147483647 fios\n");
+    const ProcessRun english = runCalc(tooLarge, {}, in("C.UTF-8"));
+    EXPECT_EQ(english.status, 1);
+    EXPECT_EQ(english.err.toStdString(),
+              "\"1e300\" is out of range: a member would need more than 2147483647 strands\n");
+    // JSON stays English.
+    const ProcessRun json = runCalc(tooLarge + QStringList{QStringLiteral("--json")}, {}, in("pt_BR.UTF-8"));
+    EXPECT_EQ(json.out.toStdString(),
+              "{\"error\":\"\\\"1e300\\\" is out of range: a member would need more than 2147483647 strands\"}\n");
+}
+
 } // namespace
 } // namespace trelicas

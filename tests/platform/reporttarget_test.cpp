@@ -1,8 +1,10 @@
 #include "platform/reporttarget.h"
+#include "platform/translations.h"
 #include "tests/support/qtprinters.h"
 
 #include <QDir>
 #include <QFile>
+#include <QObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -51,7 +53,11 @@ TEST_F(FakePrograms, noViewerForTheTypeIsSaid)
     program("xdg-mime", "exit 0"); // knows no application for the type
     const auto reason = openWithDefaultApplication(files.filePath(QStringLiteral("teste.pdf")));
     ASSERT_TRUE(reason.has_value());
-    EXPECT_EQ(*reason, QStringLiteral("Nenhum programa está instalado para abrir arquivos application/pdf."));
+    EXPECT_EQ(*reason, QStringLiteral("No program is installed to open application/pdf files."));
+    QObject owner;
+    installTranslations(owner, {QStringLiteral("pt-BR")});
+    EXPECT_EQ(openWithDefaultApplication(files.filePath(QStringLiteral("teste.pdf"))),
+              QStringLiteral("Nenhum programa está instalado para abrir arquivos application/pdf."));
 }
 
 #endif

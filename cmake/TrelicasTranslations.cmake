@@ -1,0 +1,42 @@
+# Translations. Texts a person reads are written in English in the code and translated in
+# one Qt Linguist file per room, ROOM/translations/trelicas_ROOM_pt_BR.ts. The room's
+# target embeds its compiled translations under :/i18n/, so every program that links the
+# room carries them, and the start-up (platform/translations.h) installs whichever match
+# the user's language.
+#
+#     trelicas_add_translations(<target> <ts file>... [TEXTS_OF <room target>])
+#
+# TEXTS_OF: the texts are those of another target, embedded in <target>; for the core,
+# which has no Qt and whose refusals the platform room translates where they are shown.
+# `cmake --build build --target update_translations` brings every .ts file up to date with
+# the code (lupdate); then fill in the new <translation> elements. The window's form is
+# left out: its captions are the design's own and are never translated.
+find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+
+function(trelicas_add_translations target)
+    cmake_parse_arguments(ARG "" "TEXTS_OF" "" ${ARGN})
+    set(ts_files ${ARG_UNPARSED_ARGUMENTS})
+    if(NOT ts_files)
+        message(FATAL_ERROR "trelicas_add_translations(${target}): no .ts files")
+    endif()
+    set(texts ${target})
+    if(ARG_TEXTS_OF)
+        set(texts ${ARG_TEXTS_OF})
+    endif()
+    get_target_property(source_dir ${texts} SOURCE_DIR)
+    get_target_property(sources ${texts} SOURCES)
+    list(FILTER sources EXCLUDE REGEX "\\.(ui|qrc)$")
+    list(TRANSFORM sources PREPEND "${source_dir}/" REGEX "^[^/]")
+    list(TRANSFORM ts_files PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" REGEX "^[^/]")
+    qt_add_lupdate(${texts} TS_FILES ${ts_files} SOURCES ${sources}
+        # No line numbers in the .ts files, so that moving code does not touch them; the
+        # core marks its texts with `translatable(context, source)` (truss/rejections.h).
+        # Only our own headers are read, not the libraries'.
+        INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}
+        OPTIONS -locations none -tr-function-alias QT_TRANSLATE_NOOP+=translatable)
+    qt_add_lrelease(${texts} TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files NO_TARGET_DEPENDENCY
+        OPTIONS -silent)
+    add_dependencies(${target} ${texts}_lrelease)
+    qt_add_resources(${target} "${texts}_translations" PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}
+        FILES ${qm_files})
+endfunction()

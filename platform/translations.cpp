@@ -1,0 +1,66 @@
+#include "translations.h"
+
+#include "truss/rejections.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace trelicas {
+
+QString translationLanguage(const QStringList &uiLanguages)
+{
+    for (const QString &name : uiLanguages) {
+        const QLocale::Language language = QLocale(name).language();
+        if (language == QLocale::Portuguese) {
+            return QStringLiteral("pt_BR");
+        }
+        if (language == QLocale::English || language == QLocale::C) {
+            return {};
+        }
+    }
+    return {};
+}
+
+int installTranslations(QObject &owner, const QStringList &uiLanguages)
+{
+    const QString language = translationLanguage(uiLanguages);
+    if (language.isEmpty()) {
+        return 0;
+    }
+    int installed = 0;
+    const auto install = [&](const QString &file) {
+        auto *translator = new QTranslator(&owner);
+        if (translator->load(file)) {
+            QCoreApplication::installTranslator(translator);
+            ++installed;
+        } else {
+            delete translator;
+        }
+    };
+    const QDir embedded(QStringLiteral(":/i18n"));
+    const QString suffix = QLatin1Char('_') + language + QStringLiteral(".qm");
+    for (const QString &name : embedded.entryList({QStringLiteral("trelicas_*") + suffix}, QDir::Files)) {
+        install(embedded.filePath(name));
+    }
+    install(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase") + suffix));
+    return installed;
+}
+
+void installTranslations(QCoreApplication &app)
+{
+    installTranslations(app, QLocale::system().uiLanguages());
+}
+
+QString refusalText(const Rejection &rejection)
+{
+    if (rejection.context == nullptr || rejection.source == nullptr) {
+        return QString::fromStdString(rejection.message);
+    }
+    const QString translated = QCoreApplication::translate(rejection.context, rejection.source);
+    return QString::fromStdString(filledIn(translated.toStdString(), rejection.arguments));
+}
+
+} // namespace trelicas

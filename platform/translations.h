@@ -1,0 +1,33 @@
+#pragma once
+
+#include "truss/checked.h"
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+class QObject;
+
+namespace trelicas {
+
+// The language the programs speak to someone whose preferred languages are `uiLanguages`
+// (QLocale::uiLanguages, most preferred first): "pt_BR" for any Portuguese, or empty for
+// English, the language the texts are written in. A language with no translation is
+// passed over for the next one.
+QString translationLanguage(const QStringList &uiLanguages);
+
+// Installs a translator for every translation embedded in the program (":/i18n/", one
+// per room) in that language, and Qt's own (qtbase, for its dialogs and buttons) from
+// Qt's translations folder. The translators belong to `owner` and are removed with it.
+// Answers how many were installed.
+int installTranslations(QObject &owner, const QStringList &uiLanguages);
+
+// The same for the user's own languages, owned by the application: the one call each
+// program makes at start-up, before it shows any text.
+void installTranslations(QCoreApplication &app);
+
+// A refusal as the user reads it: the core's own refusals translated, the run time's
+// texts (which carry no source) exactly as they are.
+QString refusalText(const Rejection &rejection);
+
+} // namespace trelicas

@@ -1,0 +1,91 @@
+#include "platform/translations.h"
+#include "truss/designcheck.h"
+#include "truss/modelcatalogue.h"
+#include "truss/rejections.h"
+#include "tests/support/qtprinters.h"
+
+#include <QCoreApplication>
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+namespace trelicas {
+namespace {
+
+TEST(TranslationLanguage, isBrazilianPortugueseForAnyPortugueseAndEnglishOtherwise)
+{
+    struct LanguageCase
+    {
+        const char *name;
+        QStringList uiLanguages;
+        QString expected;
+    };
+    const LanguageCase cases[] = {
+        {"Brazil", {QStringLiteral("pt-BR")}, QStringLiteral("pt_BR")},
+        {"Portugal", {QStringLiteral("pt-PT")}, QStringLiteral("pt_BR")},
+        {"Portuguese without a country", {QStringLiteral("pt")}, QStringLiteral("pt_BR")},
+        {"the C locale", {QStringLiteral("C")}, QString()},
+        {"English", {QStringLiteral("en-US"), QStringLiteral("pt-BR")}, QString()},
+        {"German, no translation", {QStringLiteral("de-DE")}, QString()},
+        {"French first, then Portuguese", {QStringLiteral("fr-FR"), QStringLiteral("pt-BR")}, QStringLiteral("pt_BR")},
+        {"none", {}, QString()},
+    };
+    for (const LanguageCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(translationLanguage(c.uiLanguages), c.expected);
+    }
+}
+
+Rejection tooManyStrands()
+{
+    const Checked<DesignCheck> check = checkDesign(*modelNumbered(1), 1e300);
+    EXPECT_FALSE(check.accepted());
+    return check.rejection();
+}
+
+TEST(Translations, aPortugueseUserReadsTheProgramsTextsAndQtsInPortuguese)
+{
+    const Rejection rejection = tooManyStrands();
+    const QString english = refusalText(rejection);
+    EXPECT_EQ(english.toStdString(), rejection.message);
+    {
+        QObject owner;
+        // The platform's own, the core's, and Qt's.
+        EXPECT_GE(installTranslations(owner, {QStringLiteral("pt-BR")}), 3);
+        EXPECT_EQ(refusalText(rejection), QStringLiteral("uma barra precisaria de mais de 2147483647 fios"));
+        EXPECT_EQ(QCoreApplication::translate("ReportTarget", "No program is installed to open %1 files."),
+                  QStringLiteral("Nenhum programa está instalado para abrir arquivos %1."));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    }
+    // The translators left with their owner.
+    EXPECT_EQ(refusalText(rejection), english);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+TEST(Translations, anEnglishUserReadsTheSourceTexts)
+{
+    for (const char *language : {"C", "en-GB", "de-DE"}) {
+        SCOPED_TRACE(language);
+        QObject owner;
+        EXPECT_EQ(installTranslations(owner, {QString::fromLatin1(language)}), 0);
+        EXPECT_EQ(refusalText(tooManyStrands()), QStringLiteral("a member would need more than 2147483647 strands"));
+    }
+}
+
+TEST(RefusalText, quotesWhatWasTypedUnchangedInEitherLanguage)
+{
+    // An argument that holds a placeholder of its own is not filled in again.
+    const Rejection rejection = outOfRange("%1e%2");
+    EXPECT_EQ(refusalText(rejection),
+              QStringLiteral("\"%1e%2\" is out of range: a member would need more than 2147483647 strands"));
+    QObject owner;
+    installTranslations(owner, {QStringLiteral("pt-BR")});
+    EXPECT_EQ(refusalText(rejection),
+              QStringLiteral("\"%1e%2\" está fora do intervalo: uma barra precisaria de mais de 2147483647 fios"));
+    // The run time's own texts are never translated.
+    EXPECT_EQ(refusalText(invalidFloat("x")), QStringLiteral("\"x\" is an invalid float"));
+    EXPECT_EQ(refusalText(invalidInteger("50 ")), QStringLiteral("\"50 \" is an invalid integer"));
+}
+
+} // namespace
+} // namespace trelicas
