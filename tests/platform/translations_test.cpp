@@ -1,8 +1,8 @@
 #include "platform/translations.h"
+#include "tests/support/qtprinters.h"
 #include "truss/designcheck.h"
 #include "truss/modelcatalogue.h"
 #include "truss/rejections.h"
-#include "tests/support/qtprinters.h"
 
 #include <QCoreApplication>
 #include <QObject>
