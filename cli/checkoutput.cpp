@@ -47,30 +47,4 @@ std::string checkTable(const DesignCheck &check, std::int64_t fixedWeights, cons
     return out.str();
 }
 
-std::string sweepHeader(bool csv)
-{
-    if (csv) {
-        return "force,tableStrands,tableWeight,checkStrands,checkWeight\n";
-    }
-    std::ostringstream out;
-    out << std::setw(14) << "Force (kg)" << std::setw(15) << "Table strands" << std::setw(14) << "Table weight"
-        << std::setw(15) << "Check strands" << std::setw(14) << "Check weight" << '\n';
-    return out.str();
-}
-
-std::string sweepLine(const SweepRow &row, bool csv)
-{
-    std::ostringstream out;
-    if (csv) {
-        // The force is written with the chosen decimal separator; a comma is quoted.
-        const bool quote = row.force.find(',') != std::string::npos;
-        out << (quote ? "\"" : "") << row.force << (quote ? "\"" : "") << ',' << row.tableStrands << ','
-            << row.tableWeight << ',' << row.checkStrands << ',' << row.checkWeight << '\n';
-    } else {
-        out << std::setw(14) << row.force << std::setw(15) << row.tableStrands << std::setw(14) << row.tableWeight
-            << std::setw(15) << row.checkStrands << std::setw(14) << row.checkWeight << '\n';
-    }
-    return out.str();
-}
-
 } // namespace trelicas

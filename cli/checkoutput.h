@@ -13,17 +13,4 @@ namespace trelicas {
 // The predicted failure loads follow, each with the member that fails first.
 std::string checkTable(const DesignCheck &check, std::int64_t fixedWeights, const FailureLoads &failure);
 
-// One sweep line: load, table strands and weight, check strands and weight.
-struct SweepRow
-{
-    std::string force;
-    std::int64_t tableStrands;
-    std::int64_t tableWeight;
-    std::int64_t checkStrands;
-    std::int64_t checkWeight;
-};
-
-std::string sweepHeader(bool csv);
-std::string sweepLine(const SweepRow &row, bool csv);
-
 } // namespace trelicas

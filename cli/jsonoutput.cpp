@@ -21,6 +21,18 @@ std::string jsonMemberName(const TrussMember &row)
     return memberName(row, "-");
 }
 
+// "A–D" to "A-D", as the JSON names members.
+std::string hyphenated(std::string name)
+{
+    // Built by appending: GCC 12 at -O3 reports a false -Wrestrict inside replace.
+    const std::size_t dash = name.find("\u2013");
+    if (dash == std::string::npos) {
+        return name;
+    }
+    std::string result = name.substr(0, dash);
+    return result.append("-").append(name, dash + 3);
+}
+
 Json failureJson(const std::optional<FailurePrediction> &prediction)
 {
     if (!prediction) {
@@ -101,6 +113,27 @@ std::string sweepJson(const std::vector<SweepRow> &rows)
         });
     }
     return Json{{"sweep", sweep}}.dump();
+}
+
+std::string teamJson(const TeamTruss &truss, const TeamAnalysis &analysis)
+{
+    Json members = Json::array();
+    int index = 0;
+    for (const TeamMember &m : analysis.members) {
+        members.push_back({{"index", ++index},
+                           {"member", hyphenated(m.name)},
+                           {"length", m.length},
+                           {"force", m.force},
+                           {"strands", m.strands}});
+    }
+    Json failure = nullptr;
+    if (analysis.failureLoad) {
+        failure = {{"load", *analysis.failureLoad},
+                   {"member", hyphenated(analysis.members[analysis.failingMember].name)}};
+    }
+    return Json{
+        {"truss", truss.name}, {"members", members}, {"strandTotal", analysis.strandTotal}, {"failureLoad", failure}}
+        .dump();
 }
 
 std::string errorJson(const std::string &message)

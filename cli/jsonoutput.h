@@ -1,8 +1,10 @@
 #pragma once
 
-#include "checkoutput.h"
+#include "sweepoutput.h"
 #include "truss/calculation.h"
 #include "truss/designcheck.h"
+#include "truss/failureload.h"
+#include "truss/trussfile.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +19,9 @@ std::string calculationJson(const Calculation &calculation, const DesignCheck *c
                             const FailureLoads *failure = nullptr);
 // {"sweep": [...]}, one object per load.
 std::string sweepJson(const std::vector<SweepRow> &rows);
+// A team truss under one load as one JSON object: truss, members (index, member, length,
+// force, strands), strandTotal and failureLoad ({"load", "member"} or null).
+std::string teamJson(const TeamTruss &truss, const TeamAnalysis &analysis);
 std::string errorJson(const std::string &message);
 
 } // namespace trelicas

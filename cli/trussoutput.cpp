@@ -1,27 +1,9 @@
 #include "trussoutput.h"
 
-#include <nlohmann/json.hpp>
-
 #include <iomanip>
 #include <sstream>
 
 namespace trelicas {
-
-namespace {
-
-// "A–D" to "A-D", as the JSON names members.
-std::string hyphenated(std::string name)
-{
-    // Built by appending: GCC 12 at -O3 reports a false -Wrestrict inside replace.
-    const std::size_t dash = name.find("\u2013");
-    if (dash == std::string::npos) {
-        return name;
-    }
-    std::string result = name.substr(0, dash);
-    return result.append("-").append(name, dash + 3);
-}
-
-} // namespace
 
 std::string teamTable(const TeamTruss &truss, const TeamAnalysis &analysis)
 {
@@ -47,28 +29,6 @@ std::string teamTable(const TeamTruss &truss, const TeamAnalysis &analysis)
         out << "none\n";
     }
     return out.str();
-}
-
-std::string teamJson(const TeamTruss &truss, const TeamAnalysis &analysis)
-{
-    using Json = nlohmann::ordered_json;
-    Json members = Json::array();
-    int index = 0;
-    for (const TeamMember &m : analysis.members) {
-        members.push_back({{"index", ++index},
-                           {"member", hyphenated(m.name)},
-                           {"length", m.length},
-                           {"force", m.force},
-                           {"strands", m.strands}});
-    }
-    Json failure = nullptr;
-    if (analysis.failureLoad) {
-        failure = {{"load", *analysis.failureLoad},
-                   {"member", hyphenated(analysis.members[analysis.failingMember].name)}};
-    }
-    return Json{
-        {"truss", truss.name}, {"members", members}, {"strandTotal", analysis.strandTotal}, {"failureLoad", failure}}
-        .dump();
 }
 
 } // namespace trelicas

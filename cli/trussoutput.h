@@ -10,8 +10,4 @@ namespace trelicas {
 // statics, strands by the published rule), the strand total and the failure load.
 std::string teamTable(const TeamTruss &truss, const TeamAnalysis &analysis);
 
-// The same as one JSON object: truss, members (index, member, length, force, strands),
-// strandTotal and failureLoad ({"load", "member"} or null).
-std::string teamJson(const TeamTruss &truss, const TeamAnalysis &analysis);
-
 } // namespace trelicas

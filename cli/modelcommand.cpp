@@ -1,0 +1,70 @@
+#include "modelcommand.h"
+
+#include "checkoutput.h"
+#include "jsonoutput.h"
+#include "report/atomicfile.h"
+#include "report/buildsheetexport.h"
+#include "report/reportexport.h"
+#include "tableoutput.h"
+#include "truss/buildsheet.h"
+#include "truss/designcheck.h"
+#include "truss/failureload.h"
+#include "truss/trussfile.h"
+
+#include <QSaveFile>
+
+#include <ostream>
+
+namespace trelicas {
+
+int runModelLoad(const CalcOptions &options, const Streams &io)
+{
+    const Checked<Calculation> calculation = calculate(options.input, options.settings);
+    if (!calculation.accepted()) {
+        return refused(io, calculation.rejection(), options.json);
+    }
+    if (options.pdfPath) {
+        if (const auto failure = report::exportReport(*options.pdfPath, calculation.value().report)) {
+            return refused(io, failure->toStdString(), options.json);
+        }
+    }
+    if (!options.check && !options.sheetPath) {
+        io.out << (options.json ? calculationJson(calculation.value()) + '\n' : calculationTable(calculation.value()));
+        return exitDone;
+    }
+    const Checked<DesignCheck> design = checkDesign(*options.model, calculation.value().forca);
+    if (!design.accepted()) {
+        return refused(io, design.rejection(), options.json);
+    }
+    const FailureLoads failure = failureLoads(calculation.value().models.at(0), calculation.value().forca);
+    if (options.sheetPath) {
+        const BuildSheet sheet =
+            buildSheetOf(calculation.value(), design.value(), failure, options.settings.decimalSeparator);
+        if (const auto problem = report::exportBuildSheet(*options.sheetPath, sheet)) {
+            return refused(io, problem->toStdString(), options.json);
+        }
+    }
+    if (!options.check) {
+        io.out << (options.json ? calculationJson(calculation.value()) + '\n' : calculationTable(calculation.value()));
+        return exitDone;
+    }
+    if (options.json) {
+        io.out << calculationJson(calculation.value(), &design.value(), &failure) << '\n';
+    } else {
+        io.out << calculationTable(calculation.value())
+               << checkTable(design.value(), calculation.value().fixedWeights(), failure);
+    }
+    return exitDone;
+}
+
+int exportModelTruss(const CalcOptions &options, const Streams &io)
+{
+    QSaveFile file(*options.exportTrussPath);
+    const std::string text = trussFileOf(*options.model);
+    if (const auto failure = report::writeAtomically(file, [&] { return QByteArray::fromStdString(text); })) {
+        return refused(io, failure->toStdString(), options.json);
+    }
+    return exitDone;
+}
+
+} // namespace trelicas

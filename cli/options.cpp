@@ -1,0 +1,346 @@
+#include "options.h"
+
+#include "platform/systemlocale.h"
+
+#include <QCommandLineParser>
+
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <ostream>
+#include <span>
+#include <vector>
+
+namespace trelicas {
+
+namespace {
+
+enum class Option {
+    model,
+    force,
+    bar,
+    pvc,
+    decimalSeparator,
+    thousandsSeparator,
+    json,
+    pdf,
+    check,
+    sweep,
+    csv,
+    sheet,
+    plot,
+    truss,
+    exportTruss,
+};
+
+struct OptionDefinition
+{
+    Option option;
+    const char *name;
+    const char *description;
+    const char *valueName = nullptr; // none for a switch
+    const char *defaultValue = nullptr;
+};
+
+// Every option, in the order --help lists them.
+constexpr OptionDefinition optionDefinitions[] = {
+    {Option::model, "model", "Truss model: 1, 2 or 3 (0 for none checked).", "N"},
+    {Option::force, "force", "Load at mid-span in kg, as typed.", "TEXT"},
+    {Option::bar, "bar", "Steel-bar weight in g (default 100).", "TEXT", "100"},
+    {Option::pvc, "pvc", "PVC weight in g (default 50).", "TEXT", "50"},
+    {Option::decimalSeparator, "decimal-separator", "Decimal separator (default: the user's locale).", "C"},
+    {Option::thousandsSeparator, "thousands-separator", "Thousands separator (default: the user's locale).", "C"},
+    {Option::json, "json", "Print the result as JSON."},
+    {Option::pdf, "pdf", "Also write the one-page PDF report to PATH.", "PATH"},
+    {Option::check, "check", "Also solve the model by statics and size it with each member's own length."},
+    {Option::sweep, "sweep", "Totals by the table and by the check for each load from FROM to TO by STEP (kg).",
+     "FROM:TO:STEP"},
+    {Option::csv, "csv", "With --sweep: comma-separated values."},
+    {Option::sheet, "sheet",
+     "Also write the build sheet to PATH: every member's strands by the table and by the check, and the predicted "
+     "failure loads (PDF).",
+     "PATH"},
+    {Option::plot, "plot", "With --sweep: also draw the totals against the load to PATH (PNG, or PDF for .pdf).",
+     "PATH"},
+    {Option::truss, "truss",
+     "Size the team's own truss in FILE (JSON) instead of a model: forces by statics, strands by the published rule, "
+     "the failure load.",
+     "FILE"},
+    {Option::exportTruss, "export-truss", "Write the model's geometry to PATH as a truss file.", "PATH"},
+};
+
+constexpr bool inEnumOrder()
+{
+    for (std::size_t i = 0; i < std::size(optionDefinitions); ++i) {
+        if (static_cast<std::size_t>(optionDefinitions[i].option) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inEnumOrder(), "the parser finds an option's definition by its number");
+
+using OptionSet = std::uint32_t;
+
+constexpr OptionSet optionSet(std::initializer_list<Option> options)
+{
+    OptionSet set = 0;
+    for (const Option option : options) {
+        set |= OptionSet{1} << static_cast<unsigned>(option);
+    }
+    return set;
+}
+
+// Which options go together. A rule applies when all of `when` and none of `unless` are
+// given, and is broken by the options in `options` as `needs` says.
+struct CombinationRule
+{
+    enum class Needs { noneOf, allOf, anyOf, exactlyOneOf };
+    OptionSet when;
+    OptionSet unless;
+    Needs needs;
+    OptionSet options;
+    const char *message;
+};
+
+using Needs = CombinationRule::Needs;
+using enum Option;
+
+// What each way of running takes: a team's truss, exporting a model, or a model's
+// calculation; checked first, in order.
+constexpr CombinationRule modeRules[] = {
+    {optionSet({truss}), 0, Needs::noneOf, optionSet({model, check, pdf, exportTruss}),
+     "--truss goes without --model, --check, --pdf and --export-truss"},
+    {optionSet({truss}), 0, Needs::exactlyOneOf, optionSet({force, sweep}), "--truss takes --force or --sweep"},
+    {optionSet({exportTruss}), optionSet({truss}), Needs::allOf, optionSet({model}),
+     "--export-truss takes --model alone"},
+    {optionSet({exportTruss}), optionSet({truss}), Needs::noneOf, optionSet({force, sweep}),
+     "--export-truss takes --model alone"},
+    {0, optionSet({truss, exportTruss}), Needs::allOf, optionSet({model}), "--model and --force are required"},
+    {0, optionSet({truss, exportTruss}), Needs::anyOf, optionSet({force, sweep}), "--model and --force are required"},
+};
+
+// What the options of a mode go with, once the model is known.
+constexpr CombinationRule companionRules[] = {
+    {optionSet({sweep}), 0, Needs::noneOf, optionSet({force, check, pdf, sheet}),
+     "--sweep goes without --force, --check, --pdf and --sheet"},
+    {optionSet({csv}), 0, Needs::allOf, optionSet({sweep}), "--csv and --plot go with --sweep"},
+    {optionSet({plot}), 0, Needs::allOf, optionSet({sweep}), "--csv and --plot go with --sweep"},
+};
+
+bool broken(const CombinationRule &rule, OptionSet given)
+{
+    if ((given & rule.when) != rule.when || (given & rule.unless) != 0) {
+        return false;
+    }
+    const OptionSet present = given & rule.options;
+    switch (rule.needs) {
+    case Needs::noneOf:
+        return present != 0;
+    case Needs::allOf:
+        return present != rule.options;
+    case Needs::anyOf:
+        return present == 0;
+    case Needs::exactlyOneOf:
+        return present == 0 || (present & (present - 1)) != 0;
+    }
+    return false;
+}
+
+std::optional<QString> firstBroken(std::span<const CombinationRule> rules, OptionSet given)
+{
+    for (const CombinationRule &rule : rules) {
+        if (broken(rule, given)) {
+            return QString::fromUtf8(rule.message);
+        }
+    }
+    return std::nullopt;
+}
+
+// The parser with every option of the table.
+class CommandLine
+{
+public:
+    CommandLine()
+    {
+        m_parser.setApplicationDescription(
+            QStringLiteral("Sizes a spaghetti truss: member forces, strands and total weight for one load."));
+        for (const OptionDefinition &definition : optionDefinitions) {
+            m_options.emplace_back(QString::fromUtf8(definition.name), QString::fromUtf8(definition.description),
+                                   QString::fromUtf8(definition.valueName), QString::fromUtf8(definition.defaultValue));
+        }
+        for (const QCommandLineOption &option : m_options) {
+            m_parser.addOption(option);
+        }
+        m_parser.addHelpOption();
+        m_parser.addVersionOption();
+    }
+
+    QCommandLineParser &parser() { return m_parser; }
+    QStringList positionalArguments() const { return m_parser.positionalArguments(); }
+    bool helpAsked() const
+    {
+        return m_parser.isSet(QStringLiteral("help")) || m_parser.isSet(QStringLiteral("help-all"));
+    }
+    bool versionAsked() const { return m_parser.isSet(QStringLiteral("version")); }
+    bool isSet(Option option) const { return m_parser.isSet(m_options[static_cast<std::size_t>(option)]); }
+    QString value(Option option) const { return m_parser.value(m_options[static_cast<std::size_t>(option)]); }
+
+    OptionSet given() const
+    {
+        OptionSet set = 0;
+        for (const OptionDefinition &definition : optionDefinitions) {
+            if (isSet(definition.option)) {
+                set |= optionSet({definition.option});
+            }
+        }
+        return set;
+    }
+
+private:
+    QCommandLineParser m_parser;
+    std::vector<QCommandLineOption> m_options;
+};
+
+// Why `value` cannot be a separator, or nothing: a separator is one character that
+// belongs to no number; a space or no-break space may group thousands, as locales do.
+std::optional<QString> separatorProblem(const QString &option, const QString &value, bool thousands)
+{
+    const QList<uint> characters = value.toUcs4();
+    if (characters.size() != 1) {
+        return QStringLiteral("%1 takes one character, not '%2'").arg(option, value);
+    }
+    const char32_t c = characters.front();
+    if ((c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'e' || c == U'E' || c == U'$') {
+        return QStringLiteral("%1 may not be '%2': digits, signs, e, E and $ belong to numbers").arg(option, value);
+    }
+    const bool groupingSpace = c == U' ' || c == U'\u00a0' || c == U'\u202f';
+    if (groupingSpace && !thousands) {
+        return QStringLiteral("%1 may not be a space: only thousands are grouped with one").arg(option);
+    }
+    if (!groupingSpace && QChar::isSpace(c)) {
+        return QStringLiteral("%1 may not be white space").arg(option);
+    }
+    return std::nullopt;
+}
+
+// The model number, and whether the options that need a model have one.
+std::optional<QString> readModel(const CommandLine &line, CalcOptions &options)
+{
+    const QString number = line.isSet(truss) ? QStringLiteral("0") : line.value(model);
+    if (number.size() != 1 || number.front() < QLatin1Char('0') || number.front() > QLatin1Char('3')) {
+        return QStringLiteral("--model takes 0, 1, 2 or 3, not '%1'").arg(number);
+    }
+    options.model = modelNumbered(number.front().digitValue());
+    if ((line.isSet(check) || line.isSet(sweep) || line.isSet(sheet) || line.isSet(exportTruss)) && !options.model &&
+        !line.isSet(truss)) {
+        return QStringLiteral("--check, --sweep, --sheet and --export-truss need a model: 1, 2 or 3");
+    }
+    return std::nullopt;
+}
+
+// The locale's own separators are taken as they are; only typed ones are checked.
+std::optional<QString> readSeparators(const CommandLine &line, NumberSettings &settings)
+{
+    settings = systemNumberSettings();
+    if (line.isSet(decimalSeparator)) {
+        const QString value = line.value(decimalSeparator);
+        if (value.isEmpty()) {
+            return QStringLiteral("--decimal-separator may not be empty");
+        }
+        if (auto problem = separatorProblem(QStringLiteral("--decimal-separator"), value, false)) {
+            return problem;
+        }
+        settings.decimalSeparator = value.toStdString();
+    }
+    if (line.isSet(thousandsSeparator)) {
+        const QString value = line.value(thousandsSeparator);
+        // No thousands separator at all is a locale's choice too.
+        if (!value.isEmpty()) {
+            if (auto problem = separatorProblem(QStringLiteral("--thousands-separator"), value, true)) {
+                return problem;
+            }
+        }
+        settings.thousandsSeparator = value.toStdString();
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> optionalValue(const CommandLine &line, Option option)
+{
+    return line.isSet(option) ? std::optional<QString>(line.value(option)) : std::nullopt;
+}
+
+// The values of options already found consistent; the sweep range may still be refused.
+std::optional<QString> readValues(const CommandLine &line, CalcOptions &options)
+{
+    options.check = line.isSet(check);
+    options.csv = line.isSet(csv);
+    options.json = line.isSet(json);
+    options.trussPath = optionalValue(line, truss);
+    options.exportTrussPath = line.isSet(truss) ? std::nullopt : optionalValue(line, exportTruss);
+    options.plotPath = optionalValue(line, plot);
+    options.pdfPath = optionalValue(line, pdf);
+    options.sheetPath = optionalValue(line, sheet);
+    options.input.forceText = line.value(force).toStdString();
+    options.input.checkOnlyModel(options.model ? options.model->number : 0);
+    options.input.barWeightText = line.value(bar).toStdString();
+    options.input.pvcWeightText = line.value(pvc).toStdString();
+    if (line.isSet(sweep)) {
+        const Checked<SweepRange> range = readSweepRange(line.value(sweep), options.settings);
+        if (!range.accepted()) {
+            return QString::fromStdString(range.message());
+        }
+        options.sweep = range.value();
+    }
+    return std::nullopt;
+}
+
+// The first reason the options cannot run, in the order a person would fix them.
+std::optional<QString> usageProblem(const CommandLine &line, CalcOptions &options)
+{
+    if (!line.positionalArguments().isEmpty()) {
+        return QStringLiteral("unexpected argument '%1'").arg(line.positionalArguments().first());
+    }
+    const OptionSet given = line.given();
+    if (auto problem = firstBroken(modeRules, given)) {
+        return problem;
+    }
+    if (auto problem = readModel(line, options)) {
+        return problem;
+    }
+    if (auto problem = firstBroken(companionRules, given)) {
+        return problem;
+    }
+    if (auto problem = readSeparators(line, options.settings)) {
+        return problem;
+    }
+    return readValues(line, options);
+}
+
+} // namespace
+
+Parsed parseOptions(const QStringList &arguments, const Streams &io)
+{
+    CommandLine line;
+    if (!line.parser().parse(arguments)) {
+        return {std::nullopt, usageError(io.err, line.parser().errorText())};
+    }
+    // --help-all, which the help offers, would add Qt's window options; the tool shows no
+    // window and takes none, so both print the same.
+    if (line.helpAsked()) {
+        io.out << line.parser().helpText().toStdString();
+        return {std::nullopt, exitDone};
+    }
+    if (line.versionAsked()) {
+        io.out << "trelicas-calc " << TRELICAS_VERSION << '\n';
+        return {std::nullopt, exitDone};
+    }
+    CalcOptions options;
+    if (const auto problem = usageProblem(line, options)) {
+        return {std::nullopt, usageError(io.err, *problem)};
+    }
+    return {std::move(options), exitDone};
+}
+
+} // namespace trelicas

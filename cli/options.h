@@ -1,0 +1,43 @@
+#pragma once
+
+#include "commandio.h"
+#include "sweeprange.h"
+#include "truss/calculation.h"
+#include "truss/modelcatalogue.h"
+#include "truss/numbersettings.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace trelicas {
+
+// What the command line asked for, once it has been found consistent.
+struct CalcOptions
+{
+    const ModelEntry *model = nullptr; // none for model 0
+    CalculationInput input;
+    NumberSettings settings;
+    bool json = false;
+    bool csv = false;
+    bool check = false;
+    std::optional<QString> pdfPath;
+    std::optional<QString> sheetPath;
+    std::optional<QString> plotPath;
+    std::optional<QString> trussPath;
+    std::optional<QString> exportTrussPath;
+    std::optional<SweepRange> sweep;
+};
+
+struct Parsed
+{
+    std::optional<CalcOptions> options;
+    int status = exitDone; // when there are no options: done (help, version) or a usage error
+};
+
+// Reads the command line (the program name first). Help and the version go to `io.out`;
+// a usage error, with its text on `io.err`, leaves no options and status exitUsage.
+Parsed parseOptions(const QStringList &arguments, const Streams &io);
+
+} // namespace trelicas

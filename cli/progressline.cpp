@@ -1,0 +1,31 @@
+#include "progressline.h"
+
+#include <ostream>
+
+#include <unistd.h>
+
+namespace trelicas {
+
+ProgressLine::ProgressLine(std::ostream &err, long total)
+    : m_err(err), m_total(total), m_shown(isatty(STDERR_FILENO) != 0)
+{
+    m_timer.start();
+}
+
+void ProgressLine::advance(long done)
+{
+    if (!m_shown || (done % 1000 != 0) || m_timer.elapsed() < 1000) {
+        return;
+    }
+    m_err << "\r" << done << " of " << m_total << " loads" << std::flush;
+    m_drawn = true;
+}
+
+void ProgressLine::finish()
+{
+    if (m_drawn) {
+        m_err << "\r\033[K" << std::flush;
+    }
+}
+
+} // namespace trelicas

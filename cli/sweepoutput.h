@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace trelicas {
+
+// One sweep line: load, table strands and weight, check strands and weight.
+struct SweepRow
+{
+    std::string force;
+    std::int64_t tableStrands;
+    std::int64_t tableWeight;
+    std::int64_t checkStrands;
+    std::int64_t checkWeight;
+};
+
+// The sweep as a readable table, or with `csv` as comma-separated values: the header,
+// then one line a load.
+std::string sweepHeader(bool csv);
+std::string sweepLine(const SweepRow &row, bool csv);
+
+} // namespace trelicas

@@ -1,0 +1,69 @@
+#include "trusscommand.h"
+
+#include "jsonoutput.h"
+#include "report/buildsheetexport.h"
+#include "sweeprunner.h"
+#include "truss/buildsheet.h"
+#include "truss/numberformat.h"
+#include "truss/numberreading.h"
+#include "truss/trussfile.h"
+#include "trussoutput.h"
+
+#include <QFile>
+
+#include <ostream>
+
+namespace trelicas {
+
+namespace {
+
+int runTeamLoad(const TeamTruss &truss, const CalcOptions &options, const Streams &io)
+{
+    const Checked<double> force = readForce(options.input.forceText, options.settings);
+    if (!force.accepted()) {
+        return refused(io, force.rejection(), options.json);
+    }
+    const Checked<TeamAnalysis> analysis = analyseTeamTruss(truss, force.value());
+    if (!analysis.accepted()) {
+        return refused(io, analysis.rejection(), options.json);
+    }
+    if (options.sheetPath) {
+        const BuildSheet sheet =
+            buildSheetOf(truss, analysis.value(), formatGeneral(force.value(), options.settings.decimalSeparator),
+                         options.settings.decimalSeparator);
+        if (const auto failure = report::exportBuildSheet(*options.sheetPath, sheet)) {
+            return refused(io, failure->toStdString(), options.json);
+        }
+    }
+    io.out << (options.json ? teamJson(truss, analysis.value()) + '\n' : teamTable(truss, analysis.value()));
+    return exitDone;
+}
+
+} // namespace
+
+int runTeamTruss(const CalcOptions &options, const Streams &io)
+{
+    QFile file(*options.trussPath);
+    const std::string name = options.trussPath->toStdString();
+    if (!file.open(QIODevice::ReadOnly)) {
+        return refused(io, name + ": cannot be read", options.json);
+    }
+    // One byte past the limit is enough to know the file is too large.
+    const QByteArray bytes = file.read(static_cast<qint64>(maximumTrussFileBytes) + 1);
+    const Checked<TeamTruss> truss = readTrussFile(std::string_view(bytes.constData(), bytes.size()), name);
+    if (!truss.accepted()) {
+        return refused(io, truss.rejection(), options.json);
+    }
+    const Checked<std::int32_t> bar = readWeight(options.input.barWeightText);
+    const Checked<std::int32_t> pvc = readWeight(options.input.pvcWeightText);
+    if (!bar.accepted() || !pvc.accepted()) {
+        return refused(io, !bar.accepted() ? bar.rejection() : pvc.rejection(), options.json);
+    }
+    const std::int64_t fixedWeights = std::int64_t{bar.value()} + pvc.value();
+    if (options.sweep) {
+        return runTeamSweep(truss.value(), fixedWeights, options, io);
+    }
+    return runTeamLoad(truss.value(), options, io);
+}
+
+} // namespace trelicas
