@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "checknotice.h"
 #include "drawingsurface.h"
 #include "errorbox.h"
 #include "picturebox.h"
@@ -20,8 +21,11 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <QPalette>
 
+#include <algorithm>
 #include <exception>
 
 namespace trelicas {
@@ -29,6 +33,7 @@ namespace trelicas {
 namespace {
 
 constexpr QSize designedClientSize(1262, 690);
+constexpr QColor warningRed(204, 0, 0);
 
 QString fromUtf8(std::string_view text)
 {
@@ -74,6 +79,7 @@ TForm1::TForm1(NumberSettings settings, QWidget *parent)
     // waits for a complete calculation.
     m_saveBuildSheet = new QAction(QStringLiteral("Salvar folha de montagem…"), this);
     m_saveBuildSheet->setEnabled(false);
+    m_saveBuildSheet->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     m_ui->Tela->addAction(m_saveBuildSheet);
     m_ui->Tela->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_saveBuildSheet, &QAction::triggered, this, [this] { guarded([this] { saveAndOpenBuildSheet(); }); });
@@ -81,6 +87,7 @@ TForm1::TForm1(NumberSettings settings, QWidget *parent)
         return QFileDialog::getSaveFileName(this, QStringLiteral("Salvar folha de montagem"), suggested,
                                             QStringLiteral("Documento PDF (*.pdf)"));
     };
+    placeCheckNotice();
 
     connect(m_ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(m_ui->Button1); });
     connect(m_ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(m_ui->Button2); });
@@ -172,6 +179,27 @@ void TForm1::keepCaptionsClearOfTheirControls()
     }
 }
 
+void TForm1::placeCheckNotice()
+{
+    // The free block at the right under "Relatório", clear of the notes in whatever font
+    // they came out. Not a tab stop: Ctrl+Shift+S reaches the sheet from the keyboard.
+    constexpr int gap = 8;
+    int left = m_ui->Label6->x();
+    for (const QLabel *note : {m_ui->Label2, m_ui->Label3, m_ui->Label4, m_ui->Label12, m_ui->Label5}) {
+        left = std::max(left, note->geometry().right() + 1 + gap);
+    }
+    const QPoint topLeft(left, m_ui->Button2->geometry().bottom() + 1 + gap);
+    const QPoint bottomRight(designedClientSize.width() - 1 - gap, designedClientSize.height() - 1 - gap / 2);
+    m_checkNotice = new QLabel(this);
+    m_checkNotice->setObjectName(QStringLiteral("checkNotice"));
+    m_checkNotice->setGeometry(QRect(topLeft, bottomRight));
+    m_checkNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_checkNotice->setWordWrap(true);
+    m_checkNotice->setTextFormat(Qt::RichText);
+    m_checkNotice->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    connect(m_checkNotice, &QLabel::linkActivated, m_saveBuildSheet, &QAction::trigger);
+}
+
 void TForm1::stackWindowedControls()
 {
     // Windowed controls lie above pictures and labels whatever their order in the form,
@@ -242,6 +270,7 @@ void TForm1::calculateAndShow()
     input.pvcWeightText = m_ui->Tppvc->text().toStdString();
     const Checked<Calculation> result = calculate(input, m_settings);
     if (!result.accepted()) {
+        m_checkNotice->clear();
         showError(refusalText(result.rejection()));
         return;
     }
@@ -256,6 +285,13 @@ void TForm1::calculateAndShow()
     for (std::size_t i = 0; i < m_reportFields.size(); ++i) {
         m_reportFields[i]->setText(QString::fromStdString(calculation.report[i]));
     }
+    const CheckNotice notice = checkNoticeOf(calculation, m_settings);
+    QPalette colours = palette();
+    if (notice.kind == CheckNotice::Kind::warning) {
+        colours.setColor(QPalette::WindowText, warningRed);
+    }
+    m_checkNotice->setPalette(colours);
+    m_checkNotice->setText(notice.text);
 }
 
 void TForm1::Button2Click(QObject *)

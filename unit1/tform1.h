@@ -5,7 +5,8 @@
 //   regional number settings to trelicas::calculate, and shows what comes back: the
 //   diagram on Tela, the totals in Label13 and Label11, the five report value fields
 //   (RLLabel4, RLLabel9..12 on RLReport1). A refusal goes to the error box instead and
-//   nothing changes.
+//   nothing changes. Under the results, checkNoticeOf says how a bridge built with those
+//   strands fares by the design check; a refusal clears that.
 //   Button2Click hands the report value fields to the report export.
 // The other sixteen handlers are bound as the form's design binds them and do nothing.
 
@@ -63,8 +64,11 @@ public:
     // cancels. A seam for tests; the window asks with a save dialog.
     using AskSavePath = std::function<QString(const QString &suggested)>;
     void setAskSavePath(AskSavePath ask);
-    // "Salvar folha de montagem…" in the drawing surface's context menu.
+    // "Salvar folha de montagem…" in the drawing surface's context menu, also on
+    // Ctrl+Shift+S and behind the check notice's link.
     QAction *saveBuildSheetAction() const { return m_saveBuildSheet; }
+    // The check notice, a label of its own beside the design's controls.
+    QLabel *checkNoticeLabel() const { return m_checkNotice; }
 
     // The report value fields, in the order RLLabel4, RLLabel9, RLLabel10, RLLabel11, RLLabel12.
     ReportTexts reportFieldTexts() const;
@@ -100,6 +104,7 @@ private:
     void buildReportPage();
     void stackWindowedControls();
     void keepCaptionsClearOfTheirControls();
+    void placeCheckNotice();
     void showError(const QString &message);
     // Runs a handler's body; anything it throws goes to the error box like a refusal.
     template<class Body>
@@ -113,6 +118,7 @@ private:
     ReportTarget m_reportTarget;
     AskSavePath m_askSavePath;
     QAction *m_saveBuildSheet = nullptr;
+    QLabel *m_checkNotice = nullptr;
     std::optional<Calculation> m_lastCalculation; // the last complete one, for the build sheet
     const report::PdfFilter RLPDFFilter1;
 };
