@@ -18,6 +18,12 @@ QString fromUtf8(const std::string &text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A number and its unit, which a line never parts.
+QString quantity(const std::string &number, const char *unit)
+{
+    return fromUtf8(number) + QChar(QChar::Nbsp) + QLatin1String(unit);
+}
+
 } // namespace
 
 CheckNotice checkNoticeOf(const Calculation &calculation, const NumberSettings &settings)
@@ -35,21 +41,25 @@ CheckNotice checkNoticeOf(const Calculation &calculation, const NumberSettings &
     const bool tooFew = std::any_of(members.begin(), members.end(), [](const MemberCheck &member) {
         return member.tableStrands < member.checkStrands;
     });
-    const QString load = fromUtf8(formatFixed2(failure.check->load, settings.decimalSeparator));
+    const QString load = quantity(formatFixed2(failure.check->load, settings.decimalSeparator), "kg");
     if (!tooFew) {
+        //: %1: the load it fails at, "10,68 kg"
         return {CheckNotice::Kind::confirmation,
                 QCoreApplication::translate("CheckNotice",
-                                            "The static check confirms these strands: failure predicted at %1 kg.")
+                                            "The static check confirms these strands: failure predicted at %1.")
                     .arg(load)};
     }
     const long long strands = check.value().checkStrandTotal;
+    //: %1: the load it fails at, "8,21 kg"; %2: the member that fails, "H–G"; %3: the load
+    //: typed, "12,5 kg"; %4: the sheet's strand total; %5: its total weight, "273 g"; %6: the
+    //: link's target, kept as it is.
     return {CheckNotice::Kind::warning,
             QCoreApplication::translate(
                 "CheckNotice",
-                "Warning: by statics, the bridge built with these strands breaks at about %1 kg (member %2). To "
-                "carry %3 kg, build it with the strands of the <a href=\"%6\">build sheet</a> (%4 strands, %5 g).")
-                .arg(load, fromUtf8(memberName(*failure.check->member)), fromUtf8(calculation.report[0]),
-                     QString::number(strands), QString::number(strands + calculation.fixedWeights()),
+                "Warning: by statics, the bridge built with these strands breaks at about %1 (member %2). To carry "
+                "%3, build it with the strands of the <a href=\"%6\">build sheet</a> (%4 strands, %5).")
+                .arg(load, fromUtf8(memberName(*failure.check->member)), quantity(calculation.report[0], "kg"),
+                     QString::number(strands), quantity(std::to_string(strands + calculation.fixedWeights()), "g"),
                      QString::fromLatin1(buildSheetLink))};
 }
 

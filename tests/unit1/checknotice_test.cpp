@@ -55,10 +55,10 @@ QString fromUtf8(const std::string &text)
     return QString::fromStdString(text);
 }
 
-// What a reader sees of the notice: its text without the markup.
+// What a reader sees of the notice: its text without the markup, no-break spaces kept.
 QString shownText(const QLabel &notice)
 {
-    return QTextDocumentFragment::fromHtml(notice.text()).toPlainText();
+    return QTextDocumentFragment::fromHtml(notice.text()).toRawText();
 }
 
 struct ExpectedNotice
@@ -79,23 +79,29 @@ ExpectedNotice expectedNotice(const NoticeCase &c, const NumberSettings &setting
     const DesignCheck check = checkDesign(*modelNumbered(c.model), calculation.forca).value();
     const FailurePrediction failure = failureLoads(run, calculation.forca).check.value();
     const QString load = fromUtf8(formatFixed2(failure.load, settings.decimalSeparator));
-    if (failure.load >= std::fabs(calculation.forca)) {
-        return {(portuguese ? QStringLiteral("A verificação estática confirma estes fios: ruptura prevista em %1 kg.")
-                            : QStringLiteral("The static check confirms these strands: failure predicted at %1 kg."))
-                    .arg(load),
-                false};
+    const bool warns = failure.load < std::fabs(calculation.forca);
+    QString text;
+    if (!warns) {
+        text = (portuguese ? QStringLiteral("A verificação estática confirma estes fios: ruptura prevista em %1 kg.")
+                           : QStringLiteral("The static check confirms these strands: failure predicted at %1 kg."))
+                   .arg(load);
+    } else {
+        const long long strands = check.checkStrandTotal;
+        text = (portuguese
+                    ? QStringLiteral("Atenção: pela estática, a ponte montada com estes fios rompe com cerca de %1 kg "
+                                     "(barra %2). Para aguentar %3 kg, monte com os fios da folha de montagem (%4 "
+                                     "fios, %5 g).")
+                    : QStringLiteral("Warning: by statics, the bridge built with these strands breaks at about %1 kg "
+                                     "(member %2). To carry %3 kg, build it with the strands of the build sheet (%4 "
+                                     "strands, %5 g)."))
+                   .arg(load, fromUtf8(memberName(*failure.member)), typed(c.force, settings), QString::number(strands),
+                        QString::number(strands + calculation.fixedWeights()));
     }
-    const QString text =
-        portuguese ? QStringLiteral("Atenção: pela estática, a ponte montada com estes fios rompe com cerca de %1 kg "
-                                    "(barra %2). Para aguentar %3 kg, monte com os fios da folha de montagem (%4 "
-                                    "fios, %5 g).")
-                   : QStringLiteral("Warning: by statics, the bridge built with these strands breaks at about %1 kg "
-                                    "(member %2). To carry %3 kg, build it with the strands of the build sheet (%4 "
-                                    "strands, %5 g).");
-    const long long strands = check.checkStrandTotal;
-    return {text.arg(load, fromUtf8(memberName(*failure.member)), typed(c.force, settings), QString::number(strands),
-                     QString::number(strands + calculation.fixedWeights())),
-            true};
+    // No line parts a number from its unit.
+    const QString nbsp(QChar::Nbsp);
+    text.replace(QStringLiteral(" kg"), nbsp + QStringLiteral("kg"))
+        .replace(QStringLiteral(" g)"), nbsp + QStringLiteral("g)"));
+    return {text, warns};
 }
 
 bool isRed(const QColor &colour)

@@ -1,9 +1,11 @@
 // Renders what a user sees, for the README and for checking a change by eye: the window
 // after "Calcular" and the report it writes, for each model at a load.
 //   screenshots OUTDIR [FORCE [MODEL...]]   (default: 10, models 1 2 3)
-// Writes OUTDIR/window-modelN.png and OUTDIR/report-modelN.pdf. A FORCE with a comma is
-// read with the Brazilian separators, whatever the locale.
+// Writes OUTDIR/window-modelN.png and OUTDIR/report-modelN.pdf. Texts and separators are
+// the user's, as the program has them; a FORCE with a comma is read with the Brazilian
+// separators and shown with the Portuguese texts, whatever the locale.
 #include "platform/systemlocale.h"
+#include "platform/translations.h"
 #include "project1/uifont.h"
 #include "unit1/tform1.h"
 
@@ -29,13 +31,19 @@ int main(int argc, char *argv[])
     }
     const QDir out(arguments[1]);
     const QString force = arguments.size() > 2 ? arguments[2] : QStringLiteral("10");
+    const bool brazilian = force.contains(QLatin1Char(','));
+    if (brazilian) {
+        trelicas::installTranslations(app, {QStringLiteral("pt-BR")});
+    } else {
+        trelicas::installTranslations(app);
+    }
     QStringList models = arguments.mid(3);
     if (models.isEmpty()) {
         models = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     }
     for (const QString &model : models) {
         const trelicas::NumberSettings settings =
-            force.contains(QLatin1Char(',')) ? trelicas::NumberSettings{",", "."} : trelicas::systemNumberSettings();
+            brazilian ? trelicas::NumberSettings{",", "."} : trelicas::systemNumberSettings();
         trelicas::TForm1 form(settings);
         const QString report = out.filePath(QStringLiteral("report-model%1.pdf").arg(model));
         form.setReportTarget({report, [](const QString &) {

@@ -4,12 +4,14 @@
 <context>
     <name>CheckNotice</name>
     <message>
-        <source>The static check confirms these strands: failure predicted at %1 kg.</source>
-        <translation>A verificação estática confirma estes fios: ruptura prevista em %1 kg.</translation>
+        <source>The static check confirms these strands: failure predicted at %1.</source>
+        <extracomment>%1: the load it fails at, &quot;10,68 kg&quot;</extracomment>
+        <translation>A verificação estática confirma estes fios: ruptura prevista em %1.</translation>
     </message>
     <message>
-        <source>Warning: by statics, the bridge built with these strands breaks at about %1 kg (member %2). To carry %3 kg, build it with the strands of the &lt;a href=&quot;%6&quot;&gt;build sheet&lt;/a&gt; (%4 strands, %5 g).</source>
-        <translation>Atenção: pela estática, a ponte montada com estes fios rompe com cerca de %1 kg (barra %2). Para aguentar %3 kg, monte com os fios da &lt;a href=&quot;%6&quot;&gt;folha de montagem&lt;/a&gt; (%4 fios, %5 g).</translation>
+        <source>Warning: by statics, the bridge built with these strands breaks at about %1 (member %2). To carry %3, build it with the strands of the &lt;a href=&quot;%6&quot;&gt;build sheet&lt;/a&gt; (%4 strands, %5).</source>
+        <extracomment>%1: the load it fails at, &quot;8,21 kg&quot;; %2: the member that fails, &quot;H–G&quot;; %3: the load typed, &quot;12,5 kg&quot;; %4: the sheet&apos;s strand total; %5: its total weight, &quot;273 g&quot;; %6: the link&apos;s target, kept as it is.</extracomment>
+        <translation>Atenção: pela estática, a ponte montada com estes fios rompe com cerca de %1 (barra %2). Para aguentar %3, monte com os fios da &lt;a href=&quot;%6&quot;&gt;folha de montagem&lt;/a&gt; (%4 fios, %5).</translation>
     </message>
 </context>
 </TS>
