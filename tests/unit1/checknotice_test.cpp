@@ -211,17 +211,18 @@ TEST(CheckNotice, standsClearOfEveryControlAndHoldsItsText)
             for (const NumberSettings &settings : {pointSettings, commaSettings}) {
                 NoticeWindow window(settings);
                 const QLabel &notice = window.notice();
-                const QRect box = notice.geometry();
-                EXPECT_TRUE(QRect(0, 0, 1262, 690).contains(box));
-                for (const QWidget *control : window.form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-                    if (control != &notice) {
-                        EXPECT_FALSE(box.intersects(control->geometry())) << control->objectName().toStdString();
-                    }
-                }
                 for (const NoticeCase &c : noticeCases) {
                     window.calculate(c, settings);
                     const QString text = shownText(notice);
                     SCOPED_TRACE(text.toStdString());
+                    // The results' labels have just sized themselves to what they show.
+                    const QRect box = notice.geometry();
+                    EXPECT_TRUE(QRect(0, 0, 1262, 690).contains(box));
+                    for (const QWidget *control : window.form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                        if (control != &notice) {
+                            EXPECT_FALSE(box.intersects(control->geometry())) << control->objectName().toStdString();
+                        }
+                    }
                     const QRect room = notice.contentsRect();
                     const QRect needed =
                         QFontMetrics(notice.font())
