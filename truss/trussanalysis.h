@@ -1,0 +1,141 @@
+#pragma once
+
+#include "checked.h"
+#include "strandrule.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace trelicas {
+
+// Any plane pin-jointed truss: named nodes in cm (x to the right, y up), two-force
+// members between them, a pin (two reactions), a roller (vertical reaction) and the node
+// where the load acts vertically. The three models and a team's file both become one.
+struct TrussDescription
+{
+    struct Node
+    {
+        std::string name;
+        double x = 0; // cm
+        double y = 0; // cm
+    };
+    struct Member
+    {
+        int from = 0; // node indices
+        int to = 0;
+    };
+    std::string name;
+    std::vector<Node> nodes;
+    std::vector<Member> members;
+    int pin = 0;
+    int roller = 0;
+    int load = 0;
+};
+
+// "A–D" from the names of a member's two nodes, or with `dash`.
+std::string memberNameOf(const TrussDescription &truss, std::size_t member, std::string_view dash = "\u2013");
+
+// A truss solved once under 1 kg downwards at its load node: every member's length and
+// force per kg (tension positive, zero-force members exactly +0), the largest |force|.
+// Member forces are linear in the load, so every load and every sweep reuses it.
+struct UnitStatics
+{
+    std::vector<double> lengths;       // cm
+    std::vector<double> unitForces;    // kg per kg of load downwards
+    double largestUnitForce = 0;
+};
+
+// Solves the truss's joint equations (sparse). Refuses, naming the member where there is
+// one: a member whose length is zero or not finite; a truss whose member count does not
+// make it statically determinate; one that is unstable (a mechanism) and one too
+// ill-conditioned to trust, told apart; a force that is not finite.
+Checked<UnitStatics> solveUnitStatics(const TrussDescription &truss);
+
+// The same with the symbolic work of the factorization kept between calls, for moving
+// nodes of one truss thousands of times (members and supports unchanged).
+class StaticsSolver
+{
+public:
+    StaticsSolver();
+    ~StaticsSolver();
+    StaticsSolver(const StaticsSolver &) = delete;
+    StaticsSolver &operator=(const StaticsSolver &) = delete;
+
+    Checked<UnitStatics> solve(const TrussDescription &truss);
+
+private:
+    struct Workspace;
+    Workspace *m_workspace;
+};
+
+// The load at which a bridge fails, the member that fails first and which way the load
+// acted.
+struct FailureLoad
+{
+    double load = 0;        // kg, a magnitude
+    std::size_t member = 0; // index into the members
+    bool upward = false;
+};
+
+struct MemberAnalysis
+{
+    double length = 0;          // cm
+    double force = 0;           // kg at the load, tension positive, +0 for a zero member
+    long long strands = 0;      // by the published rule, sized for load × safety
+    std::int32_t tableStrands = 0; // the table's count, where the truss has a table
+};
+
+// What the plausibility of a truss suggests to a student; a note, never a refusal.
+struct PlausibilityNote
+{
+    enum class Kind {
+        shortSpan,      // span under 10 cm: metres or millimetres typed for centimetres?
+        longSpan,       // span over 10 m
+        manyStrands,    // a member needs more than 1,000 strands
+        nearMechanism,  // the loaded node lies almost on the line of its two members
+    };
+    Kind kind;
+    double value = 0;       // the span (cm), the strands, or the offset from the line (cm)
+    std::size_t member = 0; // for manyStrands
+};
+
+struct TrussAnalysis
+{
+    double load = 0;   // kg as given, negative upwards
+    double safety = 1; // the published rule's strands are sized for load × safety
+    std::vector<MemberAnalysis> members;
+    long long strandTotal = 0;                  // by the published rule
+    std::optional<long long> tableStrandTotal;  // where there is a table
+    // The bridge built with the published rule's strands: its failure load.
+    std::optional<FailureLoad> failure;
+    // The bridge built with the table's strands, by statics: the real prediction.
+    std::optional<FailureLoad> tableStrandsFailure;
+    std::vector<PlausibilityNote> notes;
+    bool hasTable() const { return tableStrandTotal.has_value(); }
+};
+
+// Optional inputs of an analysis.
+struct AnalysisOptions
+{
+    double safety = 1; // finite and above zero
+    // A model's table counts at this load, in member order; empty for a team's truss.
+    std::span<const std::int32_t> tableStrands;
+};
+
+// The truss under `load` kg at its load node (downwards when positive). Refuses, naming
+// the member: a count past maximumStrands (also for load × safety), a force or failure
+// load that is not finite.
+Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, double load,
+                                    const StrandProperties &strand = publishedStrand, const AnalysisOptions &options = {});
+// The same from statics already solved, for many loads.
+Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, const UnitStatics &unit, double load,
+                                    const StrandProperties &strand = publishedStrand, const AnalysisOptions &options = {});
+
+// Only the published rule's strand total, for sweeps and optimisers: no texts, no notes.
+Checked<long long> strandTotalAt(const TrussDescription &truss, const UnitStatics &unit, double load,
+                                 const StrandProperties &strand = publishedStrand, double safety = 1);
+
+} // namespace trelicas
