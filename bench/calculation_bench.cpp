@@ -2,6 +2,7 @@
 #include "truss/designcheck.h"
 #include "truss/diagram.h"
 #include "truss/modelcatalogue.h"
+#include "truss/trussanalysis.h"
 #include "truss/trussfile.h"
 
 #include <benchmark/benchmark.h>
@@ -50,10 +51,13 @@ void sweepLoad(benchmark::State &state)
 
 BENCHMARK(sweepLoad)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
-// A team's Warren truss of 50 panels (101 nodes, 199 members), as a truss file's text.
-std::string warrenFile()
+// A team's Warren truss of `panels` panels of 27.5 cm, 20 cm high, loaded mid-span, as a
+// truss file's text (2 × panels + 1 nodes, 4 × panels − 1 members). With `hanger`, one
+// node more below the first panel on two members: 249 panels then give 500 nodes and
+// 997 members, the most the limits allow for a determinate truss.
+std::string warrenFile(int panels, bool hanger)
 {
-    constexpr int bottom = 51;
+    const int bottom = panels + 1;
     std::string nodes;
     std::string members;
     // Built by appending: GCC 12 at -O3 reports a false -Wrestrict inside operator+ chains.
@@ -80,25 +84,78 @@ std::string warrenFile()
             member(node('T', i), node('T', i + 1));
         }
     }
-    return "{\"nodes\":{" + nodes + "},\"members\":[" + members +
-           "],\"pin\":\"B0\",\"roller\":\"B50\",\"load\":\"B25\"}";
+    if (hanger) {
+        nodes.append(",\"X\":[13.75,-10]");
+        member("B0", "X");
+        member("X", "B1");
+    }
+    return "{\"nodes\":{" + nodes + "},\"members\":[" + members + "],\"pin\":\"B0\",\"roller\":\"B" +
+           std::to_string(panels) + "\",\"load\":\"B" + std::to_string(panels / 2) + "\"}";
 }
 
-// Read, solved and sized: the goal is under 50 ms for 200 members.
-void teamTruss200Members(benchmark::State &state)
+std::string benchTruss(const benchmark::State &state)
 {
-    const std::string text = warrenFile();
+    return warrenFile(static_cast<int>(state.range(0)), state.range(1) != 0);
+}
+
+// Read, solved and sized: the goal is under 20 ms for 997 members, growing no faster than
+// about members^1.3 from 100 members up.
+void teamTrussReadSolvedSized(benchmark::State &state)
+{
+    const std::string text = benchTruss(state);
     for (auto _ : state) {
         const auto truss = trelicas::readTrussFile(text, "warren.json");
         if (!truss.accepted()) {
             state.SkipWithError(truss.message().c_str());
             break;
         }
-        const auto analysis = trelicas::analyseTeamTruss(truss.value(), 10);
+        const auto analysis = trelicas::analyseTruss(truss.value().truss, 10, truss.value().strand);
+        if (!analysis.accepted()) {
+            state.SkipWithError(analysis.message().c_str());
+            break;
+        }
         benchmark::DoNotOptimize(analysis.value().strandTotal);
+    }
+    state.counters["members"] = static_cast<double>(4 * state.range(0) - 1 + 2 * state.range(1));
+}
+
+BENCHMARK(teamTrussReadSolvedSized)
+    ->Args({25, 0})
+    ->Args({50, 0})
+    ->Args({100, 0})
+    ->Args({249, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// Statics again after moving a node, as an optimiser would: the ordering is kept.
+void teamTrussSolvedAgain(benchmark::State &state)
+{
+    trelicas::TrussDescription truss = trelicas::readTrussFile(benchTruss(state), "warren.json").value().truss;
+    trelicas::StaticsSolver solver;
+    double lift = 0;
+    for (auto _ : state) {
+        truss.nodes.back().y = -10 - lift;
+        lift = lift > 5 ? 0 : lift + 0.01;
+        const auto unit = solver.solve(truss);
+        benchmark::DoNotOptimize(unit.value().largestUnitForce);
     }
 }
 
-BENCHMARK(teamTruss200Members)->Unit(benchmark::kMillisecond);
+BENCHMARK(teamTrussSolvedAgain)->Args({249, 1})->Unit(benchmark::kMillisecond);
+
+// A 100,000-load sweep of the 997-member truss, statics solved once: under 2 s.
+void teamTrussSweep(benchmark::State &state)
+{
+    const trelicas::TeamTruss truss = trelicas::readTrussFile(benchTruss(state), "warren.json").value();
+    for (auto _ : state) {
+        const auto unit = trelicas::solveUnitStatics(truss.truss);
+        long long sum = 0;
+        for (int i = 0; i < 100000; ++i) {
+            sum += trelicas::strandTotalAt(truss.truss, unit.value(), 0.01 * (i + 1), truss.strand).value();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+BENCHMARK(teamTrussSweep)->Args({249, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "truss/modelcatalogue.h"
 
+#include <cmath>
 #include <iomanip>
 #include <sstream>
 
@@ -41,6 +42,14 @@ std::string checkTable(const DesignCheck &check, std::int64_t fixedWeights, cons
         << check.checkStrandTotal + fixedWeights << '\n';
     out << "Failure load (kg), built with the table's strands: table " << failureText(failure.table) << ", check "
         << failureText(failure.check) << '\n';
+    out << "Failure load (kg), built with the published rule's strands: " << failureText(failure.published) << '\n';
+    if (check.analysis.safety != 1) {
+        out << "The published rule's strands are sized for the load times a safety factor of " << std::defaultfloat
+            << check.analysis.safety << std::fixed << ".\n";
+    }
+    if (std::signbit(check.analysis.load)) {
+        out << "The load acts upwards; every failure load is a load upwards.\n";
+    }
     out << "*: the strand counts differ; sign: statics and the table disagree on tension or compression.\n"
            "Check: forces by statics on the real geometry, compression sized with each member's own length\n"
            "instead of 27.5 cm.\n";

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace trelicas {
 
 namespace {
@@ -21,24 +23,14 @@ std::string jsonMemberName(const TrussMember &row)
     return memberName(row, "-");
 }
 
-// "A–D" to "A-D", as the JSON names members.
-std::string hyphenated(std::string name)
-{
-    // Built by appending: GCC 12 at -O3 reports a false -Wrestrict inside replace.
-    const std::size_t dash = name.find("\u2013");
-    if (dash == std::string::npos) {
-        return name;
-    }
-    std::string result = name.substr(0, dash);
-    return result.append("-").append(name, dash + 3);
-}
-
 Json failureJson(const std::optional<FailurePrediction> &prediction)
 {
     if (!prediction) {
         return nullptr;
     }
-    return {{"load", prediction->load}, {"member", jsonMemberName(*prediction->member)}};
+    return {{"load", prediction->load},
+            {"member", jsonMemberName(*prediction->member)},
+            {"direction", prediction->upward ? "up" : "down"}};
 }
 
 } // namespace
@@ -93,8 +85,12 @@ std::string calculationJson(const Calculation &calculation, const DesignCheck *c
             {"tableWeight", check->tableStrandTotal + fixedWeights},
             {"checkWeight", check->checkStrandTotal + fixedWeights},
         };
+        document["loadDirection"] = std::signbit(check->analysis.load) ? "up" : "down";
+        document["safety"] = check->analysis.safety;
         if (failure) {
-            document["failureLoad"] = {{"table", failureJson(failure->table)}, {"check", failureJson(failure->check)}};
+            document["failureLoad"] = {{"table", failureJson(failure->table)},
+                                       {"check", failureJson(failure->check)},
+                                       {"published", failureJson(failure->published)}};
         }
     }
     return document.dump();
@@ -115,24 +111,31 @@ std::string sweepJson(const std::vector<SweepRow> &rows)
     return Json{{"sweep", sweep}}.dump();
 }
 
-std::string teamJson(const TeamTruss &truss, const TeamAnalysis &analysis)
+std::string teamJson(const TrussDescription &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights)
 {
     Json members = Json::array();
-    int index = 0;
-    for (const TeamMember &m : analysis.members) {
-        members.push_back({{"index", ++index},
-                           {"member", hyphenated(m.name)},
+    for (std::size_t i = 0; i < analysis.members.size(); ++i) {
+        const MemberAnalysis &m = analysis.members[i];
+        members.push_back({{"index", i + 1},
+                           {"member", memberNameOf(truss, i, "-")},
                            {"length", m.length},
                            {"force", m.force},
                            {"strands", m.strands}});
     }
+    const char *direction = std::signbit(analysis.load) ? "up" : "down";
     Json failure = nullptr;
-    if (analysis.failureLoad) {
-        failure = {{"load", *analysis.failureLoad},
-                   {"member", hyphenated(analysis.members[analysis.failingMember].name)}};
+    if (analysis.failure) {
+        failure = {{"load", analysis.failure->load},
+                   {"member", memberNameOf(truss, analysis.failure->member, "-")},
+                   {"direction", direction}};
     }
-    return Json{
-        {"truss", truss.name}, {"members", members}, {"strandTotal", analysis.strandTotal}, {"failureLoad", failure}}
+    return Json{{"truss", truss.name},
+                {"members", members},
+                {"strandTotal", analysis.strandTotal},
+                {"failureLoad", failure},
+                {"totalWeight", analysis.strandTotal + fixedWeights},
+                {"loadDirection", direction},
+                {"safety", analysis.safety}}
         .dump();
 }
 

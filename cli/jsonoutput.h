@@ -4,7 +4,9 @@
 #include "truss/calculation.h"
 #include "truss/designcheck.h"
 #include "truss/failureload.h"
-#include "truss/trussfile.h"
+#include "truss/trussanalysis.h"
+
+#include <cstdint>
 
 #include <string>
 #include <vector>
@@ -14,14 +16,16 @@ namespace trelicas {
 // The calculation as one JSON object: members (in table order), strandTotal,
 // totalWeight and report (RLLabel4, RLLabel9, RLLabel10, RLLabel11, RLLabel12).
 // With a design check, also "check" (one row per member) and "checkTotals".
-// With it also "failureLoad": {"table": {"load", "member"}, "check": {...}}.
+// With it also "failureLoad": {"table": {"load", "member", "direction"}, "check": {...},
+// "published": {...}} (both bridges), "loadDirection" ("down" or "up") and "safety".
 std::string calculationJson(const Calculation &calculation, const DesignCheck *check = nullptr,
                             const FailureLoads *failure = nullptr);
 // {"sweep": [...]}, one object per load.
 std::string sweepJson(const std::vector<SweepRow> &rows);
 // A team truss under one load as one JSON object: truss, members (index, member, length,
-// force, strands), strandTotal and failureLoad ({"load", "member"} or null).
-std::string teamJson(const TeamTruss &truss, const TeamAnalysis &analysis);
+// force, strands), strandTotal, failureLoad ({"load", "member", "direction"} or null),
+// then totalWeight, loadDirection ("down" or "up") and safety.
+std::string teamJson(const TrussDescription &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights);
 std::string errorJson(const std::string &message);
 
 } // namespace trelicas

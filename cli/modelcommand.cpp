@@ -2,13 +2,16 @@
 
 #include "checkoutput.h"
 #include "jsonoutput.h"
+#include "notesoutput.h"
 #include "report/atomicfile.h"
 #include "report/buildsheetexport.h"
 #include "report/reportexport.h"
+#include "safetyfactor.h"
 #include "tableoutput.h"
 #include "truss/buildsheet.h"
 #include "truss/designcheck.h"
 #include "truss/failureload.h"
+#include "truss/rejections.h"
 #include "truss/trussfile.h"
 
 #include <QSaveFile>
@@ -32,11 +35,17 @@ int runModelLoad(const CalcOptions &options, const Streams &io)
         io.out << (options.json ? calculationJson(calculation.value()) + '\n' : calculationTable(calculation.value()));
         return exitDone;
     }
-    const Checked<DesignCheck> design = checkDesign(*options.model, calculation.value().forca);
-    if (!design.accepted()) {
-        return refused(io, design.rejection(), options.json);
+    const Checked<double> safety = readSafety(options);
+    if (!safety.accepted()) {
+        return refused(io, safety.rejection(), options.json);
     }
-    const FailureLoads failure = failureLoads(calculation.value().models.at(0), calculation.value().forca);
+    const Checked<DesignCheck> design = checkDesign(*options.model, calculation.value().forca, safety.value());
+    if (!design.accepted()) {
+        return refused(io, outOfRange(options.input.forceText, design.message()), options.json);
+    }
+    printNotes(io.err, modelDescription(*options.model), design.value().analysis, options.settings.decimalSeparator);
+    const FailureLoads failure =
+        failureLoads(calculation.value().models.at(0), calculation.value().forca, design.value());
     if (options.sheetPath) {
         const BuildSheet sheet =
             buildSheetOf(calculation.value(), design.value(), failure, options.settings.decimalSeparator);

@@ -31,6 +31,7 @@ enum class Option {
     plot,
     truss,
     exportTruss,
+    safety,
 };
 
 struct OptionDefinition
@@ -67,6 +68,8 @@ constexpr OptionDefinition optionDefinitions[] = {
      "the failure load.",
      "FILE"},
     {Option::exportTruss, "export-truss", "Write the model's geometry to PATH as a truss file.", "PATH"},
+    {Option::safety, "safety",
+     "Size the published rule's strands for the load times FACTOR, read like the force (default 1).", "FACTOR"},
 };
 
 constexpr bool inEnumOrder()
@@ -126,6 +129,8 @@ constexpr CombinationRule companionRules[] = {
      "--sweep goes without --force, --check, --pdf and --sheet"},
     {optionSet({csv}), 0, Needs::allOf, optionSet({sweep}), "--csv and --plot go with --sweep"},
     {optionSet({plot}), 0, Needs::allOf, optionSet({sweep}), "--csv and --plot go with --sweep"},
+    {optionSet({safety}), 0, Needs::anyOf, optionSet({check, sheet, sweep, truss}),
+     "--safety goes with --check, --sheet, --sweep or --truss"},
 };
 
 bool broken(const CombinationRule &rule, OptionSet given)
@@ -286,8 +291,9 @@ std::optional<QString> readValues(const CommandLine &line, CalcOptions &options)
     options.input.checkOnlyModel(options.model ? options.model->number : 0);
     options.input.barWeightText = line.value(bar).toStdString();
     options.input.pvcWeightText = line.value(pvc).toStdString();
+    options.safetyText = line.isSet(safety) ? line.value(safety).toStdString() : std::string();
     if (line.isSet(sweep)) {
-        const Checked<SweepRange> range = readSweepRange(line.value(sweep), options.settings);
+        const Checked<SweepRange> range = readSweepRange(line.value(sweep).toStdString(), options.settings);
         if (!range.accepted()) {
             return QString::fromStdString(range.message());
         }

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "commandio.h"
-#include "sweeprange.h"
 #include "truss/calculation.h"
 #include "truss/modelcatalogue.h"
 #include "truss/numbersettings.h"
+#include "truss/sweep.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <string>
 
 namespace trelicas {
 
@@ -28,6 +29,7 @@ struct CalcOptions
     std::optional<QString> trussPath;
     std::optional<QString> exportTrussPath;
     std::optional<SweepRange> sweep;
+    std::string safetyText; // as typed; empty for a factor of 1
 };
 
 struct Parsed

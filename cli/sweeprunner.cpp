@@ -3,11 +3,13 @@
 #include "jsonoutput.h"
 #include "progressline.h"
 #include "report/sweepplot.h"
+#include "safetyfactor.h"
 #include "sweepoutput.h"
 #include "truss/designcheck.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
 #include "truss/rejections.h"
+#include "truss/trussanalysis.h"
 
 #include <limits>
 #include <ostream>
@@ -18,11 +20,11 @@ namespace trelicas {
 namespace {
 
 // The plot where asked, then the rows as JSON, CSV or a table.
-int writeSweep(const std::vector<SweepRow> &rows, const std::vector<report::SweepPoint> &points,
+int writeSweep(const std::vector<SweepRow> &rows, const std::vector<report::SweepPoint> &points, bool hasTable,
                const CalcOptions &options, const Streams &io)
 {
     if (options.plotPath) {
-        if (const auto failure = report::exportSweepPlot(*options.plotPath, points)) {
+        if (const auto failure = report::exportSweepPlot(*options.plotPath, points, hasTable)) {
             return refused(io, failure->toStdString(), options.json);
         }
     }
@@ -37,73 +39,86 @@ int writeSweep(const std::vector<SweepRow> &rows, const std::vector<report::Swee
     return exitDone;
 }
 
-std::vector<report::SweepPoint> plotPoints(const SweepRange &range, const std::vector<SweepRow> &rows)
+// The one runner: a model's table and check totals, or a team truss's published-rule
+// totals in both columns (it has no table). Each load is printed once.
+int runSweep(const TeamTruss *team, std::int64_t fixedWeights, const CalcOptions &options, const Streams &io)
 {
-    std::vector<report::SweepPoint> points;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const SweepRow &row = rows[i];
-        points.push_back({sweepLoad(range, static_cast<long>(i)), static_cast<double>(row.tableStrands),
-                          static_cast<double>(row.tableWeight), static_cast<double>(row.checkStrands),
-                          static_cast<double>(row.checkWeight)});
+    const SweepRange &range = *options.sweep;
+    const Checked<double> safety = readSafety(options);
+    if (!safety.accepted()) {
+        return refused(io, safety.rejection(), options.json);
     }
-    return points;
+    const TrussDescription &truss = team ? team->truss : modelDescription(*options.model);
+    const Checked<UnitStatics> unit =
+        team ? solveUnitStatics(truss) : Checked<UnitStatics>(modelUnitStatics(*options.model));
+    if (!unit.accepted()) {
+        return refused(io, options.trussPath->toStdString() + ": " + unit.message(), options.json);
+    }
+    std::vector<SweepRow> rows;
+    std::vector<report::SweepPoint> points;
+    rows.reserve(static_cast<std::size_t>(range.count));
+    ProgressLine progress(io.err, range.count);
+    for (long i = 0; i < range.count; ++i) {
+        // Each load from the start, so the steps do not add up rounding; it is read back
+        // from its text, as the window would read it.
+        const double load = range.loadAt(i);
+        std::string text = formatGeneral(load, options.settings.decimalSeparator);
+        if (!rows.empty() && rows.back().force == text) {
+            continue;
+        }
+        const Checked<double> forca = readForce(text, options.settings);
+        if (!forca.accepted()) {
+            return refused(io, forca.rejection(), options.json);
+        }
+        long long tableStrands = 0;
+        long long checkStrands = 0;
+        if (team) {
+            const Checked<long long> total =
+                strandTotalAt(truss, unit.value(), forca.value(), team->strand, safety.value());
+            if (!total.accepted()) {
+                return refused(io, outOfRange(text, total.message()), options.json);
+            }
+            tableStrands = checkStrands = total.value();
+        } else {
+            const Checked<DesignTotals> totals = designTotals(*options.model, forca.value(), safety.value());
+            if (!totals.accepted() || totals.value().tableStrandTotal > std::numeric_limits<std::int32_t>::max()) {
+                // The table's own refusal keeps the words the calculation uses.
+                const bool byTheTable = totals.accepted() || totals.rejection().context == nullptr ||
+                                        std::string_view(totals.rejection().context) == "DesignCheck";
+                return refused(io, byTheTable ? outOfRange(text) : outOfRange(text, totals.message()), options.json);
+            }
+            tableStrands = totals.value().tableStrandTotal;
+            checkStrands = totals.value().checkStrandTotal;
+        }
+        rows.push_back(
+            {std::move(text), tableStrands, tableStrands + fixedWeights, checkStrands, checkStrands + fixedWeights});
+        if (options.plotPath) {
+            points.push_back({load, static_cast<double>(tableStrands), static_cast<double>(tableStrands + fixedWeights),
+                              static_cast<double>(checkStrands), static_cast<double>(checkStrands + fixedWeights)});
+        }
+        progress.advance(i + 1);
+    }
+    progress.finish();
+    return writeSweep(rows, points, !team, options, io);
 }
 
 } // namespace
 
 int runModelSweep(const CalcOptions &options, const Streams &io)
 {
-    const SweepRange &range = *options.sweep;
     // The weights are read once, as the first load's calculation reads them.
     CalculationInput input = options.input;
-    input.forceText = formatGeneral(range.from, options.settings.decimalSeparator);
+    input.forceText = formatGeneral(options.sweep->from, options.settings.decimalSeparator);
     const Checked<Calculation> first = calculate(input, options.settings);
     if (!first.accepted()) {
         return refused(io, first.rejection(), options.json);
     }
-    const std::int64_t fixedWeights = first.value().fixedWeights();
-    std::vector<SweepRow> rows;
-    const long count = sweepLoadCount(range);
-    rows.reserve(static_cast<std::size_t>(count));
-    ProgressLine progress(io.err, count);
-    for (long i = 0; i < count; ++i) {
-        // Each load from the start, so the steps do not add up rounding; it is read back
-        // from its text, as the window would read it.
-        std::string text = formatGeneral(sweepLoad(range, i), options.settings.decimalSeparator);
-        const Checked<double> forca = readForce(text, options.settings);
-        if (!forca.accepted()) {
-            return refused(io, forca.rejection(), options.json);
-        }
-        const Checked<DesignTotals> totals = designTotals(*options.model, forca.value());
-        if (!totals.accepted() || totals.value().tableStrandTotal > std::numeric_limits<std::int32_t>::max()) {
-            return refused(io, outOfRange(text), options.json);
-        }
-        const DesignTotals &t = totals.value();
-        rows.push_back({std::move(text), t.tableStrandTotal, t.tableStrandTotal + fixedWeights, t.checkStrandTotal,
-                        t.checkStrandTotal + fixedWeights});
-        progress.advance(i + 1);
-    }
-    progress.finish();
-    return writeSweep(rows, options.plotPath ? plotPoints(range, rows) : std::vector<report::SweepPoint>{}, options,
-                      io);
+    return runSweep(nullptr, first.value().fixedWeights(), options, io);
 }
 
 int runTeamSweep(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOptions &options, const Streams &io)
 {
-    const SweepRange &range = *options.sweep;
-    std::vector<SweepRow> rows;
-    const long count = sweepLoadCount(range);
-    for (long i = 0; i < count; ++i) {
-        const std::string text = formatGeneral(sweepLoad(range, i), options.settings.decimalSeparator);
-        const Checked<TeamAnalysis> analysis = analyseTeamTruss(truss, readForce(text, options.settings).value());
-        if (!analysis.accepted()) {
-            return refused(io, analysis.rejection(), options.json);
-        }
-        const long long strands = analysis.value().strandTotal;
-        const long long weight = strands + fixedWeights;
-        rows.push_back({text, strands, weight, strands, weight});
-    }
-    return writeSweep(rows, plotPoints(range, rows), options, io);
+    return runSweep(&truss, fixedWeights, options, io);
 }
 
 } // namespace trelicas

@@ -1,11 +1,15 @@
 #include "trusscommand.h"
 
 #include "jsonoutput.h"
+#include "notesoutput.h"
 #include "report/buildsheetexport.h"
+#include "safetyfactor.h"
 #include "sweeprunner.h"
 #include "truss/buildsheet.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
+#include "truss/rejections.h"
+#include "truss/trussanalysis.h"
 #include "truss/trussfile.h"
 #include "trussoutput.h"
 
@@ -17,25 +21,40 @@ namespace trelicas {
 
 namespace {
 
-int runTeamLoad(const TeamTruss &truss, const CalcOptions &options, const Streams &io)
+int runTeamLoad(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOptions &options, const Streams &io)
 {
+    const std::string name = options.trussPath->toStdString();
+    const Checked<UnitStatics> unit = solveUnitStatics(truss.truss);
+    if (!unit.accepted()) {
+        return refused(io, name + ": " + unit.message(), options.json);
+    }
     const Checked<double> force = readForce(options.input.forceText, options.settings);
     if (!force.accepted()) {
         return refused(io, force.rejection(), options.json);
     }
-    const Checked<TeamAnalysis> analysis = analyseTeamTruss(truss, force.value());
-    if (!analysis.accepted()) {
-        return refused(io, analysis.rejection(), options.json);
+    const Checked<double> safety = readSafety(options);
+    if (!safety.accepted()) {
+        return refused(io, safety.rejection(), options.json);
     }
+    const TrussDescription &description = truss.truss;
+    const Checked<TrussAnalysis> analysis =
+        analyseTruss(description, unit.value(), force.value(), truss.strand, {safety.value(), {}});
+    if (!analysis.accepted()) {
+        return refused(io, outOfRange(options.input.forceText, analysis.message()), options.json);
+    }
+    printNotes(io.err, description, analysis.value(), options.settings.decimalSeparator);
     if (options.sheetPath) {
-        const BuildSheet sheet =
-            buildSheetOf(truss, analysis.value(), formatGeneral(force.value(), options.settings.decimalSeparator),
-                         options.settings.decimalSeparator);
+        SheetInputs inputs;
+        inputs.loadText = formatGeneral(force.value(), options.settings.decimalSeparator);
+        inputs.decimalSeparator = options.settings.decimalSeparator;
+        inputs.fixedWeights = fixedWeights;
+        const BuildSheet sheet = buildSheetOf(description, analysis.value(), inputs);
         if (const auto failure = report::exportBuildSheet(*options.sheetPath, sheet)) {
             return refused(io, failure->toStdString(), options.json);
         }
     }
-    io.out << (options.json ? teamJson(truss, analysis.value()) + '\n' : teamTable(truss, analysis.value()));
+    io.out << (options.json ? teamJson(description, analysis.value(), fixedWeights) + '\n'
+                            : teamTable(description, analysis.value(), fixedWeights));
     return exitDone;
 }
 
@@ -63,7 +82,7 @@ int runTeamTruss(const CalcOptions &options, const Streams &io)
     if (options.sweep) {
         return runTeamSweep(truss.value(), fixedWeights, options, io);
     }
-    return runTeamLoad(truss.value(), options, io);
+    return runTeamLoad(truss.value(), fixedWeights, options, io);
 }
 
 } // namespace trelicas

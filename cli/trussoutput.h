@@ -1,13 +1,15 @@
 #pragma once
 
-#include "truss/trussfile.h"
+#include "truss/trussanalysis.h"
 
+#include <cstdint>
 #include <string>
 
 namespace trelicas {
 
 // A team truss under one load as a readable table: one row per member (length, force by
-// statics, strands by the published rule), the strand total and the failure load.
-std::string teamTable(const TeamTruss &truss, const TeamAnalysis &analysis);
+// statics, strands by the published rule), the strand total, the total weight with the
+// bar and PVC, and the failure load of the bridge built with those strands.
+std::string teamTable(const TrussDescription &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights);
 
 } // namespace trelicas

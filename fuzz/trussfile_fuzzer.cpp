@@ -1,8 +1,10 @@
-// Reading a truss file, against answers found another way: a refusal names the file and
-// says something; an accepted truss has the counts a determinate truss must have (2 × nodes
-// = members + 3), no more nodes or members than allowed, no member of zero length, and
-// its solved forces and reactions hold every joint in equilibrium.
+// Reading a truss file and solving it, against answers found another way: a refusal names
+// the file and says something; a solved truss has the counts a determinate truss must have
+// (2 × nodes = members + 3), no more nodes or members than allowed, no member of zero
+// length, and its solved forces hold every joint but the supports in equilibrium; its
+// analysis counts every member or refuses naming one.
 #include "fuzzcommon.h"
+#include "truss/trussanalysis.h"
 #include "truss/trussfile.h"
 
 #include <cmath>
@@ -19,12 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(read.message().rfind("fuzz.json:", 0) == 0 && read.message().size() > 11);
         return 0;
     }
-    const trelicas::TeamTruss &truss = read.value();
-    const trelicas::PlaneTruss &t = truss.truss;
-    check(2 * t.nodes.size() == t.members.size() + 3);
+    const trelicas::TrussDescription &t = read.value().truss;
     check(t.nodes.size() <= trelicas::maximumTrussNodes && t.members.size() <= trelicas::maximumTrussMembers);
-    check(truss.nodeNames.size() == t.nodes.size());
-    // Equilibrium of every joint under the unit load, from the solved forces alone.
+    const trelicas::Checked<trelicas::UnitStatics> unit = trelicas::solveUnitStatics(t);
+    if (!unit.accepted()) {
+        check(!unit.message().empty());
+        return 0;
+    }
+    check(2 * t.nodes.size() == t.members.size() + 3);
+    // Equilibrium of every joint under the unit load, from the solved forces alone; the
+    // reactions are what the supports must give for the joints to balance.
     std::vector<double> fx(t.nodes.size(), 0.0), fy(t.nodes.size(), 0.0);
     double largest = 1;
     for (std::size_t i = 0; i < t.members.size(); ++i) {
@@ -32,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto &a = t.nodes[static_cast<std::size_t>(m.from)];
         const auto &b = t.nodes[static_cast<std::size_t>(m.to)];
         const double length = std::hypot(b.x - a.x, b.y - a.y);
-        check(length > 0);
-        const double force = truss.unit.memberForces.at(i);
+        check(length > 0 && length == unit.value().lengths.at(i));
+        const double force = unit.value().unitForces.at(i);
         largest = std::max(largest, std::fabs(force));
         // Tension pulls each end towards the other.
         fx[static_cast<std::size_t>(m.from)] += force * (b.x - a.x) / length;
@@ -41,20 +47,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fx[static_cast<std::size_t>(m.to)] -= force * (b.x - a.x) / length;
         fy[static_cast<std::size_t>(m.to)] -= force * (b.y - a.y) / length;
     }
-    fx[static_cast<std::size_t>(t.pinned)] += truss.unit.pinnedX;
-    fy[static_cast<std::size_t>(t.pinned)] += truss.unit.pinnedY;
-    fy[static_cast<std::size_t>(t.roller)] += truss.unit.rollerY;
-    for (const auto &load : t.loads) {
-        fx[static_cast<std::size_t>(load.node)] += load.fx;
-        fy[static_cast<std::size_t>(load.node)] += load.fy;
-    }
+    fy[static_cast<std::size_t>(t.load)] -= 1;
     for (std::size_t j = 0; j < t.nodes.size(); ++j) {
-        check(std::fabs(fx[j]) <= 1e-6 * largest && std::fabs(fy[j]) <= 1e-6 * largest);
+        const bool pin = static_cast<int>(j) == t.pin;
+        const bool roller = static_cast<int>(j) == t.roller;
+        check(pin || std::fabs(fx[j]) <= 1e-6 * largest);
+        check(pin || roller || std::fabs(fy[j]) <= 1e-6 * largest);
     }
-    const trelicas::Checked<trelicas::TeamAnalysis> analysis = trelicas::analyseTeamTruss(truss, 10);
-    check(analysis.accepted());
-    for (const trelicas::TeamMember &m : analysis.value().members) {
-        check(m.strands >= 1);
+    const trelicas::Checked<trelicas::TrussAnalysis> analysis =
+        trelicas::analyseTruss(t, unit.value(), 10, read.value().strand);
+    if (!analysis.accepted()) {
+        check(analysis.message().rfind("member ", 0) == 0 || analysis.message().rfind("the strand total", 0) == 0);
+        return 0;
+    }
+    for (const trelicas::MemberAnalysis &m : analysis.value().members) {
+        check(m.strands >= 1 && m.strands <= trelicas::maximumStrands);
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "reportexport.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -37,9 +39,11 @@ QFont sheetFont(ReportFont face, int points, bool bold = false)
     return font;
 }
 
-// The truss to scale in `area`, y upwards, with node letters; line widths from 0.6 to
-// 4 points by strands.
-void paintTruss(QPainter &painter, const BuildSheet &sheet, const QRectF &area)
+// The truss to scale in `area`, y upwards, with node names; line widths from 0.6 to
+// 4 points by strands. Each name sits in a white disc as wide as the name; the names'
+// size shrinks, a whole point at a time, until no two discs overlap. Returns false when
+// even the smallest size would overlap, and then draws no names.
+bool paintTruss(QPainter &painter, const BuildSheet &sheet, const QRectF &area)
 {
     double left = std::numeric_limits<double>::max(), right = -left, bottom = left, top = -left;
     for (const SheetNode &node : sheet.nodes) {
@@ -65,83 +69,184 @@ void paintTruss(QPainter &painter, const BuildSheet &sheet, const QRectF &area)
         painter.drawLine(at(sheet.nodes.at(static_cast<std::size_t>(member.from))),
                          at(sheet.nodes.at(static_cast<std::size_t>(member.to))));
     }
-    painter.setFont(sheetFont(ReportFont::report, 9, true));
-    for (const SheetNode &node : sheet.nodes) {
-        const QPointF point = at(node);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(point, 6, 6);
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(point.x() - 6, point.y() - 6, 12, 12), Qt::AlignCenter, text(node.name));
+    for (int points = 9; points >= 5; --points) {
+        const QFont font = sheetFont(ReportFont::report, points, true);
+        const QFontMetricsF metrics(font, painter.device());
+        std::vector<double> radii;
+        for (const SheetNode &node : sheet.nodes) {
+            radii.push_back(std::max(metrics.horizontalAdvance(text(node.name)), metrics.height()) / 2 + 1.5);
+        }
+        bool overlap = false;
+        for (std::size_t i = 0; i < sheet.nodes.size() && !overlap; ++i) {
+            for (std::size_t j = i + 1; j < sheet.nodes.size() && !overlap; ++j) {
+                const QPointF d = at(sheet.nodes[i]) - at(sheet.nodes[j]);
+                overlap = std::hypot(d.x(), d.y()) < radii[i] + radii[j];
+            }
+        }
+        if (overlap) {
+            continue;
+        }
+        painter.setFont(font);
+        for (std::size_t i = 0; i < sheet.nodes.size(); ++i) {
+            const QPointF point = at(sheet.nodes[i]);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::white);
+            painter.drawEllipse(point, radii[i], radii[i]);
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(point.x() - radii[i], point.y() - radii[i], 2 * radii[i], 2 * radii[i]),
+                             Qt::AlignCenter | Qt::TextDontClip, text(sheet.nodes[i].name));
+        }
+        return true;
     }
+    return false;
 }
 
-void paintSheet(QPaintDevice &device, const BuildSheet &sheet)
+constexpr double pageHeight = 842;
+constexpr double rowHeight = 13;
+
+// Lays the sheet out top to bottom, starting a new page wherever the next line would
+// pass the bottom margin; table headers repeat on each page.
+class SheetWriter
+{
+public:
+    SheetWriter(QPdfWriter &writer, QPainter &painter) : m_writer(writer), m_painter(painter) {}
+
+    double y() const { return m_y; }
+    void skip(double height) { m_y += height; }
+    // Room for `height` more points on this page, or a new page.
+    bool ensure(double height)
+    {
+        if (m_y + height <= pageHeight - margin) {
+            return false;
+        }
+        m_writer.newPage();
+        m_y = margin;
+        return true;
+    }
+
+private:
+    QPdfWriter &m_writer;
+    QPainter &m_painter;
+    double m_y = margin;
+};
+
+void paintSheet(QPdfWriter &device, const BuildSheet &sheet)
 {
     QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing);
-    double y = margin;
+    SheetWriter page(device, painter);
     painter.setPen(Qt::black);
     painter.setFont(sheetFont(ReportFont::title, 16, true));
-    painter.drawText(QRectF(margin, y, pageWidth - 2 * margin, 22), Qt::AlignLeft, text(sheet.title));
-    y += 30;
+    painter.drawText(QRectF(margin, page.y(), pageWidth - 2 * margin, 22), Qt::AlignLeft, text(sheet.title));
+    page.skip(30);
 
-    paintTruss(painter, sheet, QRectF(margin + 20, y + 10, pageWidth - 2 * margin - 40, 150));
-    y += 200;
+    const bool named = paintTruss(painter, sheet, QRectF(margin + 20, page.y() + 10, pageWidth - 2 * margin - 40, 150));
+    page.skip(200);
 
-    // The table: one row per member.
-    const double columns[] = {margin,       margin + 50,  margin + 125, margin + 215,
-                              margin + 290, margin + 385, margin + 460};
-    const char *headers[] = {
-        "Barra", "Compr. (cm)", "Esforço tabela", "Fios tabela", "Esforço estática", "Fios estática", ""};
-    painter.setFont(sheetFont(ReportFont::report, 9, true));
-    for (std::size_t c = 0; c < std::size(headers); ++c) {
-        painter.drawText(QPointF(columns[c], y), QString::fromUtf8(headers[c]));
-    }
-    y += 4;
-    painter.drawLine(QPointF(margin, y), QPointF(pageWidth - margin, y));
-    y += 13;
-    painter.setFont(sheetFont(ReportFont::report, 9));
-    for (const SheetMember &member : sheet.members) {
-        const std::string cells[] = {member.name,
-                                     member.length,
-                                     member.tableForce,
-                                     member.tableStrands,
-                                     member.checkForce,
-                                     member.checkStrands,
-                                     member.fewerByTheTable ? "faltam fios" : ""};
-        for (std::size_t c = 0; c < std::size(cells); ++c) {
-            painter.drawText(QPointF(columns[c], y), text(cells[c]));
+    // The table: one row per member. A team truss has no table's columns.
+    const std::vector<double> columns =
+        sheet.hasTable ? std::vector<double>{margin,       margin + 50,  margin + 125, margin + 215,
+                                             margin + 290, margin + 385, margin + 460}
+                       : std::vector<double>{margin, margin + 80, margin + 170, margin + 280};
+    const std::vector<const char *> headers =
+        sheet.hasTable ? std::vector<const char *>{"Barra",
+                                                   "Compr. (cm)",
+                                                   "Esforço tabela",
+                                                   "Fios tabela",
+                                                   "Esforço estática",
+                                                   "Fios estática",
+                                                   ""}
+                       : std::vector<const char *>{"Barra", "Compr. (cm)", "Esforço estática", "Fios"};
+    const auto header = [&] {
+        painter.setPen(Qt::black);
+        painter.setFont(sheetFont(ReportFont::report, 9, true));
+        for (std::size_t c = 0; c < headers.size(); ++c) {
+            painter.drawText(QPointF(columns[c], page.y()), QString::fromUtf8(headers[c]));
         }
-        y += 13;
+        page.skip(4);
+        painter.drawLine(QPointF(margin, page.y()), QPointF(pageWidth - margin, page.y()));
+        page.skip(rowHeight);
+        painter.setFont(sheetFont(ReportFont::report, 9));
+    };
+    header();
+    for (const SheetMember &member : sheet.members) {
+        if (page.ensure(rowHeight)) {
+            page.skip(rowHeight);
+            header();
+        }
+        const std::vector<std::string> cells =
+            sheet.hasTable
+                ? std::vector<std::string>{member.name,
+                                           member.length,
+                                           member.tableForce,
+                                           member.tableStrands,
+                                           member.checkForce,
+                                           member.checkStrands,
+                                           member.fewerByTheTable ? "faltam fios" : ""}
+                : std::vector<std::string>{member.name, member.length, member.checkForce, member.checkStrands};
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            painter.drawText(QPointF(columns[c], page.y()), text(cells[c]));
+        }
+        page.skip(rowHeight);
     }
-    y += 10;
+    page.skip(10);
 
-    painter.setFont(sheetFont(ReportFont::report, 10));
     std::vector<std::string> lines;
-    if (!sheet.tableTotals.empty()) {
+    if (sheet.hasTable) {
         lines.push_back("Total pela tabela: " + sheet.tableTotals);
+        lines.push_back("Total pela verificação: " + sheet.checkTotals);
+        lines.push_back("Ponte montada com os fios da tabela, ruptura prevista pela regra da tabela: " +
+                        sheet.tableFailure);
+        lines.push_back("Ponte montada com os fios da tabela, ruptura prevista pela estática: " + sheet.checkFailure);
+    } else {
+        lines.push_back("Total pela regra publicada: " + sheet.checkTotals);
     }
-    lines.push_back("Total pela verificação: " + sheet.checkTotals);
-    if (!sheet.tableFailure.empty()) {
-        lines.push_back("Carga de ruptura prevista pela tabela: " + sheet.tableFailure);
+    lines.push_back("Ponte montada com os fios da regra publicada, ruptura prevista: " + sheet.publishedFailure);
+    if (!sheet.safety.empty()) {
+        lines.push_back("Fios da regra publicada dimensionados para a carga vezes o fator de segurança " +
+                        sheet.safety + ".");
     }
-    lines.push_back("Carga de ruptura prevista pela verificação: " + sheet.checkFailure);
+    if (sheet.upward) {
+        lines.push_back("A carga age para cima.");
+    }
+    painter.setFont(sheetFont(ReportFont::report, 10));
     for (const std::string &line : lines) {
-        painter.drawText(QPointF(margin, y), text(line));
-        y += 15;
+        page.ensure(15);
+        painter.drawText(QRectF(margin, page.y() - 11, pageWidth - 2 * margin, 15), Qt::AlignLeft, text(line));
+        page.skip(15);
     }
-    y += 10;
+    std::vector<QString> notes;
+    for (const std::string &note : sheet.notes) {
+        notes.push_back(text(note));
+    }
+    if (!named) {
+        notes.push_back(QStringLiteral("Os nós estão próximos demais no desenho para levar os nomes; cada barra "
+                                       "tem na tabela os nomes dos seus dois nós."));
+    }
+    notes.push_back(
+        sheet.hasTable
+            ? QStringLiteral(
+                  "O que as colunas dizem. A tabela dimensiona cada barra pela regra fixa do modelo e trata toda "
+                  "barra comprimida como se tivesse 27,5 cm. A verificação calcula os esforços pela estática "
+                  "(equilíbrio de cada nó) na geometria real do modelo, em centímetros, e dimensiona as barras "
+                  "comprimidas com o próprio comprimento, pela regra publicada n = √(N·l² / (E'·r⁴)), E' = 279056, "
+                  "r = 0,09 cm; na tração, 4,267 kg por fio. Uma barra mais longa que 27,5 cm flamba antes e precisa "
+                  "de mais fios (marcadas \"faltam fios\" e em vermelho no desenho). Duas pontes: a montada com os "
+                  "fios da tabela e a montada com os fios da regra publicada.")
+            : QStringLiteral("Os esforços vêm da estática (equilíbrio de cada nó) na geometria da treliça, em "
+                             "centímetros; os fios, da regra publicada n = √(N·l² / (E'·r⁴)) na compressão, com o "
+                             "comprimento de cada barra, e da capacidade de um fio na tração."));
     painter.setFont(sheetFont(ReportFont::report, 9));
-    const QString note = QStringLiteral(
-        "O que as colunas dizem. A tabela dimensiona cada barra pela regra fixa do modelo e trata toda barra "
-        "comprimida como se tivesse 27,5 cm. A verificação calcula os esforços pela estática (equilíbrio de cada nó) "
-        "na geometria real do modelo, em centímetros, e dimensiona as barras comprimidas com o próprio comprimento, "
-        "pela regra publicada n = √(N·l² / (E'·r⁴)), E' = 279056, r = 0,09 cm; na tração, 4,267 kg por fio. Uma barra "
-        "mais longa que 27,5 cm flamba antes e precisa de mais fios (marcadas \"faltam fios\" e em vermelho no "
-        "desenho). As cargas de ruptura valem para a ponte montada com os fios da tabela.");
-    painter.drawText(QRectF(margin, y, pageWidth - 2 * margin, 200), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                     note);
+    page.skip(10);
+    for (const QString &note : notes) {
+        const QRectF room(margin, 0, pageWidth - 2 * margin, pageHeight);
+        const double height =
+            painter.boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, note).height();
+        page.ensure(height);
+        painter.drawText(QRectF(margin, page.y() - 9, pageWidth - 2 * margin, height + 2),
+                         Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, note);
+        page.skip(height + 6);
+    }
 }
 
 } // namespace

@@ -14,17 +14,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace trelicas::report {
 
 namespace {
 
-// A round step for about `wanted` ticks over `span`.
+// A round step of 1, 2 or 5 times a power of ten for about `wanted` ticks over `span`.
 double tickStep(double span, int wanted)
 {
-    const double raw = std::max(span, 1e-9) / wanted;
+    const double raw = span / wanted;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+    for (double factor : {1.0, 2.0, 5.0}) {
         if (raw <= factor * power) {
             return factor * power;
         }
@@ -37,7 +38,45 @@ QString number(double value)
     return QString::number(value, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-void paintPlot(QPainter &painter, const QRectF &page, const std::vector<SweepPoint> &points)
+} // namespace
+
+std::vector<double> axisTicks(double low, double high, int most)
+{
+    std::vector<double> ticks;
+    if (!(high > low) || !std::isfinite(high - low) || most < 1) {
+        ticks.push_back(low);
+        return ticks;
+    }
+    // Whole multiples of the step, counted by index: adding a step that the values'
+    // magnitude swallows would never reach the end.
+    double step = tickStep(high - low, most);
+    for (int doubled = 0; ticks.empty() && doubled < 64 && step > 0 && std::isfinite(step); ++doubled, step *= 2) {
+        const double first = std::ceil(low / step);
+        const double last = std::floor(high / step);
+        if (!(last - first < most)) {
+            continue;
+        }
+        // Counted by an integer: past 2^53 adding one to the multiple changes nothing.
+        const auto count = static_cast<int>(last - first);
+        for (int i = 0; i <= count; ++i) {
+            const double tick = (first + i) * step;
+            if (ticks.empty() || tick > ticks.back()) {
+                ticks.push_back(tick);
+            }
+        }
+        if (ticks.empty()) {
+            ticks.push_back(low);
+        }
+    }
+    if (ticks.empty()) {
+        ticks.push_back(low);
+    }
+    return ticks;
+}
+
+namespace {
+
+void paintPlot(QPainter &painter, const QRectF &page, const std::vector<SweepPoint> &points, bool hasTable)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(page, Qt::white);
@@ -46,8 +85,11 @@ void paintPlot(QPainter &painter, const QRectF &page, const std::vector<SweepPoi
     for (const SweepPoint &p : points) {
         y1 = std::max({y1, p.tableStrands, p.tableWeight, p.checkStrands, p.checkWeight});
     }
-    if (x1 <= x0) {
-        x1 = x0 + 1;
+    if (!(x1 - x0 > 0) || x0 + (x1 - x0) / 1000 == x0) {
+        // One load, or loads too close for the axis: a window around them.
+        const double half = std::max(std::fabs(x0) * 0.01, 0.5);
+        x0 -= half;
+        x1 = points.back().load + half;
     }
     const auto at = [&](double x, double y) {
         return QPointF(plot.left() + (x - x0) / (x1 - x0) * plot.width(),
@@ -58,13 +100,11 @@ void paintPlot(QPainter &painter, const QRectF &page, const std::vector<SweepPoi
     painter.setFont(font);
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(plot);
-    const double xStep = tickStep(x1 - x0, 8);
-    for (double x = std::ceil(x0 / xStep) * xStep; x <= x1 + 1e-9; x += xStep) {
+    for (const double x : axisTicks(x0, x1, 10)) {
         painter.drawLine(at(x, y0), at(x, y0) + QPointF(0, 4));
         painter.drawText(QRectF(at(x, y0).x() - 40, plot.bottom() + 6, 80, 14), Qt::AlignHCenter, number(x));
     }
-    const double yStep = tickStep(y1 - y0, 8);
-    for (double y = 0; y <= y1 + 1e-9; y += yStep) {
+    for (const double y : axisTicks(y0, y1, 10)) {
         painter.drawLine(at(x0, y), at(x0, y) - QPointF(4, 0));
         painter.drawText(QRectF(plot.left() - 66, at(x0, y).y() - 7, 60, 14), Qt::AlignRight, number(y));
     }
@@ -88,24 +128,36 @@ void paintPlot(QPainter &painter, const QRectF &page, const std::vector<SweepPoi
         Qt::PenStyle style;
         const char *name;
     };
-    const Series series[] = {
+    const Series modelSeries[] = {
         {&SweepPoint::tableStrands, QColor(30, 80, 200), Qt::SolidLine, "Fios pela tabela"},
         {&SweepPoint::checkStrands, QColor(200, 30, 30), Qt::SolidLine, "Fios pela verificação"},
         {&SweepPoint::tableWeight, QColor(30, 80, 200), Qt::DashLine, "Peso total pela tabela (g)"},
         {&SweepPoint::checkWeight, QColor(200, 30, 30), Qt::DashLine, "Peso total pela verificação (g)"},
     };
+    // A team truss has no table: only the published rule's strands.
+    const Series teamSeries[] = {
+        {&SweepPoint::checkStrands, QColor(200, 30, 30), Qt::SolidLine, "Fios pela regra publicada"},
+        {&SweepPoint::checkWeight, QColor(200, 30, 30), Qt::DashLine, "Peso total pela regra publicada (g)"},
+    };
+    const std::span<const Series> shown =
+        hasTable ? std::span<const Series>(modelSeries) : std::span<const Series>(teamSeries);
     font.setPointSize(9);
     font.setBold(false);
     painter.setFont(font);
     double legendY = plot.top() + 8;
-    for (const Series &s : series) {
-        QPainterPath path(at(points.front().load, points.front().*s.value));
-        for (const SweepPoint &p : points) {
-            path.lineTo(at(p.load, p.*s.value));
-        }
+    for (const Series &s : shown) {
         painter.setPen(QPen(s.colour, 1.5, s.style));
+        if (points.size() == 1) {
+            painter.setBrush(s.colour);
+            painter.drawEllipse(at(points.front().load, points.front().*s.value), 3, 3);
+        } else {
+            QPainterPath path(at(points.front().load, points.front().*s.value));
+            for (const SweepPoint &p : points) {
+                path.lineTo(at(p.load, p.*s.value));
+            }
+            painter.drawPath(path);
+        }
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(path);
         painter.drawLine(QPointF(plot.left() + 10, legendY + 6), QPointF(plot.left() + 40, legendY + 6));
         painter.setPen(Qt::black);
         painter.drawText(QPointF(plot.left() + 46, legendY + 10), QString::fromUtf8(s.name));
@@ -113,7 +165,7 @@ void paintPlot(QPainter &painter, const QRectF &page, const std::vector<SweepPoi
     }
 }
 
-QByteArray plotBytes(const QString &path, const std::vector<SweepPoint> &points)
+QByteArray plotBytes(const QString &path, const std::vector<SweepPoint> &points, bool hasTable)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -124,12 +176,12 @@ QByteArray plotBytes(const QString &path, const std::vector<SweepPoint> &points)
         writer.setResolution(72);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
         QPainter painter(&writer);
-        paintPlot(painter, QRectF(0, 0, 842, 595), points);
+        paintPlot(painter, QRectF(0, 0, 842, 595), points, hasTable);
     } else {
         QImage image(1200, 800, QImage::Format_RGB32);
         {
             QPainter painter(&image);
-            paintPlot(painter, QRectF(image.rect()), points);
+            paintPlot(painter, QRectF(image.rect()), points, hasTable);
         }
         image.save(&buffer, "PNG");
     }
@@ -138,13 +190,13 @@ QByteArray plotBytes(const QString &path, const std::vector<SweepPoint> &points)
 
 } // namespace
 
-std::optional<QString> exportSweepPlot(const QString &path, const std::vector<SweepPoint> &points)
+std::optional<QString> exportSweepPlot(const QString &path, const std::vector<SweepPoint> &points, bool hasTable)
 {
     QSaveFile file(path);
     if (points.empty()) {
         return QStringLiteral("Unable to create file \"%1\"").arg(path);
     }
-    return writeAtomically(file, [&] { return plotBytes(path, points); });
+    return writeAtomically(file, [&] { return plotBytes(path, points, hasTable); });
 }
 
 } // namespace trelicas::report

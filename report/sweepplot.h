@@ -17,9 +17,16 @@ struct SweepPoint
     double checkWeight;
 };
 
-// Draws the four curves against the load with axes, units and a legend in Portuguese, as
-// PNG or PDF by the extension of `path` (PDF for ".pdf", PNG otherwise), written
-// atomically. Returns the error text on failure.
-[[nodiscard]] std::optional<QString> exportSweepPlot(const QString &path, const std::vector<SweepPoint> &points);
+// Draws the curves against the load with axes, units and a legend in Portuguese, as PNG
+// or PDF by the extension of `path` (PDF for ".pdf", PNG otherwise), written atomically:
+// the four of a model's two bridges with `hasTable`, else the published rule's two (a
+// team truss has no table). A single load is drawn as points. Returns the error text on
+// failure.
+[[nodiscard]] std::optional<QString> exportSweepPlot(const QString &path, const std::vector<SweepPoint> &points,
+                                                     bool hasTable = true);
+
+// Round tick values for the axis from `low` to `high`: at most `most` of them, for any
+// range (found in a bounded number of steps).
+std::vector<double> axisTicks(double low, double high, int most);
 
 } // namespace trelicas::report

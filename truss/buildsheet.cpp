@@ -2,18 +2,21 @@
 
 #include "modelcatalogue.h"
 #include "numberformat.h"
-#include "trussfile.h"
+
+#include <cmath>
 
 namespace trelicas {
 
 namespace {
 
-std::string failureText(const std::optional<FailurePrediction> &prediction, const std::string &separator)
+std::string failureText(const TrussDescription &truss, const std::optional<FailureLoad> &failure,
+                        const std::string &separator)
 {
-    if (!prediction) {
+    if (!failure) {
         return "nenhuma barra carregada";
     }
-    return formatFixed2(prediction->load, separator) + " kg (" + memberName(*prediction->member) + ")";
+    return formatFixed2(failure->load, separator) + " kg (" + memberNameOf(truss, failure->member) + ")" +
+           (failure->upward ? ", para cima" : "");
 }
 
 std::string totalsText(long long strands, long long weight)
@@ -21,78 +24,103 @@ std::string totalsText(long long strands, long long weight)
     return std::to_string(strands) + " fios, " + std::to_string(weight) + " g";
 }
 
+std::optional<FailureLoad> asFailureLoad(const std::optional<FailurePrediction> &prediction, const ModelEntry &model)
+{
+    if (!prediction) {
+        return std::nullopt;
+    }
+    const auto rows = model.table.members;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (&rows[i] == prediction->member) {
+            return FailureLoad{prediction->load, i, prediction->upward};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::string sheetNoteText(const TrussDescription &truss, const PlausibilityNote &note,
+                          const std::string &decimalSeparator)
+{
+    switch (note.kind) {
+    case PlausibilityNote::Kind::shortSpan:
+        return "O vão tem só " + formatFixed2(note.value, decimalSeparator) +
+               " cm: as coordenadas estão mesmo em centímetros?";
+    case PlausibilityNote::Kind::longSpan:
+        return "O vão tem " + formatFixed2(note.value, decimalSeparator) +
+               " cm, mais de 10 m: as coordenadas estão mesmo em centímetros?";
+    case PlausibilityNote::Kind::manyStrands:
+        return "A barra " + memberNameOf(truss, note.member) + " precisa de " +
+               std::to_string(static_cast<long long>(note.value)) +
+               " fios, mais de 1000: a carga está mesmo em kg e as coordenadas em cm?";
+    case PlausibilityNote::Kind::nearMechanism:
+        return "O nó carregado está a " + formatFixed2(note.value, decimalSeparator) +
+               " cm da reta das suas duas barras: a treliça é quase um mecanismo e os esforços são enormes.";
+    }
+    return {};
+}
+
+BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &analysis, const SheetInputs &inputs)
+{
+    const std::string &separator = inputs.decimalSeparator;
+    BuildSheet sheet;
+    sheet.hasTable = analysis.hasTable();
+    sheet.title = "Folha de montagem - " + (truss.name.empty() ? std::string("treliça da equipe") : truss.name) +
+                  ", carga de " + inputs.loadText + " kg";
+    for (const TrussDescription::Node &node : truss.nodes) {
+        sheet.nodes.push_back({node.name, node.x, node.y});
+    }
+    for (std::size_t i = 0; i < analysis.members.size(); ++i) {
+        const MemberAnalysis &m = analysis.members[i];
+        SheetMember member;
+        member.name = memberNameOf(truss, i);
+        member.from = truss.members[i].from;
+        member.to = truss.members[i].to;
+        member.length = formatFixed2(m.length, separator);
+        member.checkForce = formatFixed2(m.force + 0.0, separator);
+        member.checkStrands = std::to_string(m.strands);
+        member.strands = m.strands;
+        member.fewerByTheTable = false;
+        if (sheet.hasTable) {
+            member.tableForce = formatFixed2(inputs.tableForces.at(i) + 0.0, separator);
+            member.tableStrands = std::to_string(m.tableStrands);
+            member.strands = m.tableStrands;
+            member.fewerByTheTable = m.tableStrands < m.strands;
+        }
+        sheet.members.push_back(std::move(member));
+    }
+    if (sheet.hasTable) {
+        sheet.tableTotals = totalsText(*analysis.tableStrandTotal, *analysis.tableStrandTotal + inputs.fixedWeights);
+        sheet.tableFailure = failureText(truss, inputs.tableRuleFailure, separator);
+        sheet.checkFailure = failureText(truss, analysis.tableStrandsFailure, separator);
+    }
+    sheet.checkTotals = totalsText(analysis.strandTotal, analysis.strandTotal + inputs.fixedWeights);
+    sheet.publishedFailure = failureText(truss, analysis.failure, separator);
+    if (analysis.safety != 1) {
+        sheet.safety = formatGeneral(analysis.safety, separator);
+    }
+    sheet.upward = std::signbit(analysis.load);
+    for (const PlausibilityNote &note : analysis.notes) {
+        sheet.notes.push_back(sheetNoteText(truss, note, separator));
+    }
+    return sheet;
+}
 
 BuildSheet buildSheetOf(const Calculation &calculation, const DesignCheck &check, const FailureLoads &failure,
                         const std::string &decimalSeparator)
 {
     const ModelRun &run = calculation.models.at(0);
     const ModelEntry &model = *modelNumbered(run.modelNumber);
-    BuildSheet sheet;
-    sheet.title =
-        "Folha de montagem - Modelo " + std::to_string(model.number) + ", carga de " + calculation.report[0] + " kg";
-    for (const GeometryNode &node : model.geometry.nodes) {
-        sheet.nodes.push_back({std::string(1, node.name), node.x, node.y});
+    SheetInputs inputs;
+    inputs.loadText = calculation.report[0];
+    inputs.decimalSeparator = decimalSeparator;
+    inputs.fixedWeights = calculation.fixedWeights();
+    for (const MemberCheck &member : check.members) {
+        inputs.tableForces.push_back(member.tableForce);
     }
-    const auto indexOf = [&](char name) {
-        for (std::size_t i = 0; i < model.geometry.nodes.size(); ++i) {
-            if (model.geometry.nodes[i].name == name) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    };
-    for (std::size_t i = 0; i < run.members.size(); ++i) {
-        const MemberResult &result = run.members[i];
-        const MemberCheck &checked = check.members.at(i);
-        SheetMember member;
-        member.name = memberName(*result.row);
-        member.from = indexOf(result.row->from);
-        member.to = indexOf(result.row->to);
-        member.length = formatFixed2(checked.length, decimalSeparator);
-        member.tableForce = formatFixed2(checked.tableForce + 0.0, decimalSeparator);
-        member.tableStrands = std::to_string(checked.tableStrands);
-        member.checkForce = formatFixed2(checked.staticsForce + 0.0, decimalSeparator);
-        member.checkStrands = std::to_string(checked.checkStrands);
-        member.strands = checked.tableStrands;
-        member.fewerByTheTable = checked.tableStrands < checked.checkStrands;
-        sheet.members.push_back(std::move(member));
-    }
-    const std::int64_t fixed = calculation.fixedWeights();
-    sheet.tableTotals = totalsText(check.tableStrandTotal, check.tableStrandTotal + fixed);
-    sheet.checkTotals = totalsText(check.checkStrandTotal, check.checkStrandTotal + fixed);
-    sheet.tableFailure = failureText(failure.table, decimalSeparator);
-    sheet.checkFailure = failureText(failure.check, decimalSeparator);
-    return sheet;
-}
-
-BuildSheet buildSheetOf(const TeamTruss &truss, const TeamAnalysis &analysis, const std::string &loadText,
-                        const std::string &decimalSeparator)
-{
-    BuildSheet sheet;
-    sheet.title = "Folha de montagem - " + (truss.name.empty() ? std::string("treliça da equipe") : truss.name) +
-                  ", carga de " + loadText + " kg";
-    for (std::size_t i = 0; i < truss.nodeNames.size(); ++i) {
-        sheet.nodes.push_back({truss.nodeNames[i], truss.truss.nodes[i].x, truss.truss.nodes[i].y});
-    }
-    for (std::size_t i = 0; i < analysis.members.size(); ++i) {
-        const TeamMember &m = analysis.members[i];
-        SheetMember member;
-        member.name = m.name;
-        member.from = truss.truss.members[i].from;
-        member.to = truss.truss.members[i].to;
-        member.length = formatFixed2(m.length, decimalSeparator);
-        member.checkForce = formatFixed2(m.force, decimalSeparator);
-        member.checkStrands = std::to_string(m.strands);
-        member.strands = m.strands;
-        member.fewerByTheTable = false;
-        sheet.members.push_back(std::move(member));
-    }
-    sheet.checkTotals = std::to_string(analysis.strandTotal) + " fios";
-    sheet.checkFailure = analysis.failureLoad ? formatFixed2(*analysis.failureLoad, decimalSeparator) + " kg (" +
-                                                    analysis.members[analysis.failingMember].name + ")"
-                                              : "nenhuma barra carregada";
-    return sheet;
+    inputs.tableRuleFailure = asFailureLoad(failure.table, model);
+    return buildSheetOf(modelDescription(model), check.analysis, inputs);
 }
 
 } // namespace trelicas

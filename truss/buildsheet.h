@@ -3,7 +3,9 @@
 #include "calculation.h"
 #include "designcheck.h"
 #include "failureload.h"
+#include "trussanalysis.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,8 +13,9 @@
 namespace trelicas {
 
 // What a team needs at the workbench for one truss under one load: its shape in cm, every
-// member's length, force and strands by the table and by the check, the totals and the
-// predicted failure loads. Texts are ready to print, with the run's decimal separator.
+// member's length, force and strands (by the table where there is one, and by the
+// published rule), the totals, what each bridge would hold and the plausibility notes.
+// Texts are ready to print, with the run's decimal separator.
 struct SheetNode
 {
     std::string name;
@@ -30,31 +33,47 @@ struct SheetMember
     std::string tableStrands;
     std::string checkForce;
     std::string checkStrands;
-    long long strands;    // drawn: the table's where there is one, else the check's
-    bool fewerByTheTable; // the table gives fewer strands than the check
+    long long strands;    // drawn: the table's where there is one, else the published rule's
+    bool fewerByTheTable; // the table gives fewer strands than the published rule
 };
 
 struct BuildSheet
 {
     std::string title;
+    bool hasTable = false;
     std::vector<SheetNode> nodes;
     std::vector<SheetMember> members;
     std::string tableTotals; // "97 fios, 247 g", empty without a table
     std::string checkTotals;
+    // Built with the table's strands: by the table's own rule and by statics (models only).
     std::string tableFailure; // "10,68 kg (D–F)"
     std::string checkFailure;
+    // Built with the published rule's strands.
+    std::string publishedFailure;
+    std::string safety;             // "1,5", empty for a factor of 1
+    bool upward = false;            // the load acts upwards
+    std::vector<std::string> notes; // plausibility, in Portuguese
 };
 
-struct TeamTruss;
-struct TeamAnalysis;
-
-// The sheet of a team's own truss: no table, so the table's columns stay empty.
-BuildSheet buildSheetOf(const TeamTruss &truss, const TeamAnalysis &analysis, const std::string &loadText,
-                        const std::string &decimalSeparator);
+// The one builder: any truss and its analysis. `tableForces` (kg, member order) and
+// `tableRuleFailure` only where the truss has a table; `fixedWeights` the bar and PVC (g).
+struct SheetInputs
+{
+    std::string loadText; // the load as typed back, a magnitude
+    std::string decimalSeparator = ".";
+    std::int64_t fixedWeights = 0;
+    std::vector<double> tableForces;
+    std::optional<FailureLoad> tableRuleFailure;
+};
+BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &analysis, const SheetInputs &inputs);
 
 // The sheet of one model of a complete calculation, with its design check and failure
 // loads.
 BuildSheet buildSheetOf(const Calculation &calculation, const DesignCheck &check, const FailureLoads &failure,
                         const std::string &decimalSeparator);
+
+// A plausibility note in Portuguese, for the sheet.
+std::string sheetNoteText(const TrussDescription &truss, const PlausibilityNote &note,
+                          const std::string &decimalSeparator);
 
 } // namespace trelicas

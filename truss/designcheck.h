@@ -3,6 +3,8 @@
 #include "checked.h"
 #include "modelcatalogue.h"
 #include "statics.h"
+#include "strandrule.h"
+#include "trussanalysis.h"
 
 #include <cstdint>
 #include <vector>
@@ -29,33 +31,29 @@ struct DesignCheck
     std::vector<MemberCheck> members;
     long long tableStrandTotal = 0;
     long long checkStrandTotal = 0;
+    // The model as any truss: statics, the published rule's strands, both bridges'
+    // failure loads and the plausibility notes.
+    TrussAnalysis analysis;
 };
 
 // The constants of the strand rule published for these competitions.
 namespace publishedRule {
-inline constexpr double tensionCapacity = 4.267; // kg per strand
-inline constexpr double modulus = 279056.0;      // E', kg/cm²
-inline constexpr double radius = 0.09;           // cm, of one strand
-// E' · r⁴: a bundle of n strands buckles over l cm under n² · E' · r⁴ / l² kg.
+inline constexpr double tensionCapacity = publishedStrand.capacity; // kg per strand
+inline constexpr double modulus = publishedStrand.modulus;          // E', kg/cm²
+inline constexpr double radius = publishedStrand.radius;            // cm, of one strand
 constexpr double bucklingStiffness()
 {
-    return modulus * radius * radius * radius * radius;
+    return publishedStrand.bucklingStiffness();
 }
 } // namespace publishedRule
 
-// The published strand rule in double precision, for force N (kg) and length l (cm):
-// tension ceil(N ÷ 4.267), compression ceil(√(−N·l² ÷ (279056 × 0.09⁴))); at least 1. A
-// quotient within a few ulps of a whole number counts as that number.
+// The published strand rule with the published strand (see strandsByRule); no limit.
 long long publishedStrands(double force, double length);
-// The same rule for a strand of another tension capacity (kg) and E' · r⁴ (kg·cm²).
-long long strandsByRule(double force, double length, double tensionCapacity, double bucklingStiffness);
 
-// A model's member forces and reactions under 1 kg at its loaded node, solved once.
-const StaticsSolution &unitStatics(const ModelEntry &model);
-
-// A member's statics force under `forca` kg from its force under 1 kg: +0 for a zero
-// member, whose unit force is only statics' rounding of 0 (not -5.55e-17).
-double staticsForceAt(double unitForce, double forca);
+// A model as any truss: its geometry's nodes by letter, its members in table order.
+const TrussDescription &modelDescription(const ModelEntry &model);
+// Its statics under 1 kg at its loaded node, solved once.
+const UnitStatics &modelUnitStatics(const ModelEntry &model);
 
 // A model as a plane truss in centimetres under load `forca` (kg) downwards at its
 // loaded node; members in table order.
@@ -67,10 +65,11 @@ struct DesignTotals
     long long tableStrandTotal = 0;
     long long checkStrandTotal = 0;
 };
-Checked<DesignTotals> designTotals(const ModelEntry &model, double forca);
+Checked<DesignTotals> designTotals(const ModelEntry &model, double forca, double safety = 1);
 
-// Checks a model under load `forca` (kg, finite). Refuses a force whose table counts
-// would pass 2147483647.
-Checked<DesignCheck> checkDesign(const ModelEntry &model, double forca);
+// Checks a model under load `forca` (kg, finite), the published rule's strands sized for
+// forca × safety. Refuses a force whose table counts would pass 2147483647, and what the
+// analysis refuses.
+Checked<DesignCheck> checkDesign(const ModelEntry &model, double forca, double safety = 1);
 
 } // namespace trelicas

@@ -61,4 +61,10 @@ std::string filledIn(std::string_view text, const std::vector<std::string> &argu
     return result;
 }
 
+Rejection outOfRange(std::string_view forceText, std::string_view reason)
+{
+    return refusal(translatable("Calculation", "\"%1\" is out of range: %2"),
+                   {std::string(forceText), std::string(reason)});
+}
+
 } // namespace trelicas

@@ -1,21 +1,104 @@
 #include "statics.h"
 
-#include <Eigen/Dense>
+#include <Eigen/SparseCore>
+#include <Eigen/SparseLU>
+#include <Eigen/SparseQR>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace trelicas {
 
 namespace {
 
-// Below this ratio of the smallest to the largest singular value the equations are
-// taken as singular: the truss is a mechanism or nearly one.
+// Below this ratio of the smallest to the largest pivot of the rank-revealing
+// factorization the equations have full rank but the forces would be mostly rounding.
 constexpr double smallestConditionRatio = 1e-10;
+
+// Up to this estimate of the condition number LU's answer is taken as it is; beyond it
+// the rank-revealing QR decides between a mechanism, an ill-conditioned truss and one
+// that is merely stiff in an odd way.
+constexpr double largestPlainCondition = 1e8;
+
+using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
+
+// Two steps of refinement with the residual in extended precision bring the forces to
+// within an ulp or so of the exact ones, whatever the ordering: a force of exactly
+// 6.875 kg prints 6.88, not the 6.87 of 6.8749999999999964.
+template<class Solver>
+Eigen::VectorXd refinedSolution(Solver &solver, const SparseMatrix &equations, const Eigen::VectorXd &loads)
+{
+    Eigen::VectorXd solution = solver.solve(loads);
+    std::vector<long double> residual(static_cast<std::size_t>(loads.size()));
+    Eigen::VectorXd rounded(loads.size());
+    for (int step = 0; step < 2 && solver.info() == Eigen::Success && solution.allFinite(); ++step) {
+        residual.assign(loads.data(), loads.data() + loads.size());
+        for (Eigen::Index k = 0; k < equations.outerSize(); ++k) {
+            for (SparseMatrix::InnerIterator entry(equations, k); entry; ++entry) {
+                residual[static_cast<std::size_t>(entry.row())] -=
+                    static_cast<long double>(entry.value()) * static_cast<long double>(solution(k));
+            }
+        }
+        for (Eigen::Index i = 0; i < rounded.size(); ++i) {
+            rounded(i) = static_cast<double>(residual[static_cast<std::size_t>(i)]);
+        }
+        solution += solver.solve(rounded);
+    }
+    return solution;
+}
+
+// ‖A‖₁ × a lower bound of ‖A⁻¹‖₁ from two solves with fixed ±1 vectors: it misses a
+// bad condition only by bad luck, and then QR is not asked, but LU's answer still holds.
+template<class Solver>
+double conditionEstimate(Solver &solver, const SparseMatrix &equations)
+{
+    double norm = 0;
+    for (Eigen::Index k = 0; k < equations.outerSize(); ++k) {
+        double column = 0;
+        for (SparseMatrix::InnerIterator entry(equations, k); entry; ++entry) {
+            column += std::fabs(entry.value());
+        }
+        norm = std::max(norm, column);
+    }
+    const Eigen::Index n = equations.rows();
+    double inverse = 0;
+    for (int pattern = 0; pattern < 2; ++pattern) {
+        Eigen::VectorXd v(n);
+        for (Eigen::Index i = 0; i < n; ++i) {
+            const auto mixed = static_cast<std::uint32_t>(i) * 2654435761U;
+            v(i) = pattern == 0 || (mixed >> 16) % 2 == 0 ? 1.0 : -1.0;
+        }
+        const Eigen::VectorXd y = solver.solve(v);
+        if (solver.info() != Eigen::Success || !y.allFinite()) {
+            return INFINITY;
+        }
+        inverse = std::max(inverse, y.lpNorm<1>() / static_cast<double>(n));
+    }
+    return norm * inverse;
+}
 
 } // namespace
 
-Checked<StaticsSolution> solveStatics(const PlaneTruss &truss)
+struct StaticsFactorization::Workspace
+{
+    Eigen::SparseLU<SparseMatrix, Eigen::COLAMDOrdering<int>> lu;
+    Eigen::SparseQR<SparseMatrix, Eigen::COLAMDOrdering<int>> qr;
+    bool luAnalysed = false;
+    bool qrAnalysed = false;
+    std::vector<PlaneTruss::Member> members;
+    int pinned = -1;
+    int roller = -1;
+    std::size_t nodes = 0;
+    bool analysed = false;
+};
+
+StaticsFactorization::StaticsFactorization() : m_workspace(std::make_unique<Workspace>()) {}
+StaticsFactorization::~StaticsFactorization() = default;
+
+Checked<StaticsSolution> StaticsFactorization::solve(const PlaneTruss &truss)
 {
     const auto nodes = static_cast<Eigen::Index>(truss.nodes.size());
     const auto members = static_cast<Eigen::Index>(truss.members.size());
@@ -26,26 +109,32 @@ Checked<StaticsSolution> solveStatics(const PlaneTruss &truss)
     }
 
     // Row 2j is the x equilibrium of joint j, row 2j + 1 its y equilibrium. A member in
-    // tension pulls each of its joints towards the other one.
-    Eigen::MatrixXd equations = Eigen::MatrixXd::Zero(2 * nodes, unknowns);
+    // tension pulls each of its joints towards the other one. Every entry is stored, zero
+    // or not, so that moved nodes keep the pattern the ordering was found for.
+    std::vector<Eigen::Triplet<double, int>> entries;
+    entries.reserve(static_cast<std::size_t>(4 * members + 3));
     for (Eigen::Index k = 0; k < members; ++k) {
         const PlaneTruss::Member &m = truss.members[static_cast<std::size_t>(k)];
         const PlaneTruss::Node &a = truss.nodes[static_cast<std::size_t>(m.from)];
         const PlaneTruss::Node &b = truss.nodes[static_cast<std::size_t>(m.to)];
         const double length = std::hypot(b.x - a.x, b.y - a.y);
-        if (length == 0) {
+        if (length == 0 || !std::isfinite(length)) {
             return Rejection{"the truss has a member of zero length"};
         }
         const double ux = (b.x - a.x) / length;
         const double uy = (b.y - a.y) / length;
-        equations(2 * m.from, k) += ux;
-        equations(2 * m.from + 1, k) += uy;
-        equations(2 * m.to, k) -= ux;
-        equations(2 * m.to + 1, k) -= uy;
+        const auto column = static_cast<int>(k);
+        entries.emplace_back(2 * m.from, column, ux);
+        entries.emplace_back(2 * m.from + 1, column, uy);
+        entries.emplace_back(2 * m.to, column, -ux);
+        entries.emplace_back(2 * m.to + 1, column, -uy);
     }
-    equations(2 * truss.pinned, members) = 1;
-    equations(2 * truss.pinned + 1, members + 1) = 1;
-    equations(2 * truss.roller + 1, members + 2) = 1;
+    entries.emplace_back(2 * truss.pinned, static_cast<int>(members), 1.0);
+    entries.emplace_back(2 * truss.pinned + 1, static_cast<int>(members + 1), 1.0);
+    entries.emplace_back(2 * truss.roller + 1, static_cast<int>(members + 2), 1.0);
+    SparseMatrix equations(2 * nodes, unknowns);
+    equations.setFromTriplets(entries.begin(), entries.end());
+    equations.makeCompressed();
 
     Eigen::VectorXd loads = Eigen::VectorXd::Zero(2 * nodes);
     for (const PlaneTruss::Load &load : truss.loads) {
@@ -53,13 +142,49 @@ Checked<StaticsSolution> solveStatics(const PlaneTruss &truss)
         loads(2 * load.node + 1) -= load.fy;
     }
 
-    // Divide and conquer: the same singular values, far faster on a large truss.
-    const Eigen::BDCSVD<Eigen::MatrixXd> svd(equations);
-    const Eigen::VectorXd &singular = svd.singularValues();
-    if (singular(0) == 0 || singular(singular.size() - 1) / singular(0) < smallestConditionRatio) {
-        return Rejection{"the truss is not stable: its joint equations are singular"};
+    Workspace &w = *m_workspace;
+    const bool samePattern = w.analysed && w.nodes == truss.nodes.size() && w.pinned == truss.pinned &&
+                             w.roller == truss.roller && w.members.size() == truss.members.size() &&
+                             std::equal(w.members.begin(), w.members.end(), truss.members.begin(),
+                                        [](const auto &p, const auto &q) { return p.from == q.from && p.to == q.to; });
+    if (!samePattern) {
+        w.members = truss.members;
+        w.nodes = truss.nodes.size();
+        w.pinned = truss.pinned;
+        w.roller = truss.roller;
+        w.analysed = true;
+        w.luAnalysed = false;
+        w.qrAnalysed = false;
     }
-    const Eigen::VectorXd solution = equations.fullPivLu().solve(loads);
+    if (!w.luAnalysed) {
+        w.lu.analyzePattern(equations);
+        w.luAnalysed = true;
+    }
+    w.lu.factorize(equations);
+    Eigen::VectorXd solution;
+    if (w.lu.info() == Eigen::Success && conditionEstimate(w.lu, equations) <= largestPlainCondition) {
+        solution = refinedSolution(w.lu, equations, loads);
+    }
+    if (solution.size() == 0 || !solution.allFinite()) {
+        if (!w.qrAnalysed) {
+            w.qr.analyzePattern(equations);
+            w.qrAnalysed = true;
+        }
+        // The default threshold scales with the matrix: 20 (rows + columns) ε times the
+        // largest column norm. A pivot below it means a column depends on the others.
+        w.qr.factorize(equations);
+        if (w.qr.info() != Eigen::Success || w.qr.rank() < unknowns) {
+            return Rejection{"the truss is not stable: its joint equations are singular"};
+        }
+        const Eigen::VectorXd pivots = w.qr.matrixR().diagonal().cwiseAbs();
+        if (!(pivots.minCoeff() >= smallestConditionRatio * pivots.maxCoeff())) {
+            return Rejection{"the truss is too ill-conditioned to trust: its joint equations are nearly singular"};
+        }
+        solution = refinedSolution(w.qr, equations, loads);
+        if (w.qr.info() != Eigen::Success || !solution.allFinite()) {
+            return Rejection{"the truss is too ill-conditioned to trust: its joint equations are nearly singular"};
+        }
+    }
 
     StaticsSolution result;
     result.memberForces.assign(solution.data(), solution.data() + members);
@@ -67,6 +192,12 @@ Checked<StaticsSolution> solveStatics(const PlaneTruss &truss)
     result.pinnedY = solution(members + 1);
     result.rollerY = solution(members + 2);
     return result;
+}
+
+Checked<StaticsSolution> solveStatics(const PlaneTruss &truss)
+{
+    StaticsFactorization factorization;
+    return factorization.solve(truss);
 }
 
 } // namespace trelicas

@@ -2,6 +2,7 @@
 
 #include "checked.h"
 
+#include <memory>
 #include <vector>
 
 namespace trelicas {
@@ -41,10 +42,28 @@ struct StaticsSolution
     double rollerY = 0;
 };
 
-// Solves the equilibrium of every joint (two equations a joint) for the member forces
-// and the three reactions. Refuses a truss that is not stable and statically
-// determinate: one whose unknowns do not match its equations, or whose equations are
-// singular or ill-conditioned.
+// Solves the equilibrium of every joint (two equations a joint, assembled sparse) for the
+// member forces and the three reactions. Refuses a truss that is not stable and
+// statically determinate: one whose unknowns do not match its equations, one whose
+// equations are singular (a mechanism), and, told apart, one whose equations are so
+// ill-conditioned that the forces could not be trusted.
 Checked<StaticsSolution> solveStatics(const PlaneTruss &truss);
+
+// The same, keeping the ordering found for one truss's pattern of members and supports,
+// so that solving it again with moved nodes skips that work.
+class StaticsFactorization
+{
+public:
+    StaticsFactorization();
+    ~StaticsFactorization();
+    StaticsFactorization(const StaticsFactorization &) = delete;
+    StaticsFactorization &operator=(const StaticsFactorization &) = delete;
+
+    Checked<StaticsSolution> solve(const PlaneTruss &truss);
+
+private:
+    struct Workspace;
+    std::unique_ptr<Workspace> m_workspace;
+};
 
 } // namespace trelicas

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checked.h"
+#include "statics.h"
 #include "strandrule.h"
 
 #include <cstdint>
@@ -43,9 +44,13 @@ std::string memberNameOf(const TrussDescription &truss, std::size_t member, std:
 // Member forces are linear in the load, so every load and every sweep reuses it.
 struct UnitStatics
 {
-    std::vector<double> lengths;       // cm
-    std::vector<double> unitForces;    // kg per kg of load downwards
+    std::vector<double> lengths;    // cm
+    std::vector<double> unitForces; // kg per kg of load downwards
     double largestUnitForce = 0;
+    // Members alike in force and length need alike strands: the first of each such
+    // group (in member order) and how many it stands for, for sweeps.
+    std::vector<std::size_t> distinctMembers;
+    std::vector<long long> alike;
 };
 
 // Solves the truss's joint equations (sparse). Refuses, naming the member where there is
@@ -59,16 +64,10 @@ Checked<UnitStatics> solveUnitStatics(const TrussDescription &truss);
 class StaticsSolver
 {
 public:
-    StaticsSolver();
-    ~StaticsSolver();
-    StaticsSolver(const StaticsSolver &) = delete;
-    StaticsSolver &operator=(const StaticsSolver &) = delete;
-
     Checked<UnitStatics> solve(const TrussDescription &truss);
 
 private:
-    struct Workspace;
-    Workspace *m_workspace;
+    StaticsFactorization m_factorization;
 };
 
 // The load at which a bridge fails, the member that fails first and which way the load
@@ -82,9 +81,9 @@ struct FailureLoad
 
 struct MemberAnalysis
 {
-    double length = 0;          // cm
-    double force = 0;           // kg at the load, tension positive, +0 for a zero member
-    long long strands = 0;      // by the published rule, sized for load × safety
+    double length = 0;             // cm
+    double force = 0;              // kg at the load, tension positive, +0 for a zero member
+    long long strands = 0;         // by the published rule, sized for load × safety
     std::int32_t tableStrands = 0; // the table's count, where the truss has a table
 };
 
@@ -92,10 +91,10 @@ struct MemberAnalysis
 struct PlausibilityNote
 {
     enum class Kind {
-        shortSpan,      // span under 10 cm: metres or millimetres typed for centimetres?
-        longSpan,       // span over 10 m
-        manyStrands,    // a member needs more than 1,000 strands
-        nearMechanism,  // the loaded node lies almost on the line of its two members
+        shortSpan,     // span under 10 cm: metres or millimetres typed for centimetres?
+        longSpan,      // span over 10 m
+        manyStrands,   // a member needs more than 1,000 strands
+        nearMechanism, // the loaded node lies almost on the line of its two members
     };
     Kind kind;
     double value = 0;       // the span (cm), the strands, or the offset from the line (cm)
@@ -107,8 +106,8 @@ struct TrussAnalysis
     double load = 0;   // kg as given, negative upwards
     double safety = 1; // the published rule's strands are sized for load × safety
     std::vector<MemberAnalysis> members;
-    long long strandTotal = 0;                  // by the published rule
-    std::optional<long long> tableStrandTotal;  // where there is a table
+    long long strandTotal = 0;                 // by the published rule
+    std::optional<long long> tableStrandTotal; // where there is a table
     // The bridge built with the published rule's strands: its failure load.
     std::optional<FailureLoad> failure;
     // The bridge built with the table's strands, by statics: the real prediction.
@@ -129,10 +128,12 @@ struct AnalysisOptions
 // the member: a count past maximumStrands (also for load × safety), a force or failure
 // load that is not finite.
 Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, double load,
-                                    const StrandProperties &strand = publishedStrand, const AnalysisOptions &options = {});
+                                    const StrandProperties &strand = publishedStrand,
+                                    const AnalysisOptions &options = {});
 // The same from statics already solved, for many loads.
 Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, const UnitStatics &unit, double load,
-                                    const StrandProperties &strand = publishedStrand, const AnalysisOptions &options = {});
+                                    const StrandProperties &strand = publishedStrand,
+                                    const AnalysisOptions &options = {});
 
 // Only the published rule's strand total, for sweeps and optimisers: no texts, no notes.
 Checked<long long> strandTotalAt(const TrussDescription &truss, const UnitStatics &unit, double load,

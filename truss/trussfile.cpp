@@ -1,14 +1,12 @@
 #include "trussfile.h"
 
 #include "designcheck.h"
-#include "failureload.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace trelicas {
 
@@ -75,9 +73,9 @@ Json parseStrictly(std::string_view text)
 }
 
 // "A–D" from the names of a member's two nodes.
-std::string joinedName(const std::vector<std::string> &nodeNames, int from, int to)
+std::string joinedName(const TrussDescription &truss, int from, int to)
 {
-    return nodeNames[static_cast<std::size_t>(from)] + "\u2013" + nodeNames[static_cast<std::size_t>(to)];
+    return truss.nodes[static_cast<std::size_t>(from)].name + "\u2013" + truss.nodes[static_cast<std::size_t>(to)].name;
 }
 
 void refuseOverLimit(std::size_t count, std::size_t limit, const char *what)
@@ -120,7 +118,7 @@ TeamTruss trussFrom(const Json &document)
         if (!document.at("name").is_string()) {
             refuse("name must be a text");
         }
-        result.name = document.at("name").get<std::string>();
+        result.truss.name = document.at("name").get<std::string>();
     }
     if (!document.contains("nodes") || !document.at("nodes").is_object()) {
         refuse("nodes must be an object of node names and [x, y] coordinates in cm");
@@ -140,9 +138,8 @@ TeamTruss trussFrom(const Json &document)
         if (!std::isfinite(x) || !std::isfinite(y)) {
             refuse("node '" + name + "' has a coordinate that is not a finite number");
         }
-        index[name] = static_cast<int>(result.nodeNames.size());
-        result.nodeNames.push_back(name);
-        result.truss.nodes.push_back({x, y});
+        index[name] = static_cast<int>(result.truss.nodes.size());
+        result.truss.nodes.push_back({name, x, y});
     }
     const auto nodeNamed = [&](const Json &value, const std::string &what) {
         if (!value.is_string()) {
@@ -166,17 +163,12 @@ TeamTruss trussFrom(const Json &document)
         }
         const int from = nodeNamed(member[0], "a member");
         const int to = nodeNamed(member[1], "a member");
-        const std::string name = joinedName(result.nodeNames, from, to);
+        const std::string name = joinedName(result.truss, from, to);
         if (from == to) {
             refuse("member " + name + " joins a node to itself");
         }
         if (!joined.insert({std::min(from, to), std::max(from, to)}).second) {
             refuse("member " + name + " is given twice");
-        }
-        const PlaneTruss::Node &a = result.truss.nodes[static_cast<std::size_t>(from)];
-        const PlaneTruss::Node &b = result.truss.nodes[static_cast<std::size_t>(to)];
-        if (std::hypot(b.x - a.x, b.y - a.y) == 0) {
-            refuse("member " + name + " has zero length: its nodes stand at the same place");
         }
         result.truss.members.push_back({from, to});
     }
@@ -186,9 +178,9 @@ TeamTruss trussFrom(const Json &document)
                    " is missing");
         }
     }
-    result.truss.pinned = nodeNamed(document.at("pin"), "pin");
+    result.truss.pin = nodeNamed(document.at("pin"), "pin");
     result.truss.roller = nodeNamed(document.at("roller"), "roller");
-    result.truss.loads.push_back({nodeNamed(document.at("load"), "load"), 0.0, -1.0});
+    result.truss.load = nodeNamed(document.at("load"), "load");
     if (document.contains("strand")) {
         const Json &strand = document.at("strand");
         if (!strand.is_object()) {
@@ -199,21 +191,6 @@ TeamTruss trussFrom(const Json &document)
         result.strand.modulus = positiveNumber(strand, "modulus", result.strand.modulus);
         result.strand.radius = positiveNumber(strand, "radius", result.strand.radius);
     }
-    // Two equations a joint, one unknown a member and three reactions.
-    const std::size_t joints = result.truss.nodes.size();
-    const std::size_t needed = 2 * joints >= 3 ? 2 * joints - 3 : 0;
-    if (members.size() != needed) {
-        std::ostringstream message;
-        message << "a truss with " << joints << " nodes needs " << needed
-                << " members and 3 support reactions; this one has " << members.size()
-                << (members.size() < needed ? ", so it is unstable" : ", so it is statically indeterminate");
-        refuse(message.str());
-    }
-    const Checked<StaticsSolution> unit = solveStatics(result.truss);
-    if (!unit.accepted()) {
-        refuse("the truss is unstable: some part of it can move without stretching a member");
-    }
-    result.unit = unit.value();
     return result;
 }
 
@@ -270,50 +247,6 @@ std::string trussFileOf(const ModelEntry &model)
           {"radius", publishedRule::radius}}},
     };
     return document.dump(2) + "\n";
-}
-
-Checked<TeamAnalysis> analyseTeamTruss(const TeamTruss &truss, double force)
-{
-    const StaticsSolution *solved = &truss.unit;
-    StaticsSolution fresh;
-    if (solved->memberForces.size() != truss.truss.members.size()) {
-        const Checked<StaticsSolution> unit = solveStatics(truss.truss);
-        if (!unit.accepted()) {
-            return Rejection{unit.message()};
-        }
-        fresh = unit.value();
-        solved = &fresh;
-    }
-    const StrandProperties &strand = truss.strand;
-    const double stiffness = strand.modulus * std::pow(strand.radius, 4);
-    // The largest unit force sets what counts as statics' rounding of a zero member.
-    double largest = 0;
-    for (double f : solved->memberForces) {
-        largest = std::max(largest, std::fabs(f));
-    }
-    TeamAnalysis analysis;
-    for (std::size_t i = 0; i < truss.truss.members.size(); ++i) {
-        const PlaneTruss::Member &m = truss.truss.members[i];
-        const PlaneTruss::Node &a = truss.truss.nodes[static_cast<std::size_t>(m.from)];
-        const PlaneTruss::Node &b = truss.truss.nodes[static_cast<std::size_t>(m.to)];
-        TeamMember member;
-        member.name = joinedName(truss.nodeNames, m.from, m.to);
-        member.length = std::hypot(b.x - a.x, b.y - a.y);
-        const double perKilogram = solved->memberForces[i];
-        const double unitForce = std::fabs(perKilogram) <= 1e-12 * largest ? 0.0 : perKilogram;
-        member.force = unitForce * force + 0.0;
-        member.strands = strandsByRule(member.force, member.length, strand.capacity, stiffness);
-        analysis.strandTotal += member.strands;
-        const double direction = std::signbit(force) ? -1.0 : 1.0;
-        const std::optional<double> fails =
-            memberFailureLoad(unitForce * direction, member.strands, member.length, strand.capacity, stiffness);
-        if (fails && (!analysis.failureLoad || *fails < *analysis.failureLoad * (1 - 1e-9))) {
-            analysis.failureLoad = fails;
-            analysis.failingMember = i;
-        }
-        analysis.members.push_back(std::move(member));
-    }
-    return analysis;
 }
 
 } // namespace trelicas

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 namespace trelicas {
@@ -576,6 +577,256 @@ TEST(CalcCommandProcess, speaksTheLanguageOfTheLocale)
     const ProcessRun json = runCalc(tooLarge + QStringList{QStringLiteral("--json")}, {}, in("pt_BR.UTF-8"));
     EXPECT_EQ(json.out.toStdString(),
               "{\"error\":\"\\\"1e300\\\" is out of range: a member would need more than 2147483647 strands\"}\n");
+}
+
+} // namespace
+} // namespace trelicas
+
+namespace trelicas {
+namespace {
+
+// A folder with Model 1 exported as a truss file, and files of that truss changed.
+class CalcCommandOneAnalysis : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        ASSERT_EQ(
+            calc({QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--export-truss"), model1()}).status,
+            0);
+    }
+
+    QString model1() const { return m_folder.filePath(QStringLiteral("modelo1.json")); }
+
+    // Model 1's file with `edit` applied to its JSON object.
+    QString changed(const char *name, const std::function<void(QJsonObject &)> &edit) const
+    {
+        QFile in(model1());
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        QJsonObject object = QJsonDocument::fromJson(in.readAll()).object();
+        edit(object);
+        const QString path = m_folder.filePath(QString::fromUtf8(name));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QJsonDocument(object).toJson());
+        return path;
+    }
+
+    QString path(const char *name) const { return m_folder.filePath(QString::fromUtf8(name)); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+QJsonObject jsonOf(const CalcRun &run)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+}
+
+TEST_F(CalcCommandOneAnalysis, aModelAndItsExportedTrussPrintTheSameFigures)
+{
+    for (const char *model : {"1", "2", "3"}) {
+        const QString file = path("exported.json");
+        ASSERT_EQ(calc(args({"--model", model, "--export-truss", file.toUtf8().constData()})).status, 0);
+        for (const char *force : {"10", "12.5", "-7.5", "0"}) {
+            SCOPED_TRACE(std::string(model) + " at " + force);
+            const QJsonObject check = jsonOf(calc(args({"--model", model, "--force", force, "--check", "--json"})));
+            const QJsonObject team = jsonOf(calc({QStringLiteral("--truss"), file, QStringLiteral("--force"),
+                                                  QString::fromUtf8(force), QStringLiteral("--json")}));
+            const QJsonArray rows = check[QStringLiteral("check")].toArray();
+            const QJsonArray members = team[QStringLiteral("members")].toArray();
+            ASSERT_EQ(rows.size(), members.size());
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                const QJsonObject row = rows[i].toObject();
+                const QJsonObject member = members[i].toObject();
+                EXPECT_EQ(row[QStringLiteral("member")], member[QStringLiteral("member")]);
+                EXPECT_EQ(row[QStringLiteral("length")].toDouble(), member[QStringLiteral("length")].toDouble());
+                EXPECT_EQ(row[QStringLiteral("staticsForce")].toDouble(), member[QStringLiteral("force")].toDouble());
+                EXPECT_EQ(row[QStringLiteral("checkStrands")].toInt(), member[QStringLiteral("strands")].toInt());
+            }
+            // The bridge built with the published rule's strands, and the total weight.
+            EXPECT_EQ(check[QStringLiteral("failureLoad")][QStringLiteral("published")],
+                      team[QStringLiteral("failureLoad")]);
+            EXPECT_EQ(check[QStringLiteral("checkTotals")][QStringLiteral("checkWeight")],
+                      team[QStringLiteral("totalWeight")]);
+            EXPECT_EQ(check[QStringLiteral("loadDirection")], team[QStringLiteral("loadDirection")]);
+        }
+    }
+}
+
+TEST_F(CalcCommandOneAnalysis, refusesWhatCannotBeCountedNamingTheMember)
+{
+    const auto setStrand = [](const char *key, double value) {
+        return [key, value](QJsonObject &o) {
+            QJsonObject strand = o[QStringLiteral("strand")].toObject();
+            strand[QString::fromUtf8(key)] = value;
+            o[QStringLiteral("strand")] = strand;
+        };
+    };
+    struct Refused
+    {
+        const char *name;
+        QStringList arguments;
+        const char *message; // the start of standard error
+    };
+    const QString far = changed("far.json", [](QJsonObject &o) {
+        QJsonObject nodes = o[QStringLiteral("nodes")].toObject();
+        nodes[QStringLiteral("A")] = QJsonArray{-1.7e308, 0};
+        nodes[QStringLiteral("C")] = QJsonArray{1.7e308, 0};
+        o[QStringLiteral("nodes")] = nodes;
+    });
+    const Refused cases[] = {
+        {"a load of 1e20 kg",
+         {QStringLiteral("--truss"), model1(), QStringLiteral("--force"), QStringLiteral("1e20")},
+         "\"1e20\" is out of range: member A–C would need more than 2147483647 strands"},
+        {"a load of 1e300 kg",
+         {QStringLiteral("--truss"), model1(), QStringLiteral("--force"), QStringLiteral("1e300")},
+         "\"1e300\" is out of range: member A–C would need more than 2147483647 strands"},
+        {"a strand of radius 1e-100",
+         {QStringLiteral("--truss"), changed("thin.json", setStrand("radius", 1e-100)), QStringLiteral("--force"),
+          QStringLiteral("10")},
+         "\"10\" is out of range: member D–F would need more than 2147483647 strands"},
+        {"a capacity of 5e-324",
+         {QStringLiteral("--truss"), changed("weak.json", setStrand("capacity", 5e-324)), QStringLiteral("--force"),
+          QStringLiteral("10")},
+         "\"10\" is out of range: member A–C would need more than 2147483647 strands"},
+        {"nodes at ±1.7e308",
+         {QStringLiteral("--truss"), far, QStringLiteral("--force"), QStringLiteral("10")},
+         "member A–C is too long to measure: its length is not a finite number"},
+        {"a sweep near the largest double",
+         {QStringLiteral("--truss"), model1(), QStringLiteral("--sweep"),
+          QStringLiteral("1.7976931348623141e308:1.797693134862315e308:7.98336123813888e292")},
+         "\"1.79769313486231E308\" is out of range: member A–C would need more than 2147483647 strands"},
+        {"the model, the same sweep",
+         {QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--sweep"),
+          QStringLiteral("1.7976931348623141e308:1.797693134862315e308:7.98336123813888e292")},
+         "\"1.79769313486231E308\" is out of range"},
+        {"a safety factor of 0",
+         {QStringLiteral("--truss"), model1(), QStringLiteral("--force"), QStringLiteral("10"),
+          QStringLiteral("--safety"), QStringLiteral("0")},
+         "\"0\" is not a safety factor"},
+    };
+    for (const Refused &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CalcRun run = calc(c.arguments);
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+TEST_F(CalcCommandOneAnalysis, sweepsEndWithOneLinePerLoadOrARefusal)
+{
+    struct SweepCase
+    {
+        const char *range;
+        int status;
+        const char *says; // in standard error, or the number of lines out
+        long lines;
+    };
+    const SweepCase cases[] = {
+        {"1e300:1e300:1", 2, "too small to move FROM (1E300)", 0},
+        {"1:1:1e-300", 2, "too small to move FROM (1)", 0},
+        {"1e25:1e25:1", 2, "too small to move FROM (1E25)", 0},
+        {"1:1:1e-17", 2, "too small to move FROM (1)", 0},
+        {"1000000000:1000000000.000001:0.00000035", 0, "", 2}, // one load printed once
+        {"5:5:1", 0, "", 2},
+    };
+    for (const QString &which : {QStringLiteral("--model"), QStringLiteral("--truss")}) {
+        for (const SweepCase &c : cases) {
+            SCOPED_TRACE(which.toStdString() + " " + c.range);
+            QStringList arguments{which,
+                                  which == QStringLiteral("--model") ? QStringLiteral("1") : model1(),
+                                  QStringLiteral("--sweep"),
+                                  QString::fromUtf8(c.range),
+                                  QStringLiteral("--csv"),
+                                  QStringLiteral("--plot"),
+                                  path("plot.png")};
+            const CalcRun run = calc(arguments);
+            EXPECT_EQ(run.status, c.status) << run.err;
+            EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+            if (c.status == 0) {
+                EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), c.lines) << run.out;
+                EXPECT_FALSE(QImage(path("plot.png")).isNull());
+            }
+        }
+    }
+}
+
+TEST_F(CalcCommandOneAnalysis, theTeamTrussWeighsItsBarAndPvcAndSaysWhichWayTheLoadActs)
+{
+    const CalcRun run = calc({QStringLiteral("--truss"), model1(), QStringLiteral("--force"), QStringLiteral("-10"),
+                              QStringLiteral("--bar"), QStringLiteral("300"), QStringLiteral("--pvc"),
+                              QStringLiteral("20"), QStringLiteral("--json")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QJsonObject json = jsonOf(run);
+    EXPECT_EQ(json[QStringLiteral("totalWeight")].toInt(), json[QStringLiteral("strandTotal")].toInt() + 320);
+    EXPECT_EQ(json[QStringLiteral("loadDirection")].toString(), QStringLiteral("up"));
+    const QJsonObject failure = json[QStringLiteral("failureLoad")].toObject();
+    EXPECT_GT(failure[QStringLiteral("load")].toDouble(), 10);
+    EXPECT_EQ(failure[QStringLiteral("direction")].toString(), QStringLiteral("up"));
+    const CalcRun text = calc({QStringLiteral("--truss"), model1(), QStringLiteral("--force"), QStringLiteral("-10")});
+    EXPECT_NE(text.out.find("The load acts upwards"), std::string::npos) << text.out;
+    EXPECT_EQ(calc({QStringLiteral("--truss"), model1(), QStringLiteral("--force"), QStringLiteral("10"),
+                    QStringLiteral("--bar"), QStringLiteral("x")})
+                  .err,
+              "\"x\" is an invalid integer\n");
+}
+
+TEST_F(CalcCommandOneAnalysis, aSafetyFactorSizesForTheLoadTimesTheFactor)
+{
+    const auto strands = [&](const QStringList &arguments) {
+        return jsonOf(calc(arguments))[QStringLiteral("strandTotal")].toInt();
+    };
+    EXPECT_EQ(strands({QStringLiteral("--truss"), model1(), QStringLiteral("--force"), QStringLiteral("10"),
+                       QStringLiteral("--safety"), QStringLiteral("1,5"), QStringLiteral("--decimal-separator"),
+                       QStringLiteral(","), QStringLiteral("--json")}),
+              strands({QStringLiteral("--truss"), model1(), QStringLiteral("--force"), QStringLiteral("15"),
+                       QStringLiteral("--json")}));
+    const QJsonObject check =
+        jsonOf(calc(args({"--model", "1", "--force", "10", "--check", "--safety", "2", "--json"})));
+    const QJsonObject doubled = jsonOf(calc(args({"--model", "1", "--force", "20", "--check", "--json"})));
+    EXPECT_EQ(check[QStringLiteral("checkTotals")][QStringLiteral("checkStrands")],
+              doubled[QStringLiteral("checkTotals")][QStringLiteral("checkStrands")]);
+    EXPECT_EQ(check[QStringLiteral("safety")].toDouble(), 2.0);
+    // The table's own strands do not change with the factor.
+    EXPECT_EQ(check[QStringLiteral("strandTotal")].toInt(), 97);
+    EXPECT_EQ(calc(args({"--model", "1", "--force", "10", "--safety", "2"})).status, 2);
+}
+
+TEST_F(CalcCommandOneAnalysis, plausibilityNotesGoToStandardErrorAndTheAnswerStill)
+{
+    struct NoteCase
+    {
+        const char *name;
+        double scale; // of every coordinate
+        const char *force;
+        const char *note;
+    };
+    const NoteCase cases[] = {
+        {"metres typed", 0.01, "10", "note: the span is only 1.10 cm"},
+        {"millimetres typed", 10, "10", "note: the span is 1100.00 cm, over 10 m"},
+        {"grams typed", 1, "10000", "note: member D–E needs 1658 strands, over 1,000"},
+    };
+    for (const NoteCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = changed("scaled.json", [&](QJsonObject &o) {
+            QJsonObject nodes = o[QStringLiteral("nodes")].toObject();
+            for (auto it = nodes.begin(); it != nodes.end(); ++it) {
+                const QJsonArray at = it.value().toArray();
+                it.value() = QJsonArray{at[0].toDouble() * c.scale, at[1].toDouble() * c.scale};
+            }
+            o[QStringLiteral("nodes")] = nodes;
+        });
+        const CalcRun run =
+            calc({QStringLiteral("--truss"), file, QStringLiteral("--force"), QString::fromUtf8(c.force),
+                  QStringLiteral("--decimal-separator"), QStringLiteral(".")});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.err.find(c.note), std::string::npos) << run.err;
+        EXPECT_NE(run.out.find("Strand total"), std::string::npos);
+    }
+    EXPECT_EQ(calc({QStringLiteral("--truss"), model1(), QStringLiteral("--force"), QStringLiteral("10")}).err, "");
 }
 
 } // namespace

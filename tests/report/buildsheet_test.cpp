@@ -3,6 +3,7 @@
 #include "tests/support/qtprinters.h"
 #include "truss/calculation.h"
 #include "truss/modelcatalogue.h"
+#include "truss/trussanalysis.h"
 
 #include <QTemporaryDir>
 
@@ -87,6 +88,95 @@ TEST(BuildSheet, model1AtTenKilograms)
     }
     EXPECT_EQ(short_, 2);
     EXPECT_EQ(sheet.nodes.size(), 10U);
+}
+
+} // namespace
+} // namespace trelicas::report
+
+namespace trelicas::report {
+namespace {
+
+// A Warren truss of `panels` panels of 27.5 cm, 20 cm high, and a node "Ação" hung below
+// its first panel: 2 × panels + 2 nodes.
+TrussDescription warrenWithHanger(int panels)
+{
+    TrussDescription truss;
+    truss.name = "Warren";
+    for (int i = 0; i <= panels; ++i) {
+        truss.nodes.push_back({"B" + std::to_string(i), 27.5 * i, 0});
+    }
+    for (int i = 0; i < panels; ++i) {
+        truss.nodes.push_back({"T" + std::to_string(i), 27.5 * i + 13.75, 20});
+        const int top = panels + 1 + i;
+        truss.members.push_back({i, i + 1});
+        truss.members.push_back({i, top});
+        truss.members.push_back({top, i + 1});
+        if (i + 1 < panels) {
+            truss.members.push_back({top, top + 1});
+        }
+    }
+    truss.nodes.push_back({"Ação", 13.75, -10});
+    const int hanger = static_cast<int>(truss.nodes.size()) - 1;
+    truss.members.push_back({0, hanger});
+    truss.members.push_back({hanger, 1});
+    truss.pin = 0;
+    truss.roller = panels;
+    truss.load = panels / 2;
+    return truss;
+}
+
+TEST(BuildSheet, everyMemberTotalsAndFailureLoadsOfAnyTrussOnAsManyPagesAsNeeded)
+{
+    QTemporaryDir folder;
+    for (int panels : {2, 10, 24}) {
+        SCOPED_TRACE(panels);
+        const TrussDescription truss = warrenWithHanger(panels);
+        SheetInputs inputs;
+        inputs.loadText = "10";
+        inputs.fixedWeights = 150;
+        const BuildSheet sheet = buildSheetOf(truss, analyseTruss(truss, 10).value(), inputs);
+        const QString path = folder.filePath(QStringLiteral("folha.pdf"));
+        ASSERT_FALSE(exportBuildSheet(path, sheet).has_value());
+        const int pages = readPdf(path).pageCount;
+        QStringList words;
+        for (int p = 0; p < pages; ++p) {
+            const PdfPage page = readPdf(path, p);
+            ASSERT_TRUE(page.loaded);
+            for (const testing::PdfWord &word : page.words) {
+                words << word.text;
+                EXPECT_EQ(word.fontSize, std::round(word.fontSize)) << word.text.toStdString();
+            }
+        }
+        for (const SheetMember &member : sheet.members) {
+            EXPECT_TRUE(words.contains(QString::fromStdString(member.name))) << member.name;
+        }
+        const QString all = words.join(QLatin1Char(' '));
+        EXPECT_TRUE(all.contains(QStringLiteral("Total pela regra publicada:")));
+        EXPECT_TRUE(all.contains(QStringLiteral("Ponte montada com os fios da regra publicada")));
+        EXPECT_FALSE(all.contains(QStringLiteral("pela tabela")) || all.contains(QStringLiteral("fios da tabela")));
+        EXPECT_EQ(pages > 1, panels >= 10);
+    }
+}
+
+TEST(BuildSheet, nodeNamesAreWholeWhereTheyFit)
+{
+    const TrussDescription truss = warrenWithHanger(2);
+    SheetInputs inputs;
+    inputs.loadText = "10";
+    const BuildSheet sheet = buildSheetOf(truss, analyseTruss(truss, 10).value(), inputs);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("folha.pdf"));
+    ASSERT_FALSE(exportBuildSheet(path, sheet).has_value());
+    const PdfPage page = readPdf(path);
+    // In the drawing (above the table) every name appears whole, "Ação" too.
+    const testing::PdfWord *header = page.find(QStringLiteral("Barra"));
+    ASSERT_NE(header, nullptr);
+    for (const SheetNode &node : sheet.nodes) {
+        const auto named = std::find_if(page.words.begin(), page.words.end(), [&](const testing::PdfWord &w) {
+            return w.text == QString::fromStdString(node.name) && w.top < header->top;
+        });
+        EXPECT_NE(named, page.words.end()) << node.name;
+    }
 }
 
 } // namespace

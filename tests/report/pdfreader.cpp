@@ -46,7 +46,7 @@ const PdfWord *PdfPage::find(const QString &text) const
     return nullptr;
 }
 
-PdfPage readPdf(const QString &path)
+PdfPage readPdf(const QString &path, int pageIndex)
 {
     PdfPage result;
     std::unique_ptr<poppler::document> document(poppler::document::load_from_file(path.toStdString()));
@@ -61,7 +61,11 @@ PdfPage readPdf(const QString &path)
     for (const std::string &key : document->info_keys()) {
         result.information.insert(QString::fromStdString(key), fromUstring(document->info_key(key)));
     }
-    std::unique_ptr<poppler::page> page(document->create_page(0));
+    std::unique_ptr<poppler::page> page(document->create_page(pageIndex));
+    if (!page) {
+        result.loaded = false;
+        return result;
+    }
     const poppler::rectf box = page->page_rect(poppler::media_box);
     result.width = box.width();
     result.height = box.height();

@@ -19,7 +19,7 @@ struct PdfWord
     QString fontName;
 };
 
-// A PDF file as a PDF reader (poppler) sees its first page.
+// A PDF file as a PDF reader (poppler) sees one of its pages, the first by default.
 struct PdfPage
 {
     bool loaded = false;
@@ -37,6 +37,6 @@ struct PdfPage
     const PdfWord *find(const QString &text) const;
 };
 
-PdfPage readPdf(const QString &path);
+PdfPage readPdf(const QString &path, int pageIndex = 0);
 
 } // namespace trelicas::testing

@@ -1,6 +1,7 @@
 #include "truss/designcheck.h"
 #include "truss/failureload.h"
 #include "truss/modelcatalogue.h"
+#include "truss/trussanalysis.h"
 #include "truss/trussfile.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +26,30 @@ const char *const warren = R"({
   "pin": "A", "roller": "E", "load": "C"
 })";
 
+// The truss file's truss under `load`, analysed as the command line analyses it.
+Checked<TrussAnalysis> analyse(const TeamTruss &truss, double load)
+{
+    return analyseTruss(truss.truss, load, truss.strand);
+}
+
+// What the command line says of a file: the reader's refusal, or the analysis's of the
+// truss it holds, each after the file's name; empty when both accept it.
+std::string refusalOf(const std::string &text, const std::string &file)
+{
+    const Checked<TeamTruss> read = readTrussFile(text, file);
+    if (!read.accepted()) {
+        return read.message();
+    }
+    const Checked<UnitStatics> unit = solveUnitStatics(read.value().truss);
+    return unit.accepted() ? std::string() : file + ": " + unit.message();
+}
+
 TEST(TrussFile, aWarrenTrussMatchesItsClosedForm)
 {
     const Checked<TeamTruss> truss = readTrussFile(warren, "warren.json");
     ASSERT_TRUE(truss.accepted()) << truss.message();
-    const Checked<TeamAnalysis> analysis = analyseTeamTruss(truss.value(), 10);
-    ASSERT_TRUE(analysis.accepted());
+    const Checked<TrussAnalysis> analysis = analyse(truss.value(), 10);
+    ASSERT_TRUE(analysis.accepted()) << analysis.message();
     const double r = 5;
     const double diagonal = std::hypot(13.75, 20.0);
     const double d = r / (20 / diagonal);
@@ -52,16 +71,17 @@ TEST(TrussFile, aWarrenTrussMatchesItsClosedForm)
     const auto &members = analysis.value().members;
     ASSERT_EQ(members.size(), std::size(expected));
     for (std::size_t i = 0; i < members.size(); ++i) {
-        SCOPED_TRACE(members[i].name);
+        SCOPED_TRACE(memberNameOf(truss.value().truss, i));
         EXPECT_NEAR(members[i].force, expected[i], 1e-9);
     }
     EXPECT_NEAR(members[7].length, diagonal, 1e-12);
     // A–F, the first compressed diagonal: ceil(√(6.067 × 24.27² / 18.309)) = 14 strands,
     // which buckle under 14² × 18.309 / 24.27² = 6.092 kg, at 0.6067 kg per kg of load.
     EXPECT_EQ(members[7].strands, 14);
-    ASSERT_TRUE(analysis.value().failureLoad.has_value());
-    EXPECT_EQ(members[analysis.value().failingMember].name, "A–F");
-    EXPECT_NEAR(*analysis.value().failureLoad, 196 * 18.30886416 / (diagonal * diagonal) / (d / 10), 1e-6);
+    ASSERT_TRUE(analysis.value().failure.has_value());
+    EXPECT_EQ(memberNameOf(truss.value().truss, analysis.value().failure->member), "A–F");
+    EXPECT_FALSE(analysis.value().failure->upward);
+    EXPECT_NEAR(analysis.value().failure->load, 196 * 18.30886416 / (diagonal * diagonal) / (d / 10), 1e-6);
 }
 
 TEST(TrussFile, eachBadFileHasItsOwnMessage)
@@ -108,9 +128,8 @@ TEST(TrussFile, eachBadFileHasItsOwnMessage)
     };
     for (const BadFile &c : cases) {
         SCOPED_TRACE(c.name);
-        const Checked<TeamTruss> read = readTrussFile(c.text, "bad.json");
-        ASSERT_FALSE(read.accepted());
-        EXPECT_EQ(read.message().rfind(std::string("bad.json") + c.message, 0), 0U) << read.message();
+        const std::string refusal = refusalOf(c.text, "bad.json");
+        EXPECT_EQ(refusal.rfind(std::string("bad.json") + c.message, 0), 0U) << refusal;
     }
 }
 
@@ -137,14 +156,14 @@ TEST(TrussFile, everyModelExportedAndReadBackGivesTheCheck)
         SCOPED_TRACE(model.number);
         const Checked<TeamTruss> truss = readTrussFile(trussFileOf(model), "model.json");
         ASSERT_TRUE(truss.accepted()) << truss.message();
-        const TeamAnalysis analysis = analyseTeamTruss(truss.value(), 10).value();
+        const TrussAnalysis analysis = analyse(truss.value(), 10).value();
         const DesignCheck check = checkDesign(model, 10).value();
         ASSERT_EQ(analysis.members.size(), check.members.size());
         std::optional<double> failure;
         for (std::size_t i = 0; i < check.members.size(); ++i) {
             const MemberCheck &m = check.members[i];
             SCOPED_TRACE(memberName(*m.row));
-            EXPECT_EQ(analysis.members[i].name, memberName(*m.row));
+            EXPECT_EQ(memberNameOf(truss.value().truss, i), memberName(*m.row));
             EXPECT_NEAR(analysis.members[i].length, m.length, 1e-12);
             EXPECT_NEAR(analysis.members[i].force, m.staticsForce, 1e-9);
             EXPECT_EQ(analysis.members[i].strands, m.checkStrands);
@@ -155,8 +174,8 @@ TEST(TrussFile, everyModelExportedAndReadBackGivesTheCheck)
             }
         }
         EXPECT_EQ(analysis.strandTotal, check.checkStrandTotal);
-        ASSERT_TRUE(analysis.failureLoad && failure);
-        EXPECT_NEAR(*analysis.failureLoad, *failure, 1e-9 * *failure);
+        ASSERT_TRUE(analysis.failure && failure);
+        EXPECT_NEAR(analysis.failure->load, *failure, 1e-9 * *failure);
     }
 }
 
@@ -169,7 +188,7 @@ TEST(TrussFile, strandPropertiesAreOptionalAndChecked)
     EXPECT_EQ(stronger.value().strand.capacity, 8.534);
     EXPECT_EQ(stronger.value().strand.modulus, 279056);
     // Twice the capacity: B–C's 10.31 kg of tension takes 2 strands, not 3.
-    EXPECT_EQ(analyseTeamTruss(stronger.value(), 10).value().members[1].strands, 2);
+    EXPECT_EQ(analyse(stronger.value(), 10).value().members[1].strands, 2);
     std::string wrong = warren;
     wrong.insert(wrong.rfind('}'), R"(, "strand": {"radius": -1})");
     EXPECT_EQ(readTrussFile(wrong, "w.json").message(), "w.json: strand radius must be a positive number");

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "truss/trussanalysis.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace trelicas {
+
+// The plausibility notes of an analysis, one line each on `err`: what a student who typed
+// metres or grams should see before trusting the figures.
+void printNotes(std::ostream &err, const TrussDescription &truss, const TrussAnalysis &analysis,
+                const std::string &decimalSeparator);
+
+} // namespace trelicas

@@ -1,0 +1,45 @@
+#include "strandrule.h"
+
+#include <cmath>
+#include <limits>
+
+namespace trelicas {
+
+std::optional<long long> strandsByRule(double force, double length, const StrandProperties &strand)
+{
+    double strands = 0;
+    if (force > 0) {
+        strands = force / strand.capacity;
+    } else if (force < 0) {
+        strands = std::sqrt(-force * length * length / strand.bucklingStiffness());
+    }
+    // A quotient a few ulps from a whole number is that number: statics' rounding must not
+    // add a strand where the rule gives an exact count (8.534 kg of tension is 2 strands).
+    const double whole = std::round(strands);
+    if (std::fabs(strands - whole) <= 8 * std::numeric_limits<double>::epsilon() * whole) {
+        strands = whole;
+    }
+    const double count = std::ceil(strands);
+    // Compared as a double before any conversion: past the limit (or NaN) is no count.
+    if (!(count <= static_cast<double>(maximumStrands))) {
+        return std::nullopt;
+    }
+    return std::max(1LL, static_cast<long long>(count));
+}
+
+double strandCapacity(double force, long long strands, double length, const StrandProperties &strand)
+{
+    const auto n = static_cast<double>(strands);
+    return force > 0 ? n * strand.capacity : n * n * strand.bucklingStiffness() / (length * length);
+}
+
+std::optional<double> memberFailureLoad(double forcePerKilogram, long long strands, double length,
+                                        const StrandProperties &strand)
+{
+    if (forcePerKilogram == 0) {
+        return std::nullopt;
+    }
+    return strandCapacity(forcePerKilogram, strands, length, strand) / std::fabs(forcePerKilogram);
+}
+
+} // namespace trelicas

@@ -1,0 +1,79 @@
+#include "sweep.h"
+
+#include "numberformat.h"
+#include "numberreading.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace trelicas {
+
+namespace {
+
+Rejection aboutRange(std::string_view typed, std::string_view what)
+{
+    // Built by appending: GCC 12 at -O3 reports a false -Wrestrict inside operator+ chains.
+    std::string message = "--sweep '";
+    message.append(typed).append("' ").append(what);
+    return Rejection{std::move(message)};
+}
+
+} // namespace
+
+Checked<SweepRange> sweepRangeOf(double from, double to, double step, std::string_view typed)
+{
+    if (!(step > 0) || to < from) {
+        return aboutRange(typed, "needs STEP above zero and TO not below FROM");
+    }
+    const Rejection tooMany = aboutRange(typed, "would run more than " + std::to_string(maximumSweepLoads) + " loads");
+    const double steps = (to - from) / step;
+    if (!std::isfinite(steps) || steps >= maximumSweepLoads) {
+        return tooMany;
+    }
+    if (from + step == from || to - step == to) {
+        return aboutRange(typed, "has a STEP of " + formatGeneral(step, ".") + ", too small to move " +
+                                     (from + step == from ? "FROM (" + formatGeneral(from, ".") + ")"
+                                                          : "TO (" + formatGeneral(to, ".") + ")"));
+    }
+    SweepRange range{from, to, step, static_cast<long>(std::floor(steps)) + 1};
+    // The quotient may be a step off either way; a few ulps of TO (never half a step)
+    // absorb the product's rounding. Each correction is one step, and there are at most
+    // two; no load passes the largest double.
+    const double magnitude = std::fabs(to);
+    const double ulp = magnitude - std::nextafter(magnitude, 0.0);
+    const double slack = std::min(4 * ulp, step / 2);
+    const double limit = std::isfinite(to + slack) ? to + slack : to;
+    for (int i = 0; i < 2 && range.count > 1 && !(range.loadAt(range.count - 1) <= limit); ++i) {
+        --range.count;
+    }
+    for (int i = 0; i < 2 && range.loadAt(range.count) <= limit; ++i) {
+        ++range.count;
+    }
+    if (range.count > maximumSweepLoads) {
+        return tooMany;
+    }
+    return range;
+}
+
+Checked<SweepRange> readSweepRange(std::string_view text, const NumberSettings &settings)
+{
+    const std::string typed(text);
+    if (std::count(typed.begin(), typed.end(), ':') != 2) {
+        return Rejection{"--sweep takes FROM:TO:STEP, not '" + typed + "'"};
+    }
+    double values[3] = {};
+    std::size_t start = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t colon = typed.find(':', start);
+        const std::string part = typed.substr(start, i < 2 ? colon - start : std::string::npos);
+        start = colon + 1;
+        const Checked<double> value = readForce(part, settings);
+        if (!value.accepted()) {
+            return Rejection{"--sweep '" + typed + "': " + value.message()};
+        }
+        values[i] = value.value();
+    }
+    return sweepRangeOf(values[0], values[1], values[2], typed);
+}
+
+} // namespace trelicas

@@ -1,0 +1,319 @@
+#include "trussanalysis.h"
+
+#include "rejections.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <tuple>
+
+namespace trelicas {
+
+namespace {
+
+constexpr std::string_view enDash = "\u2013";
+
+// Plausibility limits: a span a student would build in centimetres, a count a student
+// would bundle, and how near its members' line a loaded node may lie (as a fraction of
+// their length) before the truss is almost a mechanism.
+constexpr double shortestPlausibleSpan = 10;  // cm
+constexpr double longestPlausibleSpan = 1000; // cm
+constexpr long long mostPlausibleStrands = 1000;
+constexpr double nearMechanismOffset = 1e-3;
+
+// A refusal naming member `member`, its text's %1.
+Rejection aboutMember(const TrussDescription &truss, std::size_t member, TranslatableText text)
+{
+    return refusal(text, {memberNameOf(truss, member)});
+}
+
+Rejection tooManyStrands(const TrussDescription &truss, std::size_t member)
+{
+    return aboutMember(truss, member,
+                       translatable("TrussAnalysis", "member %1 would need more than 2147483647 strands"));
+}
+
+PlaneTruss planeTrussOf(const TrussDescription &truss)
+{
+    PlaneTruss plane;
+    plane.nodes.reserve(truss.nodes.size());
+    for (const TrussDescription::Node &node : truss.nodes) {
+        plane.nodes.push_back({node.x, node.y});
+    }
+    plane.members.reserve(truss.members.size());
+    for (const TrussDescription::Member &member : truss.members) {
+        plane.members.push_back({member.from, member.to});
+    }
+    plane.pinned = truss.pin;
+    plane.roller = truss.roller;
+    plane.loads.push_back({truss.load, 0.0, -1.0});
+    return plane;
+}
+
+Checked<UnitStatics> unitStaticsWith(const TrussDescription &truss, StaticsFactorization &factorization)
+{
+    const std::size_t joints = truss.nodes.size();
+    const std::size_t needed = 2 * joints >= 3 ? 2 * joints - 3 : 0;
+    const std::size_t members = truss.members.size();
+    if (members != needed) {
+        const std::vector<std::string> counts{std::to_string(joints), std::to_string(needed), std::to_string(members)};
+        return members < needed ? refusal(translatable("TrussAnalysis", "a truss with %1 nodes needs %2 members and 3 "
+                                                                        "support reactions; this one has %3, so it is "
+                                                                        "unstable"),
+                                          counts)
+                                : refusal(translatable("TrussAnalysis", "a truss with %1 nodes needs %2 members and 3 "
+                                                                        "support reactions; this one has %3, so it is "
+                                                                        "statically indeterminate"),
+                                          counts);
+    }
+    UnitStatics unit;
+    unit.lengths.reserve(members);
+    for (std::size_t i = 0; i < members; ++i) {
+        const TrussDescription::Node &a = truss.nodes[static_cast<std::size_t>(truss.members[i].from)];
+        const TrussDescription::Node &b = truss.nodes[static_cast<std::size_t>(truss.members[i].to)];
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        if (length == 0) {
+            return aboutMember(
+                truss, i,
+                translatable("TrussAnalysis", "member %1 has zero length: its nodes stand at the same place"));
+        }
+        if (!std::isfinite(length)) {
+            return aboutMember(
+                truss, i,
+                translatable("TrussAnalysis", "member %1 is too long to measure: its length is not a finite number"));
+        }
+        unit.lengths.push_back(length);
+    }
+    const Checked<StaticsSolution> solved = factorization.solve(planeTrussOf(truss));
+    if (!solved.accepted()) {
+        if (solved.message().rfind("the truss is not stable", 0) == 0) {
+            return refusal(translatable("TrussAnalysis",
+                                        "the truss is unstable: some part of it can move without stretching a member"));
+        }
+        return refusal(translatable("TrussAnalysis", "the truss is too ill-conditioned to trust: its joint equations "
+                                                     "are nearly singular"));
+    }
+    unit.unitForces = solved.value().memberForces;
+    for (std::size_t i = 0; i < members; ++i) {
+        if (!std::isfinite(unit.unitForces[i])) {
+            return aboutMember(truss, i,
+                               translatable("TrussAnalysis", "member %1 has a force that is not a finite number"));
+        }
+        unit.largestUnitForce = std::max(unit.largestUnitForce, std::fabs(unit.unitForces[i]));
+    }
+    // One zero-force rule for every truss: +0, never -5.55e-17.
+    for (double &force : unit.unitForces) {
+        force = isZeroForce(force, unit.largestUnitForce) ? 0.0 : force + 0.0;
+    }
+    std::vector<std::size_t> order(members);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const auto key = [&](std::size_t i) {
+        return std::make_tuple(unit.unitForces[i], unit.lengths[i], i);
+    };
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+    std::vector<std::pair<std::size_t, long long>> groups;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const std::size_t i = order[k];
+        const std::size_t before = k > 0 ? order[k - 1] : i;
+        if (k > 0 && unit.unitForces[i] == unit.unitForces[before] && unit.lengths[i] == unit.lengths[before]) {
+            ++groups.back().second;
+        } else {
+            groups.emplace_back(i, 1);
+        }
+    }
+    std::sort(groups.begin(), groups.end());
+    for (const auto &[first, count] : groups) {
+        unit.distinctMembers.push_back(first);
+        unit.alike.push_back(count);
+    }
+    return unit;
+}
+
+void keepSmallest(std::optional<FailureLoad> &governing, std::optional<double> load, std::size_t member, bool upward)
+{
+    if (load && (!governing || failsClearlySooner(*load, governing->load))) {
+        governing = FailureLoad{*load, member, upward};
+    }
+}
+
+// The loaded node between exactly two members nearly in line: it can only be held by
+// forces far larger than the load.
+std::optional<double> nearMechanismOffsetOf(const TrussDescription &truss, const UnitStatics &unit)
+{
+    std::vector<std::size_t> meeting;
+    for (std::size_t i = 0; i < truss.members.size(); ++i) {
+        if (truss.members[i].from == truss.load || truss.members[i].to == truss.load) {
+            meeting.push_back(i);
+        }
+    }
+    if (meeting.size() != 2 || truss.load == truss.pin || truss.load == truss.roller) {
+        return std::nullopt;
+    }
+    const auto other = [&](std::size_t member) {
+        const TrussDescription::Member &m = truss.members[member];
+        return truss.nodes[static_cast<std::size_t>(m.from == truss.load ? m.to : m.from)];
+    };
+    const TrussDescription::Node &p = truss.nodes[static_cast<std::size_t>(truss.load)];
+    const TrussDescription::Node a = other(meeting[0]);
+    const TrussDescription::Node b = other(meeting[1]);
+    const double chord = std::hypot(b.x - a.x, b.y - a.y);
+    if (chord == 0) {
+        return std::nullopt;
+    }
+    const double offset = std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / chord;
+    const double shorter = std::min(unit.lengths[meeting[0]], unit.lengths[meeting[1]]);
+    if (offset >= nearMechanismOffset * shorter) {
+        return std::nullopt;
+    }
+    return offset;
+}
+
+} // namespace
+
+std::string memberNameOf(const TrussDescription &truss, std::size_t member, std::string_view dash)
+{
+    const TrussDescription::Member &m = truss.members.at(member);
+    std::string name = truss.nodes.at(static_cast<std::size_t>(m.from)).name;
+    return name.append(dash).append(truss.nodes.at(static_cast<std::size_t>(m.to)).name);
+}
+
+Checked<UnitStatics> solveUnitStatics(const TrussDescription &truss)
+{
+    StaticsFactorization factorization;
+    return unitStaticsWith(truss, factorization);
+}
+
+Checked<UnitStatics> StaticsSolver::solve(const TrussDescription &truss)
+{
+    return unitStaticsWith(truss, m_factorization);
+}
+
+Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, double load, const StrandProperties &strand,
+                                    const AnalysisOptions &options)
+{
+    const Checked<UnitStatics> unit = solveUnitStatics(truss);
+    if (!unit.accepted()) {
+        return unit.rejection();
+    }
+    return analyseTruss(truss, unit.value(), load, strand, options);
+}
+
+Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, const UnitStatics &unit, double load,
+                                    const StrandProperties &strand, const AnalysisOptions &options)
+{
+    if (!std::isfinite(load)) {
+        return refusal(translatable("TrussAnalysis", "the load is not a finite number"));
+    }
+    if (!(options.safety > 0) || !std::isfinite(options.safety)) {
+        return refusal(translatable("TrussAnalysis", "the safety factor must be a finite number above zero"));
+    }
+    const bool hasTable = !options.tableStrands.empty();
+    if (hasTable && options.tableStrands.size() != truss.members.size()) {
+        return refusal(translatable("TrussAnalysis", "the table has a count for every member"));
+    }
+    const bool upward = std::signbit(load);
+    // The forces per kg along the load, whichever way it acts.
+    const double direction = upward ? -1.0 : 1.0;
+    const double sizedFor = load * options.safety;
+    if (!std::isfinite(sizedFor)) {
+        return refusal(translatable("TrussAnalysis", "the load times the safety factor is not a finite number"));
+    }
+    TrussAnalysis analysis;
+    analysis.load = load;
+    analysis.safety = options.safety;
+    analysis.members.reserve(truss.members.size());
+    long long tableTotal = 0;
+    std::optional<std::size_t> mostStrands;
+    for (std::size_t i = 0; i < truss.members.size(); ++i) {
+        const double unitForce = unit.unitForces[i];
+        MemberAnalysis member;
+        member.length = unit.lengths[i];
+        member.force = unitForce * load + 0.0;
+        if (!std::isfinite(member.force)) {
+            return aboutMember(
+                truss, i,
+                translatable("TrussAnalysis", "member %1 has a force that is not a finite number at this load"));
+        }
+        const double sizedForce = unitForce * sizedFor + 0.0;
+        const std::optional<long long> strands =
+            std::isfinite(sizedForce) ? strandsByRule(sizedForce, member.length, strand) : std::nullopt;
+        if (!strands) {
+            return tooManyStrands(truss, i);
+        }
+        member.strands = *strands;
+        analysis.strandTotal += member.strands;
+        const double perKilogram = unitForce * direction;
+        const std::optional<double> fails = memberFailureLoad(perKilogram, member.strands, member.length, strand);
+        if (fails && !std::isfinite(*fails)) {
+            return aboutMember(
+                truss, i, translatable("TrussAnalysis", "member %1 has a failure load that is not a finite number"));
+        }
+        keepSmallest(analysis.failure, fails, i, upward);
+        if (hasTable) {
+            member.tableStrands = options.tableStrands[i];
+            tableTotal += member.tableStrands;
+            const std::optional<double> tableFails =
+                memberFailureLoad(perKilogram, member.tableStrands, member.length, strand);
+            if (tableFails && !std::isfinite(*tableFails)) {
+                return aboutMember(
+                    truss, i,
+                    translatable("TrussAnalysis", "member %1 has a failure load that is not a finite number"));
+            }
+            keepSmallest(analysis.tableStrandsFailure, tableFails, i, upward);
+        }
+        // One note, for the member that needs the most.
+        if (member.strands > mostPlausibleStrands &&
+            (!mostStrands || member.strands > analysis.members[*mostStrands].strands)) {
+            mostStrands = i;
+        }
+        analysis.members.push_back(member);
+    }
+    if (analysis.strandTotal > maximumStrands) {
+        return refusal(translatable("TrussAnalysis", "the strand total would pass 2147483647"));
+    }
+    if (hasTable) {
+        analysis.tableStrandTotal = tableTotal;
+    }
+    if (mostStrands) {
+        analysis.notes.push_back({PlausibilityNote::Kind::manyStrands,
+                                  static_cast<double>(analysis.members[*mostStrands].strands), *mostStrands});
+    }
+    const TrussDescription::Node &pin = truss.nodes.at(static_cast<std::size_t>(truss.pin));
+    const TrussDescription::Node &roller = truss.nodes.at(static_cast<std::size_t>(truss.roller));
+    const double span = std::hypot(roller.x - pin.x, roller.y - pin.y);
+    if (span < shortestPlausibleSpan) {
+        analysis.notes.insert(analysis.notes.begin(), {PlausibilityNote::Kind::shortSpan, span, 0});
+    } else if (span > longestPlausibleSpan) {
+        analysis.notes.insert(analysis.notes.begin(), {PlausibilityNote::Kind::longSpan, span, 0});
+    }
+    if (const std::optional<double> offset = nearMechanismOffsetOf(truss, unit)) {
+        analysis.notes.push_back({PlausibilityNote::Kind::nearMechanism, *offset, 0});
+    }
+    return analysis;
+}
+
+Checked<long long> strandTotalAt(const TrussDescription &truss, const UnitStatics &unit, double load,
+                                 const StrandProperties &strand, double safety)
+{
+    const double sizedFor = load * safety;
+    const bool grouped = unit.distinctMembers.size() == unit.alike.size() && !unit.distinctMembers.empty();
+    const std::size_t count = grouped ? unit.distinctMembers.size() : unit.unitForces.size();
+    long long total = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = grouped ? unit.distinctMembers[k] : k;
+        const double sizedForce = unit.unitForces[i] * sizedFor + 0.0;
+        const std::optional<long long> strands =
+            std::isfinite(sizedForce) ? strandsByRule(sizedForce, unit.lengths[i], strand) : std::nullopt;
+        if (!strands) {
+            return tooManyStrands(truss, i);
+        }
+        total += *strands * (grouped ? unit.alike[k] : 1);
+    }
+    if (total > maximumStrands) {
+        return refusal(translatable("TrussAnalysis", "the strand total would pass 2147483647"));
+    }
+    return total;
+}
+
+} // namespace trelicas
