@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <iosfwd>
+#include <string>
 
 namespace trelicas {
 
@@ -22,6 +23,14 @@ struct Streams
 
 // A usage error: its text and a pointer to --help on standard error. Answers exitUsage.
 int usageError(std::ostream &err, const QString &message);
+
+// A load the analysis cannot count at: "TEXT" is out of range, then the analysis's own
+// refusal, which names the member; in English for JSON, and with the refusal already in
+// the user's language for standard error.
+Rejection outOfRangeAt(const std::string &forceText, const Rejection &reason);
+
+// The analysis's refusal of the truss in `file`, after the file's name.
+Rejection ofTrussFile(const std::string &file, const Rejection &reason);
 
 // The one refusal printer: the refusal in the user's language on standard error, and with
 // `json` as {"error": …} in English on standard output. Answers exitRefused.

@@ -85,13 +85,14 @@ std::string calculationJson(const Calculation &calculation, const DesignCheck *c
             {"tableWeight", check->tableStrandTotal + fixedWeights},
             {"checkWeight", check->checkStrandTotal + fixedWeights},
         };
-        document["loadDirection"] = std::signbit(check->analysis.load) ? "up" : "down";
-        document["safety"] = check->analysis.safety;
         if (failure) {
             document["failureLoad"] = {{"table", failureJson(failure->table)},
                                        {"check", failureJson(failure->check)},
                                        {"published", failureJson(failure->published)}};
         }
+        // Added after the fields that were there before them.
+        document["loadDirection"] = std::signbit(check->analysis.load) ? "up" : "down";
+        document["safety"] = check->analysis.safety;
     }
     return document.dump();
 }

@@ -41,7 +41,7 @@ int runModelLoad(const CalcOptions &options, const Streams &io)
     }
     const Checked<DesignCheck> design = checkDesign(*options.model, calculation.value().forca, safety.value());
     if (!design.accepted()) {
-        return refused(io, outOfRange(options.input.forceText, design.message()), options.json);
+        return refused(io, outOfRangeAt(options.input.forceText, design.rejection()), options.json);
     }
     printNotes(io.err, modelDescription(*options.model), design.value().analysis, options.settings.decimalSeparator);
     const FailureLoads failure =

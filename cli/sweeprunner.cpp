@@ -52,7 +52,7 @@ int runSweep(const TeamTruss *team, std::int64_t fixedWeights, const CalcOptions
     const Checked<UnitStatics> unit =
         team ? solveUnitStatics(truss) : Checked<UnitStatics>(modelUnitStatics(*options.model));
     if (!unit.accepted()) {
-        return refused(io, options.trussPath->toStdString() + ": " + unit.message(), options.json);
+        return refused(io, ofTrussFile(options.trussPath->toStdString(), unit.rejection()), options.json);
     }
     std::vector<SweepRow> rows;
     std::vector<report::SweepPoint> points;
@@ -76,7 +76,7 @@ int runSweep(const TeamTruss *team, std::int64_t fixedWeights, const CalcOptions
             const Checked<long long> total =
                 strandTotalAt(truss, unit.value(), forca.value(), team->strand, safety.value());
             if (!total.accepted()) {
-                return refused(io, outOfRange(text, total.message()), options.json);
+                return refused(io, outOfRangeAt(text, total.rejection()), options.json);
             }
             tableStrands = checkStrands = total.value();
         } else {
@@ -85,7 +85,8 @@ int runSweep(const TeamTruss *team, std::int64_t fixedWeights, const CalcOptions
                 // The table's own refusal keeps the words the calculation uses.
                 const bool byTheTable = totals.accepted() || totals.rejection().context == nullptr ||
                                         std::string_view(totals.rejection().context) == "DesignCheck";
-                return refused(io, byTheTable ? outOfRange(text) : outOfRange(text, totals.message()), options.json);
+                return refused(io, byTheTable ? outOfRange(text) : outOfRangeAt(text, totals.rejection()),
+                               options.json);
             }
             tableStrands = totals.value().tableStrandTotal;
             checkStrands = totals.value().checkStrandTotal;

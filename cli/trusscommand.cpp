@@ -26,7 +26,7 @@ int runTeamLoad(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOpt
     const std::string name = options.trussPath->toStdString();
     const Checked<UnitStatics> unit = solveUnitStatics(truss.truss);
     if (!unit.accepted()) {
-        return refused(io, name + ": " + unit.message(), options.json);
+        return refused(io, ofTrussFile(name, unit.rejection()), options.json);
     }
     const Checked<double> force = readForce(options.input.forceText, options.settings);
     if (!force.accepted()) {
@@ -40,7 +40,7 @@ int runTeamLoad(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOpt
     const Checked<TrussAnalysis> analysis =
         analyseTruss(description, unit.value(), force.value(), truss.strand, {safety.value(), {}});
     if (!analysis.accepted()) {
-        return refused(io, outOfRange(options.input.forceText, analysis.message()), options.json);
+        return refused(io, outOfRangeAt(options.input.forceText, analysis.rejection()), options.json);
     }
     printNotes(io.err, description, analysis.value(), options.settings.decimalSeparator);
     if (options.sheetPath) {
