@@ -13,13 +13,14 @@ std::optional<long long> strandsByRule(double force, double length, const Strand
     } else if (force < 0) {
         strands = std::sqrt(-force * length * length / strand.bucklingStiffness());
     }
-    // A quotient a few ulps from a whole number is that number: statics' rounding must not
+    // A quotient a few ulps above a whole number is that number: statics' rounding must not
     // add a strand where the rule gives an exact count (8.534 kg of tension is 2 strands).
-    const double whole = std::round(strands);
-    if (std::fabs(strands - whole) <= 8 * std::numeric_limits<double>::epsilon() * whole) {
-        strands = whole;
+    // (A few ulps below, the ceiling is that number anyway.)
+    double count = std::ceil(strands);
+    const double whole = count - 1;
+    if (whole >= 1 && strands - whole <= 8 * std::numeric_limits<double>::epsilon() * whole) {
+        count = whole;
     }
-    const double count = std::ceil(strands);
     // Compared as a double before any conversion: past the limit (or NaN) is no count.
     if (!(count <= static_cast<double>(maximumStrands))) {
         return std::nullopt;
