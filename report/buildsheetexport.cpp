@@ -42,7 +42,7 @@ QFont sheetFont(ReportFont face, int points, bool bold = false)
 // The truss to scale in `area`, y upwards, with node names; line widths from 0.6 to
 // 4 points by strands. Each name sits in a white disc as wide as the name; the names'
 // size shrinks, a whole point at a time, until no two discs overlap. Returns false when
-// even the smallest size would overlap, and then draws no names.
+// even the smallest size would overlap, and then leaves out the names that would.
 bool paintTruss(QPainter &painter, const BuildSheet &sheet, const QRectF &area)
 {
     double left = std::numeric_limits<double>::max(), right = -left, bottom = left, top = -left;
@@ -69,25 +69,33 @@ bool paintTruss(QPainter &painter, const BuildSheet &sheet, const QRectF &area)
         painter.drawLine(at(sheet.nodes.at(static_cast<std::size_t>(member.from))),
                          at(sheet.nodes.at(static_cast<std::size_t>(member.to))));
     }
-    for (int points = 9; points >= 5; --points) {
+    constexpr int largest = 9;
+    constexpr int smallest = 5;
+    for (int points = largest; points >= smallest; --points) {
         const QFont font = sheetFont(ReportFont::report, points, true);
         const QFontMetricsF metrics(font, painter.device());
         std::vector<double> radii;
         for (const SheetNode &node : sheet.nodes) {
             radii.push_back(std::max(metrics.horizontalAdvance(text(node.name)), metrics.height()) / 2 + 1.5);
         }
-        bool overlap = false;
-        for (std::size_t i = 0; i < sheet.nodes.size() && !overlap; ++i) {
-            for (std::size_t j = i + 1; j < sheet.nodes.size() && !overlap; ++j) {
+        // In node order, each name whose disc overlaps none already placed; at the
+        // smallest size the others are left out rather than drawn over each other.
+        std::vector<std::size_t> placed;
+        for (std::size_t i = 0; i < sheet.nodes.size(); ++i) {
+            const bool clear = std::none_of(placed.begin(), placed.end(), [&](std::size_t j) {
                 const QPointF d = at(sheet.nodes[i]) - at(sheet.nodes[j]);
-                overlap = std::hypot(d.x(), d.y()) < radii[i] + radii[j];
+                return std::hypot(d.x(), d.y()) < radii[i] + radii[j];
+            });
+            if (clear) {
+                placed.push_back(i);
             }
         }
-        if (overlap) {
+        const bool all = placed.size() == sheet.nodes.size();
+        if (!all && points > smallest) {
             continue;
         }
         painter.setFont(font);
-        for (std::size_t i = 0; i < sheet.nodes.size(); ++i) {
+        for (const std::size_t i : placed) {
             const QPointF point = at(sheet.nodes[i]);
             painter.setPen(Qt::NoPen);
             painter.setBrush(Qt::white);
@@ -96,7 +104,7 @@ bool paintTruss(QPainter &painter, const BuildSheet &sheet, const QRectF &area)
             painter.drawText(QRectF(point.x() - radii[i], point.y() - radii[i], 2 * radii[i], 2 * radii[i]),
                              Qt::AlignCenter | Qt::TextDontClip, text(sheet.nodes[i].name));
         }
-        return true;
+        return all;
     }
     return false;
 }
@@ -220,7 +228,7 @@ void paintSheet(QPdfWriter &device, const BuildSheet &sheet)
         notes.push_back(text(note));
     }
     if (!named) {
-        notes.push_back(QStringLiteral("Os nós estão próximos demais no desenho para levar os nomes; cada barra "
+        notes.push_back(QStringLiteral("Alguns nós estão próximos demais no desenho para levar os nomes; cada barra "
                                        "tem na tabela os nomes dos seus dois nós."));
     }
     notes.push_back(
