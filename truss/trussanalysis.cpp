@@ -12,8 +12,6 @@ namespace trelicas {
 
 namespace {
 
-constexpr std::string_view enDash = "\u2013";
-
 // Plausibility limits: a span a student would build in centimetres, a count a student
 // would bundle, and how near its members' line a loaded node may lie (as a fraction of
 // their length) before the truss is almost a mechanism.
