@@ -33,8 +33,11 @@ CheckNotice checkNoticeOf(const Calculation &calculation, const NumberSettings &
     }
     const ModelRun &run = calculation.models.front();
     const Checked<DesignCheck> check = checkDesign(*modelNumbered(run.modelNumber), calculation.forca);
-    const FailureLoads failure = failureLoads(run, calculation.forca);
-    if (!check.accepted() || !failure.check) {
+    if (!check.accepted()) {
+        return {};
+    }
+    const FailureLoads failure = failureLoads(run, calculation.forca, check.value());
+    if (!failure.check) {
         return {};
     }
     const std::vector<MemberCheck> &members = check.value().members;

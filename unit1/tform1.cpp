@@ -342,9 +342,9 @@ void TForm1::saveAndOpenBuildSheet()
         showError(QString::fromStdString(check.message()));
         return;
     }
-    const BuildSheet sheet =
-        buildSheetOf(calculation, check.value(), failureLoads(calculation.models.front(), calculation.forca),
-                     m_settings.decimalSeparator);
+    const BuildSheet sheet = buildSheetOf(calculation, check.value(),
+                                          failureLoads(calculation.models.front(), calculation.forca, check.value()),
+                                          m_settings.decimalSeparator);
     if (const auto failure = report::exportBuildSheet(path, sheet)) {
         showError(*failure);
         return;
