@@ -158,6 +158,39 @@ TEST(BuildSheet, everyMemberTotalsAndFailureLoadsOfAnyTrussOnAsManyPagesAsNeeded
     }
 }
 
+TEST(BuildSheet, nodeNamesInTheDrawingNeverOverlap)
+{
+    QTemporaryDir folder;
+    for (int panels : {2, 10, 24}) {
+        SCOPED_TRACE(panels);
+        const TrussDescription truss = warrenWithHanger(panels);
+        SheetInputs inputs;
+        inputs.loadText = "10";
+        const BuildSheet sheet = buildSheetOf(truss, analyseTruss(truss, 10).value(), inputs);
+        const QString path = folder.filePath(QStringLiteral("folha.pdf"));
+        ASSERT_FALSE(exportBuildSheet(path, sheet).has_value());
+        const PdfPage page = readPdf(path);
+        const testing::PdfWord *header = page.find(QStringLiteral("Barra"));
+        ASSERT_NE(header, nullptr);
+        std::vector<const testing::PdfWord *> names;
+        for (const testing::PdfWord &word : page.words) {
+            if (word.top < header->top && word.top > 60) {
+                names.push_back(&word);
+            }
+        }
+        ASSERT_FALSE(names.empty());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            for (std::size_t j = i + 1; j < names.size(); ++j) {
+                const auto *a = names[i];
+                const auto *b = names[j];
+                const bool apart = a->left + a->width <= b->left || b->left + b->width <= a->left ||
+                                   a->top + a->height <= b->top || b->top + b->height <= a->top;
+                EXPECT_TRUE(apart) << a->text.toStdString() << " and " << b->text.toStdString();
+            }
+        }
+    }
+}
+
 TEST(BuildSheet, nodeNamesAreWholeWhereTheyFit)
 {
     const TrussDescription truss = warrenWithHanger(2);

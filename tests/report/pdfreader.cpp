@@ -71,7 +71,8 @@ PdfPage readPdf(const QString &path, int pageIndex)
     result.height = box.height();
     for (const poppler::text_box &word : page->text_list(poppler::page::text_list_include_font)) {
         result.words.push_back({fromUstring(word.text()), word.bbox().left(), word.bbox().top(), word.get_font_size(),
-                                QString::fromStdString(word.get_font_name())});
+                                QString::fromStdString(word.get_font_name()), word.bbox().width(),
+                                word.bbox().height()});
     }
     result.images = imageSizes(path);
     return result;

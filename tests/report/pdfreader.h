@@ -17,6 +17,8 @@ struct PdfWord
     double top;
     double fontSize;
     QString fontName;
+    double width = 0; // points
+    double height = 0;
 };
 
 // A PDF file as a PDF reader (poppler) sees one of its pages, the first by default.
