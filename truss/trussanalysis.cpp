@@ -200,6 +200,9 @@ Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, double load, 
 Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, const UnitStatics &unit, double load,
                                     const StrandProperties &strand, const AnalysisOptions &options)
 {
+    if (unit.lengths.size() != truss.members.size() || unit.unitForces.size() != truss.members.size()) {
+        return refusal(translatable("TrussAnalysis", "the statics given are of another truss"));
+    }
     if (!std::isfinite(load)) {
         return refusal(translatable("TrussAnalysis", "the load is not a finite number"));
     }
@@ -294,6 +297,9 @@ Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, const UnitSta
 Checked<long long> strandTotalAt(const TrussDescription &truss, const UnitStatics &unit, double load,
                                  const StrandProperties &strand, double safety)
 {
+    if (unit.lengths.size() != truss.members.size() || unit.unitForces.size() != truss.members.size()) {
+        return refusal(translatable("TrussAnalysis", "the statics given are of another truss"));
+    }
     const double sizedFor = load * safety;
     const bool grouped = unit.distinctMembers.size() == unit.alike.size() && !unit.distinctMembers.empty();
     const std::size_t count = grouped ? unit.distinctMembers.size() : unit.unitForces.size();

@@ -82,6 +82,17 @@ TEST(TrussAnalysis, refusesWhatCannotBeCountedNamingTheMember)
     }
 }
 
+TEST(TrussAnalysis, refusesStaticsOfAnotherTruss)
+{
+    TrussDescription larger = triangle(20);
+    larger.nodes.push_back({"D", 20, -10});
+    larger.members.push_back({0, 3});
+    larger.members.push_back({3, 1});
+    const UnitStatics unit = solveUnitStatics(triangle(20)).value();
+    EXPECT_EQ(analyseTruss(larger, unit, 10).message(), "the statics given are of another truss");
+    EXPECT_EQ(strandTotalAt(larger, unit, 10).message(), "the statics given are of another truss");
+}
+
 TEST(TrussAnalysis, tellsAMechanismFromAnIllConditionedTruss)
 {
     TrussDescription flat = triangle(0);

@@ -81,5 +81,9 @@
         <source>the strand total would pass 2147483647</source>
         <translation>o total de fios passaria de 2147483647</translation>
     </message>
+    <message>
+        <source>the statics given are of another truss</source>
+        <translation>a estática dada é de outra treliça</translation>
+    </message>
 </context>
 </TS>
