@@ -202,6 +202,13 @@ Checked<TeamTruss> readTrussFile(std::string_view text, std::string_view fileNam
     if (text.size() > maximumTrussFileBytes) {
         return Rejection{file + ": the file is over 1 MiB"};
     }
+    // The JSON reader takes a NUL byte for the end of its input, so whatever follows one
+    // would pass unread; no JSON text holds one anywhere.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        const auto [line, column] = lineAndColumn(text, nul);
+        return Rejection{file + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                         ": not valid JSON: a NUL byte"};
+    }
     try {
         return trussFrom(parseStrictly(text));
     } catch (const Json::parse_error &error) {

@@ -133,6 +133,40 @@ TEST(TrussFile, eachBadFileHasItsOwnMessage)
     }
 }
 
+TEST(TrussFile, anythingAfterTheValueButWhiteSpaceIsRefusedWithItsPlace)
+{
+    const std::string valid =
+        R"({"nodes": {"A": [0, 0], "B": [10, 0], "C": [5, 5]}, "members": [["A","B"],["B","C"],["C","A"]], )"
+        R"("pin": "A", "roller": "B", "load": "C"})";
+    struct Ending
+    {
+        const char *name;
+        std::string after;
+        const char *message; // the part after "t.json", or nothing where the file is accepted
+    };
+    const Ending cases[] = {
+        {"white space", " \n\t\r\n", nullptr},
+        {"a NUL byte and garbage", std::string("\n\0garbage{{{", 12), ":2:1: not valid JSON"},
+        {"a NUL byte alone", std::string("  \0", 3), ":1:"},
+        {"garbage", "\n  garbage{{{", ":2:3: not valid JSON"},
+        {"a second value", "\n{}", ":2:1: not valid JSON"},
+    };
+    for (const Ending &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Checked<TeamTruss> read = readTrussFile(valid + c.after, "t.json");
+        if (c.message == nullptr) {
+            EXPECT_TRUE(read.accepted()) << read.message();
+            continue;
+        }
+        ASSERT_FALSE(read.accepted());
+        EXPECT_EQ(read.message().rfind(std::string("t.json") + c.message, 0), 0U) << read.message();
+    }
+    // The place of a NUL byte in the middle of the value, too.
+    const Checked<TeamTruss> cut = readTrussFile(std::string("{\n  \"nodes\"\0: {}}", 17), "t.json");
+    ASSERT_FALSE(cut.accepted());
+    EXPECT_EQ(cut.message().rfind("t.json:2:10: not valid JSON", 0), 0U) << cut.message();
+}
+
 TEST(TrussFile, tooManyNodesOrMembers)
 {
     std::string nodes;
