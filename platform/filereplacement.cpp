@@ -1,0 +1,179 @@
+#include "filereplacement.h"
+
+#include <QFile>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <io.h>
+#else
+#include <cerrno>
+#include <csignal>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace trelicas {
+
+#ifdef _WIN32
+
+namespace {
+
+std::wstring nativePath(const QString &path)
+{
+    return QString(path).replace(QLatin1Char('/'), QLatin1Char('\\')).toStdWString();
+}
+
+} // namespace
+
+std::optional<FileIdentity> fileIdentity(const QString &path)
+{
+    // Opening without access rights follows links and reads only the file's information.
+    const HANDLE file = CreateFileW(nativePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = GetFileInformationByHandle(file, &information) != 0;
+    CloseHandle(file);
+    if (!known) {
+        return std::nullopt;
+    }
+    return FileIdentity{information.dwVolumeSerialNumber,
+                        (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+}
+
+bool mayReplace(const QString &path)
+{
+    const DWORD attributes = GetFileAttributesW(nativePath(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    }
+    if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_READONLY)) != 0) {
+        return false;
+    }
+    // A name such as NUL or COM1 reaches a device whatever its attributes say.
+    const HANDLE file = CreateFileW(nativePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    const bool disk = GetFileType(file) == FILE_TYPE_DISK;
+    CloseHandle(file);
+    return disk;
+}
+
+bool keepAttributesOf(const QString &, int)
+{
+    // The new file inherits its folder's access rules, and the save file copies the rest.
+    return true;
+}
+
+bool syncToDisk(int handle)
+{
+    return handle < 0 || _commit(handle) == 0;
+}
+
+void treatFileSizeLimitAsWriteError() {}
+
+#else
+
+namespace {
+
+bool inGroup(gid_t group)
+{
+    if (getegid() == group) {
+        return true;
+    }
+    const int count = getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<std::size_t>(count > 0 ? count : 0));
+    const int listed = count > 0 ? getgroups(count, groups.data()) : 0;
+    for (int i = 0; i < listed; ++i) {
+        if (groups[static_cast<std::size_t>(i)] == group) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the file's own permission bits let this user write it: the owner's, the
+// group's or everyone else's, as the system applies them to anyone but the administrator.
+bool modeGrantsWriting(const struct stat &status)
+{
+    if (status.st_uid == geteuid()) {
+        return (status.st_mode & S_IWUSR) != 0;
+    }
+    if (inGroup(status.st_gid)) {
+        return (status.st_mode & S_IWGRP) != 0;
+    }
+    return (status.st_mode & S_IWOTH) != 0;
+}
+
+} // namespace
+
+std::optional<FileIdentity> fileIdentity(const QString &path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+bool mayReplace(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status
+    {
+    };
+    if (::stat(name.constData(), &status) != 0) {
+        return errno == ENOENT;
+    }
+    // The access check adds what the bits do not say: access lists, a read-only mount.
+    return S_ISREG(status.st_mode) && modeGrantsWriting(status) &&
+           ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0;
+}
+
+bool keepAttributesOf(const QString &path, int handle)
+{
+    struct stat target
+    {
+    };
+    struct stat made
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &target) != 0) {
+        return errno == ENOENT;
+    }
+    if (::fstat(handle, &made) != 0) {
+        return false;
+    }
+    if ((made.st_uid != target.st_uid || made.st_gid != target.st_gid) &&
+        ::fchown(handle, target.st_uid, target.st_gid) != 0) {
+        return false;
+    }
+    // After the change of owner, which clears the set-user and set-group bits, as writing
+    // into the file would.
+    return ::fchmod(handle, target.st_mode & 0777) == 0;
+}
+
+bool syncToDisk(int handle)
+{
+    return ::fsync(handle) == 0 || errno == EINVAL;
+}
+
+void treatFileSizeLimitAsWriteError()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+#endif
+
+} // namespace trelicas

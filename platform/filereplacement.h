@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace trelicas {
+
+// A file as the file system knows it, whatever name or link reaches it: its device and
+// inode (its volume and file index on Windows).
+struct FileIdentity
+{
+    std::uint64_t device = 0;
+    std::uint64_t file = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+
+// The file `path` names, links followed; nothing where there is none.
+std::optional<FileIdentity> fileIdentity(const QString &path);
+
+// Whether a writer may put a new file where `path` is: yes where nothing is there yet, or
+// where a regular file (links followed) is that this user may write. A device, FIFO,
+// socket or folder is never replaced, and a read-only file stays read-only even for the
+// administrator, whose licence to write anything does not make a file his to replace.
+bool mayReplace(const QString &path);
+
+// Gives the new file open as `handle` the mode, owner and group of the file at `path` it
+// is about to replace, where there is one. False where they cannot be kept (another
+// owner's file, for a user who may not give files away).
+bool keepAttributesOf(const QString &path, int handle);
+
+// Forces what was written through `handle` onto the disk; false where the disk refuses
+// it (a full or failing disk can answer only now).
+bool syncToDisk(int handle);
+
+// A process over its file-size limit is ended by a signal by default, which would leave
+// the save file's temporary file behind; ignored, the limit is a write error like a full
+// disk, which the writers report and clean up after.
+void treatFileSizeLimitAsWriteError();
+
+} // namespace trelicas
