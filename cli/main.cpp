@@ -1,4 +1,6 @@
 #include "calccommand.h"
+#include "platform/filereplacement.h"
+#include "platform/runtimefolder.h"
 #include "platform/translations.h"
 
 #include <QGuiApplication>
@@ -7,46 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
-
-#ifndef _WIN32
-// Qt looks for a runtime folder as soon as it starts, and notes on standard error when
-// none is set. The tool never shows a window, so where none is set it gets a private one
-// of its own for the run, removed at the end.
-class PrivateRuntimeFolder
-{
-public:
-    PrivateRuntimeFolder()
-    {
-        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-            return;
-        }
-        const QByteArray base = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
-        std::string pattern = base.toStdString() + "/trelicas-calc-XXXXXX";
-        if (mkdtemp(pattern.data())) {
-            m_path = pattern;
-            qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(m_path));
-        }
-    }
-    ~PrivateRuntimeFolder()
-    {
-        if (!m_path.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(m_path, ignored);
-        }
-    }
-    PrivateRuntimeFolder(const PrivateRuntimeFolder &) = delete;
-    PrivateRuntimeFolder &operator=(const PrivateRuntimeFolder &) = delete;
-
-private:
-    std::string m_path;
-};
-#endif
 
 // A write that failed, on standard output or standard error, as the standard tools
 // report it.
@@ -78,9 +45,8 @@ int main(int argc, char *argv[])
     arguments.push_back(offscreen);
     arguments.push_back(nullptr);
     int count = argc + 2;
-#ifndef _WIN32
-    const PrivateRuntimeFolder runtimeFolder;
-#endif
+    const trelicas::PrivateRuntimeFolder runtimeFolder;
+    trelicas::treatFileSizeLimitAsWriteError();
     QGuiApplication app(count, arguments.data());
     trelicas::installTranslations(app);
     errno = 0;
