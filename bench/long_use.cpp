@@ -59,6 +59,7 @@ public:
         return true;
     }
     void inform(const QString &, const QString &) override { ++shown; }
+    void warn(const QString &, const QString &) override { ++shown; }
 };
 
 } // namespace

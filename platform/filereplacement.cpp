@@ -1,5 +1,6 @@
 #include "filereplacement.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #ifdef _WIN32
@@ -17,6 +18,25 @@
 #endif
 
 namespace trelicas {
+
+namespace {
+
+QString isFolder()
+{
+    return QCoreApplication::translate("trelicas::FileReplacement", "it is a folder");
+}
+
+QString isNotRegular()
+{
+    return QCoreApplication::translate("trelicas::FileReplacement", "it is not a regular file");
+}
+
+QString isReadOnly()
+{
+    return QCoreApplication::translate("trelicas::FileReplacement", "it is read-only");
+}
+
+} // namespace
 
 #ifdef _WIN32
 
@@ -47,36 +67,44 @@ std::optional<FileIdentity> fileIdentity(const QString &path)
                         (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
 }
 
-bool mayReplace(const QString &path)
+std::optional<QString> replacementRefusal(const QString &path)
 {
     const DWORD attributes = GetFileAttributesW(nativePath(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                   ? std::nullopt
+                   : std::optional(qt_error_string(static_cast<int>(error)));
     }
-    if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_READONLY)) != 0) {
-        return false;
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return isFolder();
+    }
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return isReadOnly();
     }
     // A name such as NUL or COM1 reaches a device whatever its attributes say.
     const HANDLE file = CreateFileW(nativePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        return false;
+        return qt_error_string(static_cast<int>(GetLastError()));
     }
     const bool disk = GetFileType(file) == FILE_TYPE_DISK;
     CloseHandle(file);
-    return disk;
+    return disk ? std::nullopt : std::optional(isNotRegular());
 }
 
-bool keepAttributesOf(const QString &, int)
+std::optional<QString> keepAttributesOf(const QString &, int)
 {
     // The new file inherits its folder's access rules, and the save file copies the rest.
-    return true;
+    return std::nullopt;
 }
 
-bool syncToDisk(int handle)
+std::optional<QString> syncToDisk(int handle)
 {
-    return handle < 0 || _commit(handle) == 0;
+    if (handle >= 0 && _commit(handle) != 0) {
+        return qt_error_string(errno);
+    }
+    return std::nullopt;
 }
 
 void treatFileSizeLimitAsWriteError() {}
@@ -127,21 +155,32 @@ std::optional<FileIdentity> fileIdentity(const QString &path)
     return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
-bool mayReplace(const QString &path)
+std::optional<QString> replacementRefusal(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat status
     {
     };
     if (::stat(name.constData(), &status) != 0) {
-        return errno == ENOENT;
+        return errno == ENOENT ? std::nullopt : std::optional(qt_error_string(errno));
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return isFolder();
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return isNotRegular();
+    }
+    if (!modeGrantsWriting(status)) {
+        return isReadOnly();
     }
     // The access check adds what the bits do not say: access lists, a read-only mount.
-    return S_ISREG(status.st_mode) && modeGrantsWriting(status) &&
-           ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0;
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) {
+        return qt_error_string(errno);
+    }
+    return std::nullopt;
 }
 
-bool keepAttributesOf(const QString &path, int handle)
+std::optional<QString> keepAttributesOf(const QString &path, int handle)
 {
     struct stat target
     {
@@ -150,23 +189,29 @@ bool keepAttributesOf(const QString &path, int handle)
     {
     };
     if (::stat(QFile::encodeName(path).constData(), &target) != 0) {
-        return errno == ENOENT;
+        return errno == ENOENT ? std::nullopt : std::optional(qt_error_string(errno));
     }
     if (::fstat(handle, &made) != 0) {
-        return false;
+        return qt_error_string(errno);
     }
     if ((made.st_uid != target.st_uid || made.st_gid != target.st_gid) &&
         ::fchown(handle, target.st_uid, target.st_gid) != 0) {
-        return false;
+        return QCoreApplication::translate("trelicas::FileReplacement", "its owner and group cannot be kept");
     }
     // After the change of owner, which clears the set-user and set-group bits, as writing
     // into the file would.
-    return ::fchmod(handle, target.st_mode & 0777) == 0;
+    if (::fchmod(handle, target.st_mode & 0777) != 0) {
+        return qt_error_string(errno);
+    }
+    return std::nullopt;
 }
 
-bool syncToDisk(int handle)
+std::optional<QString> syncToDisk(int handle)
 {
-    return ::fsync(handle) == 0 || errno == EINVAL;
+    if (::fsync(handle) != 0 && errno != EINVAL) {
+        return qt_error_string(errno);
+    }
+    return std::nullopt;
 }
 
 void treatFileSizeLimitAsWriteError()

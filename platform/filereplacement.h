@@ -19,20 +19,20 @@ struct FileIdentity
 // The file `path` names, links followed; nothing where there is none.
 std::optional<FileIdentity> fileIdentity(const QString &path);
 
-// Whether a writer may put a new file where `path` is: yes where nothing is there yet, or
-// where a regular file (links followed) is that this user may write. A device, FIFO,
+// Why a writer may not put a new file where `path` is, or nothing where it may: nothing is
+// there yet, or a regular file (links followed) that this user may write. A device, FIFO,
 // socket or folder is never replaced, and a read-only file stays read-only even for the
 // administrator, whose licence to write anything does not make a file his to replace.
-bool mayReplace(const QString &path);
+std::optional<QString> replacementRefusal(const QString &path);
 
 // Gives the new file open as `handle` the mode, owner and group of the file at `path` it
 // is about to replace, where there is one. False where they cannot be kept (another
-// owner's file, for a user who may not give files away).
-bool keepAttributesOf(const QString &path, int handle);
+// owner's file, for a user who may not give files away); the reason, then, or nothing.
+std::optional<QString> keepAttributesOf(const QString &path, int handle);
 
-// Forces what was written through `handle` onto the disk; false where the disk refuses
-// it (a full or failing disk can answer only now).
-bool syncToDisk(int handle);
+// Forces what was written through `handle` onto the disk; the disk's reason where it
+// refuses (a full or failing disk can answer only now), or nothing.
+std::optional<QString> syncToDisk(int handle);
 
 // A process over its file-size limit is ended by a signal by default, which would leave
 // the save file's temporary file behind; ignored, the limit is a write error like a full

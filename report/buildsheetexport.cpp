@@ -275,10 +275,18 @@ QByteArray buildSheetPdf(const BuildSheet &sheet)
     return pdf;
 }
 
-std::optional<QString> exportBuildSheet(const QString &path, const BuildSheet &sheet)
+std::optional<WriteFailure> saveBuildSheet(const QString &path, const BuildSheet &sheet)
 {
     QSaveFile file(path);
-    return writeAtomically(file, [&] { return buildSheetPdf(sheet); });
+    return replaceAtomically(file, [&] { return buildSheetPdf(sheet); });
+}
+
+std::optional<QString> exportBuildSheet(const QString &path, const BuildSheet &sheet)
+{
+    if (auto failure = saveBuildSheet(path, sheet)) {
+        return std::move(failure->message);
+    }
+    return std::nullopt;
 }
 
 } // namespace trelicas::report

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "atomicfile.h"
 #include "truss/buildsheet.h"
 
 #include <QByteArray>
@@ -16,7 +17,10 @@ namespace trelicas::report {
 // what the two columns mean.
 QByteArray buildSheetPdf(const BuildSheet &sheet);
 
-// Writes it to `path` the way the report is written (see writeAtomically).
+// Writes it to `path` the way the report is written (see replaceAtomically).
+[[nodiscard]] std::optional<WriteFailure> saveBuildSheet(const QString &path, const BuildSheet &sheet);
+
+// The same, answering the refusal's text alone.
 [[nodiscard]] std::optional<QString> exportBuildSheet(const QString &path, const BuildSheet &sheet);
 
 } // namespace trelicas::report

@@ -21,6 +21,13 @@ void MessageErrorBox::inform(const QString &title, const QString &text)
     box.exec();
 }
 
+void MessageErrorBox::warn(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}
+
 QString reportSavedText(const QString &path, const QString &reason)
 {
     return QStringLiteral("Relatório salvo em %1.\n\n%2").arg(QDir::toNativeSeparators(path), reason);

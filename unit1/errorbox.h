@@ -13,6 +13,8 @@ public:
     virtual bool carryOn(const QString &title, const QString &text) = 0;
     // Shows a notice that is not an error, with OK alone.
     virtual void inform(const QString &title, const QString &text) = 0;
+    // Shows a failure the program carries on after, with the warning icon and OK alone.
+    virtual void warn(const QString &title, const QString &text) = 0;
 };
 
 // The real box: a modal message box with the error icon, OK and Cancel.
@@ -21,6 +23,7 @@ class MessageErrorBox : public ErrorBox
 public:
     bool carryOn(const QString &title, const QString &text) override;
     void inform(const QString &title, const QString &text) override;
+    void warn(const QString &title, const QString &text) override;
 };
 
 // The notice that the report was written but not opened: where it is, and why.

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -312,18 +313,26 @@ void TForm1::exportAndOpenReport()
         showError(*failure);
         return;
     }
-    openSaved(m_reportTarget.path);
-}
-
-void TForm1::openSaved(const QString &path)
-{
-    // Written but not opened: the student must still learn where the file is. Windows
-    // answers nothing here.
-    if (const std::optional<QString> reason = m_reportTarget.open(path)) {
-        m_errorBox->inform(errorBoxTitle(), reportSavedText(path, *reason));
+    // Written but not opened: the student must still learn where the file is.
+    if (const std::optional<QString> reason = openSaved(m_reportTarget.path)) {
+        m_errorBox->inform(errorBoxTitle(), reportSavedText(m_reportTarget.path, *reason));
     }
 }
 
+std::optional<QString> TForm1::openSaved(const QString &path)
+{
+    // Windows answers nothing here.
+    return m_reportTarget.open(path);
+}
+
+void TForm1::warnSheetNotSaved(const QString &path, const QString &reason)
+{
+    m_errorBox->warn(errorBoxTitle(),
+                     tr("Could not save the build sheet to %1: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+// The build sheet is no part of the report: a sheet that cannot be saved is a warning the
+// window carries on after, never the report's error box.
 void TForm1::saveAndOpenBuildSheet()
 {
     if (!m_lastCalculation || m_lastCalculation->models.size() != 1) {
@@ -339,17 +348,20 @@ void TForm1::saveAndOpenBuildSheet()
     }
     const Checked<DesignCheck> check = checkDesign(model, calculation.forca);
     if (!check.accepted()) {
-        showError(QString::fromStdString(check.message()));
+        warnSheetNotSaved(path, QString::fromStdString(check.message()));
         return;
     }
     const BuildSheet sheet = buildSheetOf(calculation, check.value(),
                                           failureLoads(calculation.models.front(), calculation.forca, check.value()),
                                           m_settings.decimalSeparator);
-    if (const auto failure = report::exportBuildSheet(path, sheet)) {
-        showError(*failure);
+    if (const auto failure = report::saveBuildSheet(path, sheet)) {
+        warnSheetNotSaved(path, failure->reason);
         return;
     }
-    openSaved(path);
+    if (const std::optional<QString> reason = openSaved(path)) {
+        m_errorBox->inform(errorBoxTitle(), tr("Build sheet saved to %1.").arg(QDir::toNativeSeparators(path)) +
+                                                QStringLiteral("\n\n") + *reason);
+    }
 }
 
 void TForm1::Edit1Change(QObject *) {}

@@ -100,7 +100,8 @@ private:
     void calculateAndShow();
     void exportAndOpenReport();
     void saveAndOpenBuildSheet();
-    void openSaved(const QString &path);
+    std::optional<QString> openSaved(const QString &path);
+    void warnSheetNotSaved(const QString &path, const QString &reason);
     void buildReportPage();
     void stackWindowedControls();
     void keepCaptionsClearOfTheirControls();

@@ -16,7 +16,8 @@ public:
     {
         QStringList titles;
         QStringList texts;
-        QStringList notices; // what inform() was asked to show
+        QStringList notices;  // what inform() was asked to show
+        QStringList warnings; // what warn() was asked to show
     };
 
     explicit RecordingErrorBox(std::shared_ptr<Log> log, bool answerOk = true)
@@ -32,6 +33,8 @@ public:
     }
 
     void inform(const QString &, const QString &text) override { m_log->notices << text; }
+
+    void warn(const QString &, const QString &text) override { m_log->warnings << text; }
 
 private:
     std::shared_ptr<Log> m_log;

@@ -46,6 +46,7 @@ struct BoxSeen
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool okIsDefault = false;
     bool cancelIsEscape = false;
+    int buttons = 0;
 };
 
 void answerWith(int key, BoxSeen &seen)
@@ -61,6 +62,7 @@ void answerWith(int key, BoxSeen &seen)
         seen.icon = box->icon();
         seen.okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
         seen.cancelIsEscape = box->escapeButton() == box->button(QMessageBox::Cancel);
+        seen.buttons = static_cast<int>(box->buttons().size());
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &press);
     });
@@ -87,6 +89,18 @@ TEST(MessageErrorBox, enterCarriesOnAndEscapeEnds)
         EXPECT_TRUE(seen.okIsDefault);
         EXPECT_TRUE(seen.cancelIsEscape);
     }
+}
+
+TEST(MessageErrorBox, aWarningHasTheWarningIconAndOkAlone)
+{
+    BoxSeen seen;
+    answerWith(Qt::Key_Return, seen);
+    MessageErrorBox box;
+    box.warn(QStringLiteral("trelicas"), QStringLiteral("Could not save the build sheet to /x.pdf: it is a folder"));
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.buttons, 1);
+    EXPECT_TRUE(seen.okIsDefault);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -645,6 +646,36 @@ TEST_F(RelatorioTest, theBuildSheetWaitsForACompleteCalculation)
     form.setAskSavePath([](const QString &) { return QString(); });
     save->trigger();
     EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(RelatorioTest, aBuildSheetThatCannotBeSavedIsAWarningTheWindowCarriesOnAfter)
+{
+    // A folder where the sheet would go: refused, said once in a warning with OK alone,
+    // never the report's box whose Cancel ends the program.
+    const QString path = folder.filePath(QStringLiteral("pasta.pdf"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("pasta.pdf")));
+    form.setAskSavePath([&](const QString &) { return path; });
+    calculate("Tmodelo1", "10");
+    form.saveBuildSheetAction()->trigger();
+    EXPECT_TRUE(errors->texts.isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(errors->warnings, QStringList{QStringLiteral("Could not save the build sheet to %1: it is a folder")
+                                                .arg(QDir::toNativeSeparators(path))});
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST_F(RelatorioTest, aBuildSheetThatCannotBeOpenedSaysWhereItIs)
+{
+    openFails = QStringLiteral("Nenhum programa está instalado para abrir arquivos application/pdf.");
+    const QString path = folder.filePath(QStringLiteral("folha.pdf"));
+    form.setAskSavePath([&](const QString &) { return path; });
+    calculate("Tmodelo1", "10");
+    form.saveBuildSheetAction()->trigger();
+    EXPECT_TRUE(errors->texts.isEmpty());
+    EXPECT_EQ(
+        errors->notices,
+        QStringList{QStringLiteral("Build sheet saved to %1.\n\n%2").arg(QDir::toNativeSeparators(path), *openFails)});
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 TEST_F(RelatorioTest, aReportThatCannotBeOpenedSaysWhereItIs)
