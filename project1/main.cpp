@@ -1,14 +1,17 @@
-// Start-up: the application, its translations, its icon, the regional number settings read once, and the
-// main window shown maximised.
+// Start-up: --help and --version before anything else, then the application, its translations, its icon, the
+// regional number settings read once, and the main window shown maximised.
 #include "platform/systemlocale.h"
 #include "platform/translations.h"
 #include "project1/applicationicon.h"
+#include "project1/commandline.h"
 #include "project1/uifont.h"
 #include "unit1/tform1.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+
+#include <iostream>
 
 namespace {
 
@@ -30,6 +33,9 @@ public:
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = trelicas::answerWithoutWindow(argc, argv, std::cout)) {
+        return *status;
+    }
     QApplication app(argc, argv);
     trelicas::installTranslations(app);
     trelicas::applyUserInterfaceFont(app);

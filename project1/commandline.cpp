@@ -1,0 +1,42 @@
+#include "commandline.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstring>
+
+namespace trelicas {
+
+std::optional<int> answerWithoutWindow(int argc, char *argv[], std::ostream &out)
+{
+    bool asked = false;
+    for (int i = 1; i < argc; ++i) {
+        for (const char *option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
+            asked = asked || std::strcmp(argv[i], option) == 0;
+        }
+    }
+    if (!asked) {
+        return std::nullopt;
+    }
+    // A core application has no display; it names the program for the help.
+    const QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(TRELICAS_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "trelicas::CommandLine", "Sizes a spaghetti truss in a window: pick a model, type the load and the two fixed "
+                                 "weights, and press \"Calcular\". trelicas-calc does the same without a window."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    // The window also takes Qt's own options, which this parser does not know: whatever
+    // else it finds, it has seen the two it knows.
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(version) && !parser.isSet(help) && !parser.isSet(QStringLiteral("help-all"))) {
+        out << "trelicas " << TRELICAS_VERSION << '\n';
+    } else {
+        out << parser.helpText().toStdString();
+    }
+    out.flush();
+    return out ? 0 : 1;
+}
+
+} // namespace trelicas
