@@ -1,5 +1,5 @@
 # What an installed program brings: both programs, the desktop entry, the icon in the
-# hicolor theme, the AppStream metainfo, the manual pages and the licence; and the
+# hicolor theme, the AppStream metainfo, the manual pages, the README and the licence; and the
 # packages CPack makes of it (a .deb on Linux, a ZIP with Qt beside the program on Windows).
 include(GNUInstallDirs)
 
@@ -34,6 +34,8 @@ else()
     install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+    # The manual pages send the reader here for how the program computes.
+    install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
 set(CPACK_PACKAGE_NAME trelicas)
@@ -44,7 +46,6 @@ set(CPACK_PACKAGE_DESCRIPTION "Pick one of three truss models, type the load at 
 weights, and get every member's axial force, the spaghetti strands it needs, a
 drawing of the truss and the bridge's total weight, with a one-page PDF report.
 The command-line tool trelicas-calc runs the same calculation for scripts.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/trelicas/trelicas")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 if(WIN32)
@@ -55,8 +56,9 @@ else()
     set(CPACK_DEBIAN_PACKAGE_SECTION science)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     # The report embeds the Liberation fonts, and xdg-open opens it; Qt's own dialogs and
-    # buttons speak Portuguese through Qt's translations.
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, xdg-utils, qt6-translations-l10n")
+    # buttons speak Portuguese through Qt's translations. Both programs need Qt's platform
+    # plugins (the tool its offscreen one), which no library pulls in.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, xdg-utils, qt6-translations-l10n")
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "evince | pdf-viewer")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()
