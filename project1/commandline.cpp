@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "platform/translations.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -19,7 +21,8 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[], std::ostream &out
         return std::nullopt;
     }
     // A core application has no display; it names the program for the help.
-    const QCoreApplication core(argc, argv);
+    QCoreApplication core(argc, argv);
+    installTranslations(core);
     QCoreApplication::setApplicationVersion(QStringLiteral(TRELICAS_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(

@@ -16,4 +16,23 @@
         <translation>O programa que abre arquivos %1 não pôde ser iniciado.</translation>
     </message>
 </context>
+<context>
+    <name>trelicas::FileReplacement</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>é somente para leitura</translation>
+    </message>
+    <message>
+        <source>its owner and group cannot be kept</source>
+        <translation>seu dono e seu grupo não podem ser mantidos</translation>
+    </message>
+</context>
 </TS>

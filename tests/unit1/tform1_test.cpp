@@ -1,3 +1,4 @@
+#include "platform/translations.h"
 #include "project1/uifont.h"
 #include "resources/pictures.h"
 #include "tests/support/imagedifference.h"
@@ -662,6 +663,14 @@ TEST_F(RelatorioTest, aBuildSheetThatCannotBeSavedIsAWarningTheWindowCarriesOnAf
     EXPECT_EQ(errors->warnings, QStringList{QStringLiteral("Could not save the build sheet to %1: it is a folder")
                                                 .arg(QDir::toNativeSeparators(path))});
     EXPECT_TRUE(QFileInfo(path).isDir());
+    // In Portuguese, with the reason too.
+    QObject translators;
+    ASSERT_GT(installTranslations(translators, {QStringLiteral("pt-BR")}), 0);
+    form.saveBuildSheetAction()->trigger();
+    ASSERT_EQ(errors->warnings.size(), 2);
+    EXPECT_EQ(errors->warnings[1], QStringLiteral("Não foi possível salvar a folha de montagem em %1: é uma pasta")
+                                       .arg(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(errors->texts.isEmpty());
 }
 
 TEST_F(RelatorioTest, aBuildSheetThatCannotBeOpenedSaysWhereItIs)
@@ -676,6 +685,12 @@ TEST_F(RelatorioTest, aBuildSheetThatCannotBeOpenedSaysWhereItIs)
         errors->notices,
         QStringList{QStringLiteral("Build sheet saved to %1.\n\n%2").arg(QDir::toNativeSeparators(path), *openFails)});
     EXPECT_TRUE(QFile::exists(path));
+    QObject translators;
+    ASSERT_GT(installTranslations(translators, {QStringLiteral("pt-BR")}), 0);
+    form.saveBuildSheetAction()->trigger();
+    ASSERT_EQ(errors->notices.size(), 2);
+    EXPECT_EQ(errors->notices[1],
+              QStringLiteral("Folha de montagem salva em %1.\n\n%2").arg(QDir::toNativeSeparators(path), *openFails));
 }
 
 TEST_F(RelatorioTest, aReportThatCannotBeOpenedSaysWhereItIs)

@@ -14,4 +14,15 @@
         <translation>Atenção: pela estática, a ponte montada com estes fios rompe com cerca de %1 (barra %2). Para aguentar %3, monte com os fios da &lt;a href=&quot;%6&quot;&gt;folha de montagem&lt;/a&gt; (%4 fios, %5).</translation>
     </message>
 </context>
+<context>
+    <name>trelicas::TForm1</name>
+    <message>
+        <source>Could not save the build sheet to %1: %2</source>
+        <translation>Não foi possível salvar a folha de montagem em %1: %2</translation>
+    </message>
+    <message>
+        <source>Build sheet saved to %1.</source>
+        <translation>Folha de montagem salva em %1.</translation>
+    </message>
+</context>
 </TS>

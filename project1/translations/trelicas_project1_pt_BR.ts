@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>trelicas::CommandLine</name>
+    <message>
+        <source>Sizes a spaghetti truss in a window: pick a model, type the load and the two fixed weights, and press &quot;Calcular&quot;. trelicas-calc does the same without a window.</source>
+        <translation>Dimensiona uma treliça de macarrão numa janela: escolha um modelo, digite a carga e os dois pesos fixos e pressione &quot;Calcular&quot;. O trelicas-calc faz o mesmo sem janela.</translation>
+    </message>
+</context>
+</TS>
