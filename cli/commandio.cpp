@@ -1,6 +1,7 @@
 #include "commandio.h"
 
 #include "jsonoutput.h"
+#include "platform/terminaltext.h"
 #include "platform/translations.h"
 #include "truss/rejections.h"
 
@@ -10,7 +11,7 @@ namespace trelicas {
 
 int usageError(std::ostream &err, const QString &message)
 {
-    err << "trelicas-calc: " << message.toStdString() << "\nTry 'trelicas-calc --help'.\n";
+    err << "trelicas-calc: " << escapeControlCharacters(message.toStdString()) << "\nTry 'trelicas-calc --help'.\n";
     return exitUsage;
 }
 
@@ -30,7 +31,8 @@ Rejection ofTrussFile(const std::string &file, const Rejection &reason)
 
 int refused(const Streams &io, const Rejection &rejection, bool json)
 {
-    io.err << refusalText(rejection).toStdString() << '\n';
+    // Names from a file or the command line may hold control characters: shown, not acted on.
+    io.err << escapeControlCharacters(refusalText(rejection).toStdString()) << '\n';
     if (json) {
         io.out << errorJson(rejection.message) << '\n';
     }

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "outputtargets.h"
 #include "platform/systemlocale.h"
 
 #include <QCommandLineParser>
@@ -302,6 +303,24 @@ std::optional<QString> readValues(const CommandLine &line, CalcOptions &options)
     return std::nullopt;
 }
 
+// Writing an output over an input would lose the input; nothing is written then.
+std::optional<QString> overwrittenInput(const CalcOptions &options)
+{
+    std::vector<NamedFile> inputs;
+    if (options.trussPath) {
+        inputs.push_back({QStringLiteral("--truss"), *options.trussPath});
+    }
+    std::vector<NamedFile> outputs;
+    for (const auto &[option, path] : {std::pair{"--pdf", &options.pdfPath}, std::pair{"--sheet", &options.sheetPath},
+                                       std::pair{"--plot", &options.plotPath},
+                                       std::pair{"--export-truss", &options.exportTrussPath}}) {
+        if (*path) {
+            outputs.push_back({QString::fromLatin1(option), **path});
+        }
+    }
+    return outputOverwritingInput(inputs, outputs);
+}
+
 // The first reason the options cannot run, in the order a person would fix them.
 std::optional<QString> usageProblem(const CommandLine &line, CalcOptions &options)
 {
@@ -321,7 +340,10 @@ std::optional<QString> usageProblem(const CommandLine &line, CalcOptions &option
     if (auto problem = readSeparators(line, options.settings)) {
         return problem;
     }
-    return readValues(line, options);
+    if (auto problem = readValues(line, options)) {
+        return problem;
+    }
+    return overwrittenInput(options);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "jsonoutput.h"
 #include "notesoutput.h"
+#include "platform/terminaltext.h"
 #include "report/buildsheetexport.h"
 #include "safetyfactor.h"
 #include "sweeprunner.h"
@@ -53,8 +54,9 @@ int runTeamLoad(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOpt
             return refused(io, failure->toStdString(), options.json);
         }
     }
+    // The names are the file's: their control characters are shown, not acted on.
     io.out << (options.json ? teamJson(description, analysis.value(), fixedWeights) + '\n'
-                            : teamTable(description, analysis.value(), fixedWeights));
+                            : escapeControlCharacters(teamTable(description, analysis.value(), fixedWeights), true));
     return exitDone;
 }
 

@@ -286,6 +286,59 @@ TEST(CalcCommandTruss, aTeamsOwnTrussInAndItsSizingOut)
               2);
 }
 
+TEST(CalcCommandTruss, controlCharactersInNamesAreShownNotActedOn)
+{
+    // A title, a clear screen and a C1 control in the truss's name and a node's: the
+    // table and the refusals show them escaped, the JSON as JSON escapes them.
+    QTemporaryDir folder;
+    const std::string hostile = "\x1b]0;pwned\x07\x1b[2J\xc2\x9b";
+    const std::string written = R"(\u001b]0;pwned\u0007\u001b[2J\u009b)"; // as the file holds it
+    const std::string shown = "\\x1b]0;pwned\\x07\\x1b[2J\\u009b";
+    const auto write = [&](const char *name, const std::string &node, const char *extra) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(
+            R"({"name": ")" + written + R"(", "nodes": {"A": [0, 0], "B": [10, 0], ")" + node +
+            R"(": [5, 5]}, "members": [["A","B"],["B",")" + node + R"("],[")" + node + R"(","A"]], )" +
+            R"("pin": "A", "roller": "B", "load": ")" + node + "\"" + extra + "}"));
+        return path;
+    };
+    const QString good = write("good.json", "C" + written, "");
+    const CalcRun table = calc({QStringLiteral("--truss"), good, QStringLiteral("--force"), QStringLiteral("10")});
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_EQ(table.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(table.out.find("\xc2\x9b"), std::string::npos);
+    EXPECT_EQ(table.out.rfind(shown + "\n", 0), 0U) << table.out;
+    EXPECT_NE(table.out.find("B\u2013C" + shown), std::string::npos) << table.out;
+    const CalcRun json = calc(
+        {QStringLiteral("--truss"), good, QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--json")});
+    ASSERT_EQ(json.status, 0);
+    EXPECT_EQ(json.out.find('\x1b'), std::string::npos);
+    EXPECT_NE(json.out.find(R"("truss":"\u001b]0;pwned\u0007\u001b[2J)"), std::string::npos) << json.out;
+
+    const QString bad = write("bad.json", "C" + written, R"(, "colour": 1)");
+    const CalcRun refused = calc({QStringLiteral("--truss"), bad, QStringLiteral("--force"), QStringLiteral("10")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, bad.toStdString() + ": unknown key 'colour'\n");
+    const QString unknown = folder.filePath(QStringLiteral("unknown.json"));
+    QFile file(unknown);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(R"({"nodes": {"A": [0, 0], "B": [1, 0], "C": [0, 1]}, "members": )"
+                                         R"([["A","B"],["B","C"],["C",")" +
+                                         written + R"("]]})"));
+    file.close();
+    const CalcRun named = calc({QStringLiteral("--truss"), unknown, QStringLiteral("--force"), QStringLiteral("10"),
+                                QStringLiteral("--json")});
+    EXPECT_EQ(named.status, 1);
+    EXPECT_EQ(named.err, unknown.toStdString() + ": a member names the unknown node '" + shown + "'\n");
+    EXPECT_EQ(named.out.find('\x1b'), std::string::npos);
+    // A typed argument echoed in a usage error, too.
+    const CalcRun usage = calc({QStringLiteral("--model"), QString::fromStdString(hostile)});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_EQ(usage.err.find('\x1b'), std::string::npos);
+}
+
 TEST(CalcCommandSweep, oneLinePerLoad)
 {
     // At 12.5 and 25 kg only A–D and H–I differ: by statics 8.84 and 17.68 kg over 38.9 cm

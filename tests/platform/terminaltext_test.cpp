@@ -22,8 +22,15 @@ TEST(TerminalText, controlCharactersAreShownNotActedOn)
         {"NUL, tab, carriage return, DEL", std::string("a\0b\tc\rd\x7f", 8), "a\\x00b\\x09c\\x0dd\\x7f"},
         {"a line end in a name", "A\nB", "A\\x0aB"},
         {"line ends of a table kept", "A\nB\x1b\n", "A\nB\\x1b\n", true},
-        {"C1 control sequence introducer", "x\xc2\x9b" "2J", "x\\u009b2J"},
-        {"no-break space is not a control", "1\xc2\xa0" "000", "1\xc2\xa0" "000"},
+        {"C1 control sequence introducer",
+         "x\xc2\x9b"
+         "2J",
+         "x\\u009b2J"},
+        {"no-break space is not a control",
+         "1\xc2\xa0"
+         "000",
+         "1\xc2\xa0"
+         "000"},
         {"bytes that are not UTF-8", "a\xff\xc3(b\xe2\x82", "a\uFFFD\uFFFD(b\uFFFD\uFFFD"},
         {"an overlong encoding of ESC", "\xc0\x9b", "\uFFFD\uFFFD"},
         {"a surrogate", "\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},
