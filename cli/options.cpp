@@ -311,9 +311,9 @@ std::optional<QString> overwrittenInput(const CalcOptions &options)
         inputs.push_back({QStringLiteral("--truss"), *options.trussPath});
     }
     std::vector<NamedFile> outputs;
-    for (const auto &[option, path] : {std::pair{"--pdf", &options.pdfPath}, std::pair{"--sheet", &options.sheetPath},
-                                       std::pair{"--plot", &options.plotPath},
-                                       std::pair{"--export-truss", &options.exportTrussPath}}) {
+    for (const auto &[option, path] :
+         {std::pair{"--pdf", &options.pdfPath}, std::pair{"--sheet", &options.sheetPath},
+          std::pair{"--plot", &options.plotPath}, std::pair{"--export-truss", &options.exportTrussPath}}) {
         if (*path) {
             outputs.push_back({QString::fromLatin1(option), **path});
         }

@@ -221,7 +221,9 @@ protected:
     Outcome writeInWindow(const Writer &writer, const QString &path, const Conditions &conditions)
     {
         TForm1 &form = window();
-        form.setReportTarget({path, [](const QString &) { return std::optional<QString>(); }});
+        form.setReportTarget({path, [](const QString &) {
+                                  return std::optional<QString>();
+                              }});
         form.setAskSavePath([path](const QString &) { return path; });
         const QStringList &said = writer.kind == Kind::windowReport ? m_boxes->texts : m_boxes->warnings;
         const qsizetype before = said.size();
@@ -274,7 +276,8 @@ protected:
                 << outcome.message.toStdString();
             break;
         case Kind::windowSheet:
-            EXPECT_TRUE(outcome.message.startsWith(QStringLiteral("Could not save the build sheet to %1: ").arg(native)))
+            EXPECT_TRUE(
+                outcome.message.startsWith(QStringLiteral("Could not save the build sheet to %1: ").arg(native)))
                 << outcome.message.toStdString();
             break;
         }
@@ -303,7 +306,8 @@ protected:
         if (!isRoot()) {
             return false;
         }
-        const std::unique_ptr<QProcess> probe = startTool(writers[0], QStringLiteral("/proc/probe.pdf"), {.ordinaryUser = true});
+        const std::unique_ptr<QProcess> probe =
+            startTool(writers[0], QStringLiteral("/proc/probe.pdf"), {.ordinaryUser = true});
         probe->waitForFinished(30000);
         return probe->exitStatus() == QProcess::NormalExit && probe->exitCode() == 1;
     }
@@ -428,10 +432,8 @@ TEST_F(WriterFaultTest, anOutputThatIsAnInputIsAUsageErrorAndWritesNothing)
         QString input;
     };
     const Naming namings[] = {
-        {"the same name", input(), input()},
-        {"a link as the output", link, input()},
-        {"a link as the input", input(), link},
-        {"a hard link", hard, input()},
+        {"the same name", input(), input()},      {"a link as the output", link, input()},
+        {"a link as the input", input(), link},   {"a hard link", hard, input()},
         {"another spelling", respelled, input()},
     };
     const QByteArray before = contentsOf(input());
