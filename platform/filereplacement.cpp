@@ -6,6 +6,9 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include <cerrno>
+#include <string>
+
 #include <io.h>
 #else
 #include <cerrno>
