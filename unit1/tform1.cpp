@@ -313,16 +313,11 @@ void TForm1::exportAndOpenReport()
         showError(*failure);
         return;
     }
-    // Written but not opened: the student must still learn where the file is.
-    if (const std::optional<QString> reason = openSaved(m_reportTarget.path)) {
+    // Written but not opened: the student must still learn where the file is. Windows
+    // answers nothing here.
+    if (const std::optional<QString> reason = m_reportTarget.open(m_reportTarget.path)) {
         m_errorBox->inform(errorBoxTitle(), reportSavedText(m_reportTarget.path, *reason));
     }
-}
-
-std::optional<QString> TForm1::openSaved(const QString &path)
-{
-    // Windows answers nothing here.
-    return m_reportTarget.open(path);
 }
 
 void TForm1::warnSheetNotSaved(const QString &path, const QString &reason)
@@ -358,7 +353,7 @@ void TForm1::saveAndOpenBuildSheet()
         warnSheetNotSaved(path, failure->reason);
         return;
     }
-    if (const std::optional<QString> reason = openSaved(path)) {
+    if (const std::optional<QString> reason = m_reportTarget.open(path)) {
         m_errorBox->inform(errorBoxTitle(), tr("Build sheet saved to %1.").arg(QDir::toNativeSeparators(path)) +
                                                 QStringLiteral("\n\n") + *reason);
     }

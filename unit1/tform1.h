@@ -100,7 +100,6 @@ private:
     void calculateAndShow();
     void exportAndOpenReport();
     void saveAndOpenBuildSheet();
-    std::optional<QString> openSaved(const QString &path);
     void warnSheetNotSaved(const QString &path, const QString &reason);
     void buildReportPage();
     void stackWindowedControls();
