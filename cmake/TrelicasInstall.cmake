@@ -57,8 +57,9 @@ else()
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     # The report embeds the Liberation fonts, and xdg-open opens it; Qt's own dialogs and
     # buttons speak Portuguese through Qt's translations. Both programs need Qt's platform
-    # plugins (the tool its offscreen one), which no library pulls in.
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, xdg-utils, qt6-translations-l10n")
+    # plugins (the tool its offscreen one), which no library pulls in. The shape optimiser
+    # links NLopt (dpkg-shlibdeps finds it too; named here so it is never dropped).
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, xdg-utils, qt6-translations-l10n, libnlopt0")
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "evince | pdf-viewer")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()

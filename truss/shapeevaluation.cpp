@@ -1,0 +1,129 @@
+#include "shapeevaluation.h"
+
+#include <Eigen/SparseCore>
+#include <Eigen/SparseLU>
+
+#include <algorithm>
+#include <cmath>
+
+namespace trelicas {
+
+// The joint equations as statics writes them: row 2j the x equilibrium of joint j, row
+// 2j + 1 its y equilibrium; one column a member, then the three reactions.
+struct ShapeEvaluator::Solver
+{
+    Eigen::SparseMatrix<double> equations;
+    std::vector<Eigen::Triplet<double>> entries;
+    Eigen::VectorXd loads;
+    Eigen::SparseLU<Eigen::SparseMatrix<double>> lu;
+    bool analysed = false;
+};
+
+ShapeEvaluator::ShapeEvaluator(const TeamTruss &start, double designLoad)
+    : m_start(start), m_designLoad(designLoad), m_solver(std::make_unique<Solver>())
+{
+    const PlaneTruss &truss = start.truss;
+    const auto size = static_cast<Eigen::Index>(2 * truss.nodes.size());
+    m_solver->equations.resize(size, static_cast<Eigen::Index>(truss.members.size() + 3));
+    m_solver->loads = Eigen::VectorXd::Zero(size);
+    for (const PlaneTruss::Load &load : truss.loads) {
+        m_solver->loads(2 * load.node) -= load.fx;
+        m_solver->loads(2 * load.node + 1) -= load.fy;
+    }
+}
+
+ShapeEvaluator::~ShapeEvaluator() = default;
+
+ShapeEvaluation ShapeEvaluator::evaluate(const std::vector<PlaneTruss::Node> &nodes)
+{
+    const PlaneTruss &truss = m_start.truss;
+    ShapeEvaluation evaluation;
+    const std::size_t count = truss.members.size();
+    if (2 * nodes.size() != count + 3) {
+        return evaluation;
+    }
+    std::vector<Eigen::Triplet<double>> &entries = m_solver->entries;
+    entries.clear();
+    for (std::size_t k = 0; k < count; ++k) {
+        const PlaneTruss::Member &m = truss.members[k];
+        const PlaneTruss::Node &a = nodes[static_cast<std::size_t>(m.from)];
+        const PlaneTruss::Node &b = nodes[static_cast<std::size_t>(m.to)];
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        if (length == 0) {
+            return evaluation;
+        }
+        evaluation.lengths.push_back(length);
+        const auto column = static_cast<int>(k);
+        const double ux = (b.x - a.x) / length;
+        const double uy = (b.y - a.y) / length;
+        entries.emplace_back(2 * m.from, column, ux);
+        entries.emplace_back(2 * m.from + 1, column, uy);
+        entries.emplace_back(2 * m.to, column, -ux);
+        entries.emplace_back(2 * m.to + 1, column, -uy);
+    }
+    const auto members = static_cast<int>(count);
+    entries.emplace_back(2 * truss.pinned, members, 1.0);
+    entries.emplace_back(2 * truss.pinned + 1, members + 1, 1.0);
+    entries.emplace_back(2 * truss.roller + 1, members + 2, 1.0);
+    // The same entries in the same order every time: the same pattern, analysed once.
+    m_solver->equations.setFromTriplets(entries.begin(), entries.end());
+    if (!m_solver->analysed) {
+        m_solver->lu.analyzePattern(m_solver->equations);
+        m_solver->analysed = true;
+    }
+    m_solver->lu.factorize(m_solver->equations);
+    if (m_solver->lu.info() != Eigen::Success) {
+        return evaluation;
+    }
+    const Eigen::VectorXd solution = m_solver->lu.solve(m_solver->loads);
+    if (m_solver->lu.info() != Eigen::Success || !solution.allFinite()) {
+        return evaluation;
+    }
+    double largest = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        largest = std::max(largest, std::fabs(solution(static_cast<Eigen::Index>(i))));
+    }
+    const double stiffness = m_start.strand.modulus * std::pow(m_start.strand.radius, 4);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double unit = solution(static_cast<Eigen::Index>(i));
+        // The same zero-member rule as the analysis: statics' rounding of 0 is 0.
+        const double force = std::fabs(unit) <= 1e-12 * largest ? 0.0 : unit * m_designLoad;
+        const double length = evaluation.lengths[i];
+        double strands = 0;
+        if (force > 0) {
+            strands = force / m_start.strand.capacity;
+        } else if (force < 0) {
+            strands = length * std::sqrt(-force / stiffness);
+        }
+        evaluation.spaghetti += std::max(1.0, strands) * length;
+    }
+    evaluation.solvable = true;
+    return evaluation;
+}
+
+Checked<TeamTruss> movedTruss(const TeamTruss &start, const std::vector<PlaneTruss::Node> &nodes)
+{
+    TeamTruss moved = start;
+    moved.truss.nodes = nodes;
+    const Checked<StaticsSolution> unit = solveStatics(moved.truss);
+    if (!unit.accepted()) {
+        return Rejection{unit.message()};
+    }
+    moved.unit = unit.value();
+    return moved;
+}
+
+Checked<WholeShape> wholeShape(const TeamTruss &truss, double designLoad)
+{
+    const Checked<TeamAnalysis> analysis = analyseTeamTruss(truss, designLoad);
+    if (!analysis.accepted()) {
+        return Rejection{analysis.message()};
+    }
+    WholeShape shape{analysis.value(), 0};
+    for (const TeamMember &member : shape.analysis.members) {
+        shape.spaghetti += static_cast<double>(member.strands) * member.length;
+    }
+    return shape;
+}
+
+} // namespace trelicas

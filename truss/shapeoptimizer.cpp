@@ -1,0 +1,466 @@
+#include "shapeoptimizer.h"
+
+#include <nlopt.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace trelicas {
+
+namespace {
+
+using Nodes = std::vector<PlaneTruss::Node>;
+
+// Restarts after the search from the start, each from the best shape so far pushed a
+// fixed pseudo-random way, so that the result does not hang on the start's basin alone.
+constexpr int restarts = 20;
+constexpr double restartReach = 0.3; // of the move limit
+// Restarts end once the trials pass this over the member count: a second or two for a
+// hundred members, all twenty restarts for the models.
+constexpr long trialMemberBudget = 600000;
+// Coordinates are written to 0.01 cm: finer than a team can build, coarse enough to read.
+constexpr double writtenStep = 0.01;
+
+// One search variable: a node's displacement along one axis, in units of the move limit,
+// carried over to its mirror image (x reversed, y as it is) where symmetry is kept.
+struct Freedom
+{
+    std::size_t node;
+    bool alongX;
+    std::optional<std::size_t> mirror;
+};
+
+double &coordinate(PlaneTruss::Node &node, bool alongX)
+{
+    return alongX ? node.x : node.y;
+}
+
+double coordinateOf(const PlaneTruss::Node &node, bool alongX)
+{
+    return alongX ? node.x : node.y;
+}
+
+double cross(const PlaneTruss::Node &o, const PlaneTruss::Node &a, const PlaneTruss::Node &b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool within(const PlaneTruss::Node &a, const PlaneTruss::Node &b, const PlaneTruss::Node &p)
+{
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+           p.y <= std::max(a.y, b.y);
+}
+
+int sign(double v)
+{
+    return (v > 0) - (v < 0);
+}
+
+// Two members that share no node meet: they cross, or one touches the other.
+bool segmentsMeet(const PlaneTruss::Node &a, const PlaneTruss::Node &b, const PlaneTruss::Node &c,
+                  const PlaneTruss::Node &d)
+{
+    const int d1 = sign(cross(c, d, a));
+    const int d2 = sign(cross(c, d, b));
+    const int d3 = sign(cross(a, b, c));
+    const int d4 = sign(cross(a, b, d));
+    if (d1 * d2 < 0 && d3 * d4 < 0) {
+        return true;
+    }
+    return (d1 == 0 && within(c, d, a)) || (d2 == 0 && within(c, d, b)) || (d3 == 0 && within(a, b, c)) ||
+           (d4 == 0 && within(a, b, d));
+}
+
+// Two members from one node lie along each other.
+bool overlapAtJoint(const PlaneTruss::Node &joint, const PlaneTruss::Node &b, const PlaneTruss::Node &c)
+{
+    const double lb = std::hypot(b.x - joint.x, b.y - joint.y);
+    const double lc = std::hypot(c.x - joint.x, c.y - joint.y);
+    const double dot = (b.x - joint.x) * (c.x - joint.x) + (b.y - joint.y) * (c.y - joint.y);
+    return std::fabs(cross(joint, b, c)) <= 1e-9 * lb * lc && dot > 0;
+}
+
+// The shape rules a trial must keep, measured as how far it breaks them (0: kept).
+class ShapeRules
+{
+public:
+    explicit ShapeRules(const PlaneTruss &start) : m_members(start.members)
+    {
+        for (const PlaneTruss::Member &m : m_members) {
+            m_shortest.push_back(std::min(minimumMemberLength, lengthOf(start.nodes, m)) * (1 - 1e-12));
+        }
+        for (std::size_t i = 0; i < m_members.size(); ++i) {
+            for (std::size_t j = i + 1; j < m_members.size(); ++j) {
+                if (meet(start.nodes, i, j)) {
+                    m_startCrossings.insert({i, j});
+                }
+            }
+        }
+    }
+
+    double violation(const Nodes &nodes) const
+    {
+        double broken = 0;
+        for (std::size_t i = 0; i < m_members.size(); ++i) {
+            const double length = lengthOf(nodes, m_members[i]);
+            if (length < m_shortest[i]) {
+                broken += (m_shortest[i] - length) / m_shortest[i];
+            }
+        }
+        for (std::size_t i = 0; i < m_members.size(); ++i) {
+            for (std::size_t j = i + 1; j < m_members.size(); ++j) {
+                if (meet(nodes, i, j) && !m_startCrossings.count({i, j})) {
+                    broken += 1;
+                }
+            }
+        }
+        return broken;
+    }
+
+private:
+    static double lengthOf(const Nodes &nodes, const PlaneTruss::Member &m)
+    {
+        const PlaneTruss::Node &a = nodes[static_cast<std::size_t>(m.from)];
+        const PlaneTruss::Node &b = nodes[static_cast<std::size_t>(m.to)];
+        return std::hypot(b.x - a.x, b.y - a.y);
+    }
+
+    bool meet(const Nodes &nodes, std::size_t i, std::size_t j) const
+    {
+        const PlaneTruss::Member &p = m_members[i];
+        const PlaneTruss::Member &q = m_members[j];
+        const auto at = [&](int k) -> const PlaneTruss::Node & {
+            return nodes[static_cast<std::size_t>(k)];
+        };
+        if (p.from == q.from) {
+            return overlapAtJoint(at(p.from), at(p.to), at(q.to));
+        }
+        if (p.from == q.to) {
+            return overlapAtJoint(at(p.from), at(p.to), at(q.from));
+        }
+        if (p.to == q.from) {
+            return overlapAtJoint(at(p.to), at(p.from), at(q.to));
+        }
+        if (p.to == q.to) {
+            return overlapAtJoint(at(p.to), at(p.from), at(q.from));
+        }
+        return segmentsMeet(at(p.from), at(p.to), at(q.from), at(q.to));
+    }
+
+    std::vector<PlaneTruss::Member> m_members;
+    std::vector<double> m_shortest;
+    std::set<std::pair<std::size_t, std::size_t>> m_startCrossings;
+};
+
+// splitmix64: the same numbers on every platform, unlike the standard distributions.
+class Pseudorandom
+{
+public:
+    double nextSigned()
+    {
+        m_state += 0x9e3779b97f4a7c15ULL;
+        std::uint64_t z = m_state;
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        z ^= z >> 31;
+        return static_cast<double>(z >> 11) * 0x1.0p-53 * 2 - 1;
+    }
+
+private:
+    std::uint64_t m_state = 27;
+};
+
+class Search
+{
+public:
+    Search(const TeamTruss &start, const ShapeOptions &options, std::vector<Freedom> freedoms, double limit)
+        : m_start(start), m_options(options), m_freedoms(std::move(freedoms)), m_limit(limit), m_rules(start.truss),
+          m_evaluator(start, options.designLoad)
+    {
+        const ShapeEvaluation first = m_evaluator.evaluate(start.truss.nodes);
+        m_penalty = 10 * std::max(1.0, first.spaghetti);
+    }
+
+    std::size_t dimension() const { return m_freedoms.size(); }
+    long evaluations() const { return m_evaluations; }
+    bool stopped() const { return m_stopped; }
+
+    Nodes nodesAt(const std::vector<double> &u) const
+    {
+        Nodes nodes = m_start.truss.nodes;
+        for (std::size_t k = 0; k < m_freedoms.size(); ++k) {
+            const Freedom &f = m_freedoms[k];
+            const double shift = u[k] * m_limit;
+            coordinate(nodes[f.node], f.alongX) += shift;
+            if (f.mirror) {
+                coordinate(nodes[*f.mirror], f.alongX) += f.alongX ? -shift : shift;
+            }
+        }
+        return nodes;
+    }
+
+    // The shape to 0.01 cm where that keeps it in its box; the fixed nodes as they were.
+    Nodes rounded(const Nodes &nodes) const
+    {
+        Nodes result = nodes;
+        const auto round = [&](std::size_t node, bool alongX) {
+            const double start = coordinateOf(m_start.truss.nodes[node], alongX);
+            double &value = coordinate(result[node], alongX);
+            const double stepped = std::round(value / writtenStep) * writtenStep;
+            if (std::fabs(stepped - start) <= m_limit) {
+                value = stepped;
+            }
+        };
+        for (const Freedom &f : m_freedoms) {
+            round(f.node, f.alongX);
+            if (f.mirror) {
+                round(*f.mirror, f.alongX);
+            }
+        }
+        return result;
+    }
+
+    bool keepsTheRules(const Nodes &nodes) const { return m_rules.violation(nodes) == 0; }
+
+    // One local search from `from`; the best shape it tried.
+    std::vector<double> runFrom(const std::vector<double> &from, double step)
+    {
+        const auto n = static_cast<unsigned>(m_freedoms.size());
+        // BOBYQA models the objective by quadratics and needs two variables or more.
+        nlopt::opt opt(n >= 2 ? nlopt::LN_BOBYQA : nlopt::LN_COBYLA, n);
+        opt.set_lower_bounds(std::vector<double>(n, -1.0));
+        opt.set_upper_bounds(std::vector<double>(n, 1.0));
+        opt.set_min_objective(&Search::objective, this);
+        opt.set_initial_step(step);
+        opt.set_xtol_abs(1e-6);
+        opt.set_ftol_rel(1e-10);
+        opt.set_maxeval(static_cast<int>(40 * (n + 2)));
+        m_opt = &opt;
+        m_runBest = from;
+        m_runBestValue = value(from.data());
+        std::vector<double> x = from;
+        double reached = 0;
+        try {
+            opt.optimize(x, reached);
+        } catch (const std::exception &) {
+            // A stop, or NLopt's rounding limit: the best shape tried stands either way.
+        }
+        m_opt = nullptr;
+        return m_runBest;
+    }
+
+    double lastRunValue() const { return m_runBestValue; }
+    bool feasible(const std::vector<double> &u) { return value(u.data()) < m_penalty; }
+
+private:
+    static double objective(unsigned, const double *u, double *, void *data)
+    {
+        return static_cast<Search *>(data)->value(u);
+    }
+
+    double value(const double *u)
+    {
+        ++m_evaluations;
+        if (m_options.stopRequested && !m_stopped && m_options.stopRequested()) {
+            m_stopped = true;
+        }
+        if (m_stopped && m_opt) {
+            m_opt->force_stop();
+        }
+        const std::vector<double> at(u, u + m_freedoms.size());
+        const Nodes nodes = nodesAt(at);
+        double broken = m_rules.violation(nodes);
+        if (broken == 0) {
+            const ShapeEvaluation trial = m_evaluator.evaluate(nodes);
+            if (trial.solvable) {
+                if (trial.spaghetti < m_runBestValue) {
+                    m_runBestValue = trial.spaghetti;
+                    m_runBest = at;
+                }
+                return trial.spaghetti;
+            }
+            broken = 1;
+        }
+        // Outside the rules the value climbs with how far they are broken, above any
+        // shape inside them, so the search turns back.
+        return m_penalty * (1 + broken);
+    }
+
+    const TeamTruss &m_start;
+    const ShapeOptions &m_options;
+    std::vector<Freedom> m_freedoms;
+    double m_limit;
+    ShapeRules m_rules;
+    ShapeEvaluator m_evaluator;
+    double m_penalty = 0;
+    long m_evaluations = 0;
+    bool m_stopped = false;
+    nlopt::opt *m_opt = nullptr;
+    std::vector<double> m_runBest;
+    double m_runBestValue = 0;
+};
+
+double heightOf(const Nodes &nodes)
+{
+    const auto [low, high] =
+        std::minmax_element(nodes.begin(), nodes.end(), [](const auto &a, const auto &b) { return a.y < b.y; });
+    return high->y - low->y;
+}
+
+// Lighter by whole counts; within rounding, fewer strands.
+bool lighter(const WholeShape &a, const WholeShape &b)
+{
+    const double margin = 1e-9 * std::max(a.spaghetti, b.spaghetti);
+    if (a.spaghetti < b.spaghetti - margin) {
+        return true;
+    }
+    return a.spaghetti <= b.spaghetti + margin && a.analysis.strandTotal < b.analysis.strandTotal;
+}
+
+} // namespace
+
+std::optional<std::vector<std::size_t>> mirrorNodes(const TeamTruss &truss)
+{
+    const Nodes &nodes = truss.truss.nodes;
+    const auto [left, right] =
+        std::minmax_element(nodes.begin(), nodes.end(), [](const auto &a, const auto &b) { return a.x < b.x; });
+    const double axis2 = left->x + right->x;
+    const double tolerance = 1e-6 * std::max(1.0, right->x - left->x);
+    std::vector<std::size_t> mirror(nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const auto found = std::find_if(nodes.begin(), nodes.end(), [&](const PlaneTruss::Node &n) {
+            return std::fabs(n.x - (axis2 - nodes[i].x)) <= tolerance && std::fabs(n.y - nodes[i].y) <= tolerance;
+        });
+        if (found == nodes.end()) {
+            return std::nullopt;
+        }
+        mirror[i] = static_cast<std::size_t>(found - nodes.begin());
+    }
+    std::set<std::pair<std::size_t, std::size_t>> members;
+    for (const PlaneTruss::Member &m : truss.truss.members) {
+        const auto a = static_cast<std::size_t>(m.from);
+        const auto b = static_cast<std::size_t>(m.to);
+        members.insert({std::min(a, b), std::max(a, b)});
+    }
+    for (const auto &[a, b] : members) {
+        if (!members.count({std::min(mirror[a], mirror[b]), std::max(mirror[a], mirror[b])})) {
+            return std::nullopt;
+        }
+    }
+    const auto pin = static_cast<std::size_t>(truss.truss.pinned);
+    const auto roller = static_cast<std::size_t>(truss.truss.roller);
+    const auto load = static_cast<std::size_t>(truss.truss.loads.at(0).node);
+    if (mirror[load] != load || (mirror[pin] != pin && mirror[pin] != roller)) {
+        return std::nullopt;
+    }
+    return mirror;
+}
+
+Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &options)
+{
+    const Nodes &nodes = start.truss.nodes;
+    const double limit = options.moveLimit ? *options.moveLimit : heightOf(nodes) / 2;
+    if (!(limit > 0) || !std::isfinite(limit)) {
+        return Rejection{options.moveLimit ? "the move limit must be a number of cm above 0"
+                                           : "the truss has no height, so it has no default move limit"};
+    }
+    const Checked<WholeShape> before = wholeShape(start, options.designLoad);
+    if (!before.accepted()) {
+        return Rejection{"the start cannot be sized: " + before.message()};
+    }
+
+    std::vector<bool> held(nodes.size(), false);
+    held[static_cast<std::size_t>(start.truss.pinned)] = true;
+    held[static_cast<std::size_t>(start.truss.roller)] = true;
+    for (const PlaneTruss::Load &load : start.truss.loads) {
+        held[static_cast<std::size_t>(load.node)] = true;
+    }
+    for (std::size_t node : options.fixed) {
+        held.at(node) = true;
+    }
+    const std::optional<std::vector<std::size_t>> mirror =
+        options.keepSymmetry ? mirrorNodes(start) : std::optional<std::vector<std::size_t>>();
+    if (mirror) {
+        // A node stays where it is when its mirror image does.
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            held[i] = held[i] || held[(*mirror)[i]];
+        }
+    }
+    std::vector<Freedom> freedoms;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (held[i]) {
+            continue;
+        }
+        if (!mirror) {
+            freedoms.push_back({i, true, std::nullopt});
+            freedoms.push_back({i, false, std::nullopt});
+        } else if ((*mirror)[i] == i) {
+            freedoms.push_back({i, false, std::nullopt}); // on the axis: up and down only
+        } else if ((*mirror)[i] > i) {
+            freedoms.push_back({i, true, (*mirror)[i]});
+            freedoms.push_back({i, false, (*mirror)[i]});
+        }
+    }
+    if (freedoms.empty()) {
+        return Rejection{"no node is free to move: every node is the pin, the roller, the load node or fixed"};
+    }
+
+    Search search(start, options, std::move(freedoms), limit);
+    const std::size_t n = search.dimension();
+    std::vector<std::vector<double>> found;
+    std::vector<double> best = search.runFrom(std::vector<double>(n, 0.0), 0.25);
+    double bestValue = search.lastRunValue();
+    found.push_back(best);
+    Pseudorandom pseudorandom;
+    const long budget = trialMemberBudget / static_cast<long>(std::max<std::size_t>(1, start.truss.members.size()));
+    for (int r = 0; r < restarts && !search.stopped() && search.evaluations() < budget; ++r) {
+        std::vector<double> push(n);
+        for (double &p : push) {
+            p = restartReach * pseudorandom.nextSigned();
+        }
+        // Halved towards the best shape until the pushed one keeps the rules.
+        std::vector<double> from(n);
+        bool usable = false;
+        for (int halving = 0; halving < 6 && !usable; ++halving) {
+            for (std::size_t k = 0; k < n; ++k) {
+                from[k] = std::clamp(best[k] + push[k], -1.0, 1.0);
+                push[k] /= 2;
+            }
+            usable = search.feasible(from);
+        }
+        if (!usable) {
+            continue;
+        }
+        found.push_back(search.runFrom(from, 0.1));
+        if (search.lastRunValue() < bestValue) {
+            best = found.back();
+            bestValue = search.lastRunValue();
+        }
+    }
+
+    ShapeResult result{start, before.value(), before.value(), limit, mirror.has_value(), search.stopped(), 0};
+    for (const std::vector<double> &u : found) {
+        Nodes shape = search.rounded(search.nodesAt(u));
+        if (!search.keepsTheRules(shape)) {
+            shape = search.nodesAt(u);
+        }
+        const Checked<TeamTruss> moved = movedTruss(start, shape);
+        if (!moved.accepted() || !search.keepsTheRules(shape)) {
+            continue;
+        }
+        const Checked<WholeShape> whole = wholeShape(moved.value(), options.designLoad);
+        if (whole.accepted() && lighter(whole.value(), result.after)) {
+            result.truss = moved.value();
+            result.after = whole.value();
+        }
+    }
+    result.evaluations = search.evaluations();
+    return result;
+}
+
+} // namespace trelicas

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "checked.h"
+#include "shapeevaluation.h"
+#include "statics.h"
+#include "trussfile.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace trelicas {
+
+// Moving a team truss's free nodes to save spaghetti, keeping its members.
+
+inline constexpr double minimumMemberLength = 5.0; // cm
+
+struct ShapeOptions
+{
+    double designLoad = 0;           // kg, the load the strands are sized for (F × safety)
+    std::vector<std::size_t> fixed;  // nodes kept in place besides the pin, roller and load
+    std::optional<double> moveLimit; // cm each way, in x and in y; half the truss's height if none
+    bool keepSymmetry = true;        // keep the start's left-right symmetry, where it has one
+    // Polled between trial shapes; true ends the search with the best shape so far.
+    std::function<bool()> stopRequested;
+};
+
+struct ShapeResult
+{
+    TeamTruss truss; // the lighter truss, solved; the start itself when none is lighter
+    WholeShape before;
+    WholeShape after;
+    double moveLimit = 0;   // cm
+    bool symmetric = false; // the start was symmetric and the search kept it so
+    bool stopped = false;   // ended by stopRequested
+    long evaluations = 0;   // trial shapes
+};
+
+// Minimises Σ strands × length under `options.designLoad` by the published rule: a
+// derivative-free local search (NLopt's BOBYQA) on continuous strand counts from the
+// start and from a few deterministic restarts; the shapes found are then rounded to
+// 0.01 cm and compared by whole counts, ties going to the smaller strand total, the
+// start winning any tie. Every node but the pin, the roller, the load node and
+// `options.fixed` moves within a box of ±moveLimit around its start; every member stays
+// at least 5 cm long (no shorter than at the start, where it was shorter), no two members
+// cross that did not cross at the start, and the truss stays stable. Deterministic.
+// Refuses a truss with no node free to move, a move limit that is not above 0, and a
+// start that cannot be sized.
+Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &options);
+
+// The start's mirror image of each node about the vertical through the middle of its
+// span, where the truss is left-right symmetric: the members map onto members, the load
+// node onto itself and the supports onto the supports. None otherwise.
+std::optional<std::vector<std::size_t>> mirrorNodes(const TeamTruss &truss);
+
+} // namespace trelicas
