@@ -24,7 +24,7 @@ constexpr double restartReach = 0.3; // of the move limit
 // hundred members, all twenty restarts for the models.
 constexpr long trialMemberBudget = 600000;
 // Coordinates are written to 0.01 cm: finer than a team can build, coarse enough to read.
-constexpr double writtenStep = 0.01;
+constexpr double stepsPerCentimetre = 100;
 
 // One search variable: a node's displacement along one axis, in units of the move limit,
 // carried over to its mirror image (x reversed, y as it is) where symmetry is kept.
@@ -211,7 +211,8 @@ public:
         const auto round = [&](std::size_t node, bool alongX) {
             const double start = coordinateOf(m_start.truss.nodes[node], alongX);
             double &value = coordinate(result[node], alongX);
-            const double stepped = std::round(value / writtenStep) * writtenStep;
+            // Divided last, so the double is the nearest to the decimal and prints as it.
+            const double stepped = std::round(value * stepsPerCentimetre) / stepsPerCentimetre;
             if (std::fabs(stepped - start) <= m_limit) {
                 value = stepped;
             }

@@ -256,4 +256,31 @@ std::string trussFileOf(const ModelEntry &model)
     return document.dump(2) + "\n";
 }
 
+std::string trussFileOf(const TeamTruss &team)
+{
+    const TrussDescription &truss = team.truss;
+    nlohmann::ordered_json nodes = nlohmann::ordered_json::object();
+    for (const TrussDescription::Node &node : truss.nodes) {
+        nodes[node.name] = {node.x, node.y};
+    }
+    const auto name = [&](int node) {
+        return truss.nodes[static_cast<std::size_t>(node)].name;
+    };
+    nlohmann::ordered_json members = nlohmann::ordered_json::array();
+    for (const TrussDescription::Member &m : truss.members) {
+        members.push_back({name(m.from), name(m.to)});
+    }
+    nlohmann::ordered_json document = nlohmann::ordered_json::object();
+    if (!truss.name.empty()) {
+        document["name"] = truss.name;
+    }
+    document["nodes"] = nodes;
+    document["members"] = members;
+    document["pin"] = name(truss.pin);
+    document["roller"] = name(truss.roller);
+    document["load"] = name(truss.load);
+    document["strand"] = {
+        {"capacity", team.strand.capacity}, {"modulus", team.strand.modulus}, {"radius", team.strand.radius}};
+    return document.dump(2) + "\n";
+}
 } // namespace trelicas

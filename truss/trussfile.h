@@ -33,5 +33,8 @@ Checked<TeamTruss> readTrussFile(std::string_view text, std::string_view fileNam
 
 // A built-in model in the truss file's format, so a team can start from it.
 std::string trussFileOf(const ModelEntry &model);
+// A team truss in the truss file's format; read back, it gives the same truss, node
+// coordinates to the last bit.
+std::string trussFileOf(const TeamTruss &truss);
 
 } // namespace trelicas

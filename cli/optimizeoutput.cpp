@@ -1,0 +1,167 @@
+#include "optimizeoutput.h"
+
+#include "truss/numberformat.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <sstream>
+
+namespace trelicas {
+
+namespace {
+
+// Columns on a terminal: UTF-8 continuation bytes take none (the en dash is one).
+std::size_t columns(const std::string &text)
+{
+    std::size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }
+    return count;
+}
+
+std::string left(const std::string &text, std::size_t width)
+{
+    const std::size_t used = columns(text);
+    return text + std::string(used < width ? width - used : 1, ' ');
+}
+
+std::string right(const std::string &text, std::size_t width)
+{
+    const std::size_t used = columns(text);
+    return std::string(used < width ? width - used : 1, ' ') + text;
+}
+
+std::string failureText(const WholeShape &shape, const std::string &separator)
+{
+    if (!shape.analysis.failureLoad) {
+        return "none";
+    }
+    return formatFixed2(*shape.analysis.failureLoad, separator) + " (" +
+           shape.analysis.members[shape.analysis.failingMember].name + ")";
+}
+
+double distance(const PlaneTruss::Node &a, const PlaneTruss::Node &b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+std::string hyphenated(const std::string &name)
+{
+    const std::size_t dash = name.find("\u2013");
+    if (dash == std::string::npos) {
+        return name;
+    }
+    std::string result = name.substr(0, dash);
+    return result.append("-").append(name, dash + 3);
+}
+
+} // namespace
+
+std::string optimizeTable(const OptimizeReport &report, const std::string &separator)
+{
+    const auto fixed = [&](double v) { return formatFixed2(v, separator); };
+    const auto general = [&](double v) { return formatGeneral(v, separator); };
+    std::ostringstream out;
+    if (!report.start.name.empty()) {
+        out << report.start.name << '\n';
+    }
+    out << "Strands sized for " << general(report.force) << " kg x " << general(report.safety) << " = "
+        << general(report.force * report.safety) << " kg; nodes moved at most " << fixed(report.moveLimit)
+        << " cm in x and in y" << (report.symmetric ? ", keeping the left-right symmetry" : "") << '\n';
+    if (report.stopped) {
+        out << "Stopped: the lightest shape found so far\n";
+    }
+    out << '\n' << left("", 20) << right("before", 16) << right("after", 16) << '\n';
+    const auto row = [&](const std::string &what, const std::string &before, const std::string &after) {
+        out << left(what, 20) << right(before, 16) << right(after, 16) << '\n';
+    };
+    const long long strandsBefore = report.before.analysis.strandTotal;
+    const long long strandsAfter = report.after.analysis.strandTotal;
+    row("Strands", std::to_string(strandsBefore), std::to_string(strandsAfter));
+    row("Spaghetti (cm)", fixed(report.before.spaghetti), fixed(report.after.spaghetti));
+    row("Weight (g)", std::to_string(strandsBefore + report.fixedWeights),
+        std::to_string(strandsAfter + report.fixedWeights));
+    row("Failure load (kg)", failureText(report.before, separator), failureText(report.after, separator));
+    const double saved = report.before.spaghetti - report.after.spaghetti;
+    out << "Saving: " << fixed(saved) << " cm of spaghetti ("
+        << fixed(report.before.spaghetti > 0 ? 100 * saved / report.before.spaghetti : 0) << " %), "
+        << strandsBefore - strandsAfter << " strands\n";
+
+    out << '\n'
+        << left("Member", 12) << right("Length (cm)", 12) << right("", 10) << right("Strands", 10) << '\n'
+        << left("", 12) << right("before", 12) << right("after", 10) << right("before", 10) << right("after", 8)
+        << '\n';
+    for (std::size_t i = 0; i < report.before.analysis.members.size(); ++i) {
+        const TeamMember &b = report.before.analysis.members[i];
+        const TeamMember &a = report.after.analysis.members[i];
+        out << left(b.name, 12) << right(fixed(b.length), 12) << right(fixed(a.length), 10)
+            << right(std::to_string(b.strands), 10) << right(std::to_string(a.strands), 8) << '\n';
+    }
+
+    out << '\n'
+        << left("Node", 8) << right("x (cm)", 10) << right("y (cm)", 10) << right("new x", 10) << right("new y", 10)
+        << right("moved (cm)", 12) << '\n';
+    for (std::size_t i = 0; i < report.start.nodeNames.size(); ++i) {
+        const PlaneTruss::Node &from = report.start.truss.nodes[i];
+        const PlaneTruss::Node &to = report.result.truss.nodes[i];
+        out << left(report.start.nodeNames[i], 8) << right(fixed(from.x), 10) << right(fixed(from.y), 10)
+            << right(fixed(to.x), 10) << right(fixed(to.y), 10) << right(fixed(distance(from, to)), 12) << '\n';
+    }
+    return out.str();
+}
+
+std::string optimizeJson(const OptimizeReport &report)
+{
+    using Json = nlohmann::ordered_json;
+    const auto shapeJson = [&](const WholeShape &shape) {
+        Json members = Json::array();
+        int index = 0;
+        for (const TeamMember &m : shape.analysis.members) {
+            members.push_back({{"index", ++index},
+                               {"member", hyphenated(m.name)},
+                               {"length", m.length},
+                               {"force", m.force},
+                               {"strands", m.strands}});
+        }
+        Json failure = nullptr;
+        if (shape.analysis.failureLoad) {
+            failure = {{"load", *shape.analysis.failureLoad},
+                       {"member", hyphenated(shape.analysis.members[shape.analysis.failingMember].name)}};
+        }
+        return Json{{"members", members},
+                    {"strandTotal", shape.analysis.strandTotal},
+                    {"spaghetti", shape.spaghetti},
+                    {"totalWeight", shape.analysis.strandTotal + report.fixedWeights},
+                    {"failureLoad", failure}};
+    };
+    Json nodes = Json::array();
+    for (std::size_t i = 0; i < report.start.nodeNames.size(); ++i) {
+        const PlaneTruss::Node &from = report.start.truss.nodes[i];
+        const PlaneTruss::Node &to = report.result.truss.nodes[i];
+        nodes.push_back({{"node", report.start.nodeNames[i]},
+                         {"from", {from.x, from.y}},
+                         {"to", {to.x, to.y}},
+                         {"moved", distance(from, to)}});
+    }
+    const double saved = report.before.spaghetti - report.after.spaghetti;
+    return Json{{"truss", report.start.name},
+                {"force", report.force},
+                {"safety", report.safety},
+                {"designLoad", report.force * report.safety},
+                {"moveLimit", report.moveLimit},
+                {"symmetric", report.symmetric},
+                {"stopped", report.stopped},
+                {"evaluations", report.evaluations},
+                {"before", shapeJson(report.before)},
+                {"after", shapeJson(report.after)},
+                {"nodes", nodes},
+                {"saving",
+                 {{"spaghetti", saved},
+                  {"percent", report.before.spaghetti > 0 ? 100 * saved / report.before.spaghetti : 0.0},
+                  {"strands", report.before.analysis.strandTotal - report.after.analysis.strandTotal}}}}
+        .dump();
+}
+
+} // namespace trelicas

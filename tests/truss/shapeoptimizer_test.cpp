@@ -1,0 +1,282 @@
+#include "truss/modelcatalogue.h"
+#include "truss/shapeoptimizer.h"
+#include "truss/statics.h"
+#include "truss/trussfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace trelicas {
+namespace {
+
+// Loaded at B between the supports, with D the one node free to move.
+const char *const triangle = R"({
+  "nodes": { "A": [0, 0], "B": [27.5, 0], "C": [55, 0], "D": [27.5, 20] },
+  "members": [["A", "B"], ["B", "C"], ["A", "D"], ["D", "C"], ["B", "D"]],
+  "pin": "A", "roller": "C", "load": "B"
+})";
+
+TeamTruss trussOf(const std::string &text)
+{
+    const Checked<TeamTruss> truss = readTrussFile(text, "test.json");
+    EXPECT_TRUE(truss.accepted()) << truss.message();
+    return truss.value();
+}
+
+TeamTruss modelTrussFile(int number)
+{
+    return trussOf(trussFileOf(*modelNumbered(number)));
+}
+
+// Spaghetti by the published rule on continuous counts, written out here from the rule:
+// tension N / 4.267, compression l · √(−N / (E' r⁴)), at least one strand.
+double spaghettiAt(const TeamTruss &truss, double load)
+{
+    const Checked<StaticsSolution> solved = solveStatics(truss.truss);
+    if (!solved.accepted()) {
+        return INFINITY;
+    }
+    double total = 0;
+    for (std::size_t i = 0; i < truss.truss.members.size(); ++i) {
+        const auto &a = truss.truss.nodes[static_cast<std::size_t>(truss.truss.members[i].from)];
+        const auto &b = truss.truss.nodes[static_cast<std::size_t>(truss.truss.members[i].to)];
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        const double force = solved.value().memberForces[i] * load;
+        const double strands = force > 0 ? force / 4.267 : length * std::sqrt(-force / (279056 * std::pow(0.09, 4)));
+        total += std::max(1.0, strands) * length;
+    }
+    return total;
+}
+
+struct OneFreeNodeCase
+{
+    const char *name;
+    bool symmetry;
+    double moveLimit;
+};
+
+class OneFreeNode : public testing::TestWithParam<OneFreeNodeCase>
+{
+};
+
+TEST_P(OneFreeNode, findsTheOptimumAFineGridFinds)
+{
+    const OneFreeNodeCase &c = GetParam();
+    const TeamTruss start = trussOf(triangle);
+    constexpr double load = 10;
+    // The grid: D over its whole box (along the axis only when symmetry holds it there).
+    const int steps = c.symmetry ? 2000 : 100;
+    const double step = 2 * c.moveLimit / steps;
+    double best = INFINITY;
+    PlaneTruss::Node bestAt{};
+    TeamTruss trial = start;
+    for (int i = c.symmetry ? steps / 2 : 0; i <= (c.symmetry ? steps / 2 : steps); ++i) {
+        for (int j = 0; j <= steps; ++j) {
+            trial.truss.nodes[3] = {27.5 - c.moveLimit + i * step, 20 - c.moveLimit + j * step};
+            const double s = spaghettiAt(trial, load);
+            if (s < best) {
+                best = s;
+                bestAt = trial.truss.nodes[3];
+            }
+        }
+    }
+    ShapeOptions options;
+    options.designLoad = load;
+    options.moveLimit = c.moveLimit;
+    options.keepSymmetry = c.symmetry;
+    const Checked<ShapeResult> result = optimizeShape(start, options);
+    ASSERT_TRUE(result.accepted()) << result.message();
+    const PlaneTruss::Node &found = result.value().truss.truss.nodes[3];
+    // Within a grid step, and the 0.005 cm of writing to 0.01 cm.
+    EXPECT_NEAR(found.x, bestAt.x, step + 0.005);
+    EXPECT_NEAR(found.y, bestAt.y, step + 0.005);
+    EXPECT_LE(spaghettiAt(result.value().truss, load), best * (1 + 1e-4));
+    EXPECT_EQ(result.value().symmetric, c.symmetry);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShapeOptimizer, OneFreeNode,
+                         testing::Values(OneFreeNodeCase{"symmetric_optimumInsideTheBox", true, 10},
+                                         OneFreeNodeCase{"unsymmetric_optimumInsideTheBox", false, 10},
+                                         OneFreeNodeCase{"symmetric_optimumOnTheBoxTop", true, 1},
+                                         OneFreeNodeCase{"unsymmetric_optimumOnTheBoxTop", false, 1}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Two members meet where they share no node: they cross or touch.
+bool meet(const PlaneTruss::Node &a, const PlaneTruss::Node &b, const PlaneTruss::Node &c, const PlaneTruss::Node &d)
+{
+    const auto side = [](const auto &o, const auto &p, const auto &q) {
+        return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+    };
+    const double abc = side(a, b, c);
+    const double abd = side(a, b, d);
+    if (abc == 0 && abd == 0) {
+        // Along one line: they meet where their spans overlap.
+        const bool alongX = std::fabs(b.x - a.x) >= std::fabs(b.y - a.y);
+        const auto at = [&](const PlaneTruss::Node &n) { return alongX ? n.x : n.y; };
+        return std::max(std::min(at(a), at(b)), std::min(at(c), at(d))) <=
+               std::min(std::max(at(a), at(b)), std::max(at(c), at(d)));
+    }
+    return abc * abd <= 0 && side(c, d, a) * side(c, d, b) <= 0;
+}
+
+struct ModelCase
+{
+    const char *name;
+    int model;
+    double load;
+    bool symmetry;
+    std::vector<std::string> fixed;
+    std::optional<double> moveLimit;
+    bool lighter; // a lighter shape exists within these limits
+};
+
+class ModelShapes : public testing::TestWithParam<ModelCase>
+{
+};
+
+TEST_P(ModelShapes, keepTheRulesAndHoldTheLoad)
+{
+    const ModelCase &c = GetParam();
+    const TeamTruss start = modelTrussFile(c.model);
+    ShapeOptions options;
+    options.designLoad = c.load;
+    options.keepSymmetry = c.symmetry;
+    options.moveLimit = c.moveLimit;
+    for (const std::string &name : c.fixed) {
+        options.fixed.push_back(static_cast<std::size_t>(
+            std::find(start.nodeNames.begin(), start.nodeNames.end(), name) - start.nodeNames.begin()));
+    }
+    const Checked<ShapeResult> result = optimizeShape(start, options);
+    ASSERT_TRUE(result.accepted()) << result.message();
+    const ShapeResult &shape = result.value();
+    const auto &from = start.truss.nodes;
+    const auto &to = shape.truss.truss.nodes;
+
+    double top = -INFINITY;
+    double bottom = INFINITY;
+    for (const auto &node : from) {
+        top = std::max(top, node.y);
+        bottom = std::min(bottom, node.y);
+    }
+    const double limit = c.moveLimit ? *c.moveLimit : (top - bottom) / 2;
+    EXPECT_EQ(shape.moveLimit, limit);
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        SCOPED_TRACE(start.nodeNames[i]);
+        EXPECT_LE(std::fabs(to[i].x - from[i].x), limit + 1e-9);
+        EXPECT_LE(std::fabs(to[i].y - from[i].y), limit + 1e-9);
+        const bool held = static_cast<int>(i) == start.truss.pinned || static_cast<int>(i) == start.truss.roller ||
+                          static_cast<int>(i) == start.truss.loads[0].node ||
+                          std::count(c.fixed.begin(), c.fixed.end(), start.nodeNames[i]) > 0;
+        if (held) {
+            EXPECT_EQ(to[i].x, from[i].x);
+            EXPECT_EQ(to[i].y, from[i].y);
+        }
+    }
+    const auto &members = start.truss.members;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const auto &a = to[static_cast<std::size_t>(members[i].from)];
+        const auto &b = to[static_cast<std::size_t>(members[i].to)];
+        EXPECT_GE(std::hypot(b.x - a.x, b.y - a.y), minimumMemberLength) << shape.after.analysis.members[i].name;
+        for (std::size_t j = i + 1; j < members.size(); ++j) {
+            const auto &p = members[i];
+            const auto &q = members[j];
+            if (p.from == q.from || p.from == q.to || p.to == q.from || p.to == q.to) {
+                continue;
+            }
+            EXPECT_FALSE(meet(a, b, to[static_cast<std::size_t>(q.from)], to[static_cast<std::size_t>(q.to)]))
+                << shape.after.analysis.members[i].name << " and " << shape.after.analysis.members[j].name;
+        }
+    }
+    if (c.symmetry) {
+        ASSERT_TRUE(shape.symmetric);
+        const auto mirror = mirrorNodes(shape.truss);
+        ASSERT_TRUE(mirror.has_value());
+        for (std::size_t i = 0; i < to.size(); ++i) {
+            EXPECT_NEAR(to[(*mirror)[i]].x, 110 - to[i].x, 1e-9);
+            EXPECT_NEAR(to[(*mirror)[i]].y, to[i].y, 1e-9);
+        }
+    }
+    // Sized for the load by the published rule, it holds it, and it is no heavier.
+    const Checked<TeamAnalysis> after = analyseTeamTruss(shape.truss, c.load);
+    ASSERT_TRUE(after.accepted());
+    EXPECT_EQ(after.value().strandTotal, shape.after.analysis.strandTotal);
+    ASSERT_TRUE(after.value().failureLoad.has_value());
+    EXPECT_GE(*after.value().failureLoad, c.load * (1 - 1e-12));
+    if (c.lighter) {
+        EXPECT_LT(shape.after.spaghetti, shape.before.spaghetti);
+    } else {
+        EXPECT_LE(shape.after.spaghetti, shape.before.spaghetti);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShapeOptimizer, ModelShapes,
+    testing::Values(ModelCase{"model1_10kg", 1, 10, true, {}, std::nullopt, true},
+                    ModelCase{"model2_15kg", 2, 15, true, {}, std::nullopt, true},
+                    ModelCase{"model3_10kg", 3, 10, true, {}, std::nullopt, true},
+                    ModelCase{"model1_unsymmetric", 1, 10, false, {}, std::nullopt, true},
+                    ModelCase{"model2_topFixed_limit3cm", 2, 10, true, {"E", "C"}, 3.0, false},
+                    ModelCase{"model3_unsymmetric_BFixed_limit5cm", 3, 10, false, {"B"}, 5.0, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ShapeOptimizer, givesTheSameShapeEveryRun)
+{
+    ShapeOptions options;
+    options.designLoad = 10;
+    options.keepSymmetry = false;
+    const TeamTruss start = modelTrussFile(2);
+    const Checked<ShapeResult> first = optimizeShape(start, options);
+    const Checked<ShapeResult> second = optimizeShape(start, options);
+    ASSERT_TRUE(first.accepted() && second.accepted());
+    EXPECT_EQ(trussFileOf(first.value().truss), trussFileOf(second.value().truss));
+    EXPECT_EQ(first.value().evaluations, second.value().evaluations);
+}
+
+TEST(ShapeOptimizer, stopsWithTheBestShapeSoFar)
+{
+    long asked = 0;
+    ShapeOptions options;
+    options.designLoad = 10;
+    options.stopRequested = [&] { return ++asked > 40; };
+    const TeamTruss start = modelTrussFile(1);
+    const Checked<ShapeResult> result = optimizeShape(start, options);
+    ASSERT_TRUE(result.accepted());
+    EXPECT_TRUE(result.value().stopped);
+    EXPECT_LT(result.value().evaluations, 60);
+    EXPECT_LE(result.value().after.spaghetti, result.value().before.spaghetti);
+    const Checked<TeamAnalysis> after = analyseTeamTruss(result.value().truss, 10);
+    ASSERT_TRUE(after.accepted());
+    EXPECT_GE(*after.value().failureLoad, 10.0);
+}
+
+TEST(ShapeOptimizer, refusesWhatItCannotMove)
+{
+    const TeamTruss start = trussOf(triangle);
+    ShapeOptions options;
+    options.designLoad = 10;
+    options.fixed = {3};
+    const Checked<ShapeResult> allHeld = optimizeShape(start, options);
+    ASSERT_FALSE(allHeld.accepted());
+    EXPECT_EQ(allHeld.message(), "no node is free to move: every node is the pin, the roller, the load node or fixed");
+    options.fixed.clear();
+    options.moveLimit = 0.0;
+    const Checked<ShapeResult> noRoom = optimizeShape(start, options);
+    ASSERT_FALSE(noRoom.accepted());
+    EXPECT_EQ(noRoom.message(), "the move limit must be a number of cm above 0");
+}
+
+TEST(ShapeOptimizer, findsNoMirrorInAnUnsymmetricTruss)
+{
+    TeamTruss truss = trussOf(triangle);
+    EXPECT_TRUE(mirrorNodes(truss).has_value());
+    truss.truss.nodes[3].x += 1;
+    EXPECT_FALSE(mirrorNodes(truss).has_value());
+    truss = trussOf(triangle);
+    truss.truss.loads[0].node = 0;
+    EXPECT_FALSE(mirrorNodes(truss).has_value());
+}
+
+} // namespace
+} // namespace trelicas
