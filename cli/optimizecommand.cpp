@@ -128,7 +128,9 @@ OptimizeRequest OptimizeOptions::read(const QCommandLineParser &parser) const
 
 int runOptimizeCommand(const OptimizeRequest &request, std::ostream &out, std::ostream &err)
 {
-    const auto refuse = [&](const std::string &message) { return refused(out, err, message, request.json); };
+    const auto refuse = [&](const std::string &message) {
+        return refused(out, err, message, request.json);
+    };
     const std::string name = request.trussPath.toStdString();
     QFile file(request.trussPath);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -172,12 +174,15 @@ int runOptimizeCommand(const OptimizeRequest &request, std::ostream &out, std::o
         return refuse(!bar.accepted() ? bar.message() : pvc.message());
     }
     if (request.outputPath && sameFile(*request.outputPath, request.trussPath)) {
-        return refuse("--output " + request.outputPath->toStdString() + " is the truss file read; the lighter truss "
-                                                                        "goes to another file");
+        return refuse("--output " + request.outputPath->toStdString() +
+                      " is the truss file read; the lighter truss "
+                      "goes to another file");
     }
 
     const InterruptWatch interrupt;
-    options.stopRequested = [&interrupt] { return interrupt.interrupted(); };
+    options.stopRequested = [&interrupt] {
+        return interrupt.interrupted();
+    };
     const Checked<ShapeResult> result = optimizeShape(start.value(), options);
     if (!result.accepted()) {
         return refuse(name + ": " + result.message());
@@ -199,10 +204,9 @@ int runOptimizeCommand(const OptimizeRequest &request, std::ostream &out, std::o
         }
     }
     if (request.sheetPath) {
-        const BuildSheet sheet =
-            buildSheetOf(reread.value(), after.value().analysis,
-                         formatGeneral(options.designLoad, request.settings.decimalSeparator),
-                         request.settings.decimalSeparator);
+        const BuildSheet sheet = buildSheetOf(reread.value(), after.value().analysis,
+                                              formatGeneral(options.designLoad, request.settings.decimalSeparator),
+                                              request.settings.decimalSeparator);
         if (const auto failure = report::exportBuildSheet(*request.sheetPath, sheet)) {
             return refuse(failure->toStdString());
         }

@@ -61,8 +61,12 @@ std::string hyphenated(const std::string &name)
 
 std::string optimizeTable(const OptimizeReport &report, const std::string &separator)
 {
-    const auto fixed = [&](double v) { return formatFixed2(v, separator); };
-    const auto general = [&](double v) { return formatGeneral(v, separator); };
+    const auto fixed = [&](double v) {
+        return formatFixed2(v, separator);
+    };
+    const auto general = [&](double v) {
+        return formatGeneral(v, separator);
+    };
     std::ostringstream out;
     if (!report.start.name.empty()) {
         out << report.start.name << '\n';

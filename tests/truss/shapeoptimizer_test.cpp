@@ -114,7 +114,9 @@ bool meet(const PlaneTruss::Node &a, const PlaneTruss::Node &b, const PlaneTruss
     if (abc == 0 && abd == 0) {
         // Along one line: they meet where their spans overlap.
         const bool alongX = std::fabs(b.x - a.x) >= std::fabs(b.y - a.y);
-        const auto at = [&](const PlaneTruss::Node &n) { return alongX ? n.x : n.y; };
+        const auto at = [&](const PlaneTruss::Node &n) {
+            return alongX ? n.x : n.y;
+        };
         return std::max(std::min(at(a), at(b)), std::min(at(c), at(d))) <=
                std::min(std::max(at(a), at(b)), std::max(at(c), at(d)));
     }
@@ -211,15 +213,15 @@ TEST_P(ModelShapes, keepTheRulesAndHoldTheLoad)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ShapeOptimizer, ModelShapes,
-    testing::Values(ModelCase{"model1_10kg", 1, 10, true, {}, std::nullopt, true},
-                    ModelCase{"model2_15kg", 2, 15, true, {}, std::nullopt, true},
-                    ModelCase{"model3_10kg", 3, 10, true, {}, std::nullopt, true},
-                    ModelCase{"model1_unsymmetric", 1, 10, false, {}, std::nullopt, true},
-                    ModelCase{"model2_topFixed_limit3cm", 2, 10, true, {"E", "C"}, 3.0, false},
-                    ModelCase{"model3_unsymmetric_BFixed_limit5cm", 3, 10, false, {"B"}, 5.0, true}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ShapeOptimizer, ModelShapes,
+                         testing::Values(ModelCase{"model1_10kg", 1, 10, true, {}, std::nullopt, true},
+                                         ModelCase{"model2_15kg", 2, 15, true, {}, std::nullopt, true},
+                                         ModelCase{"model3_10kg", 3, 10, true, {}, std::nullopt, true},
+                                         ModelCase{"model1_unsymmetric", 1, 10, false, {}, std::nullopt, true},
+                                         ModelCase{"model2_topFixed_limit3cm", 2, 10, true, {"E", "C"}, 3.0, false},
+                                         ModelCase{
+                                             "model3_unsymmetric_BFixed_limit5cm", 3, 10, false, {"B"}, 5.0, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ShapeOptimizer, givesTheSameShapeEveryRun)
 {
@@ -239,7 +241,9 @@ TEST(ShapeOptimizer, stopsWithTheBestShapeSoFar)
     long asked = 0;
     ShapeOptions options;
     options.designLoad = 10;
-    options.stopRequested = [&] { return ++asked > 40; };
+    options.stopRequested = [&] {
+        return ++asked > 40;
+    };
     const TeamTruss start = modelTrussFile(1);
     const Checked<ShapeResult> result = optimizeShape(start, options);
     ASSERT_TRUE(result.accepted());

@@ -1,0 +1,173 @@
+#include "cli/calccommand.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace trelicas {
+namespace {
+
+struct ToolRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+ToolRun calc(QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("trelicas-calc"));
+    std::ostringstream out;
+    std::ostringstream err;
+    ToolRun run;
+    run.status = runCalcCommand(arguments, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+QJsonObject jsonOf(const ToolRun &run)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class OptimizeCommand : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        ASSERT_EQ(calc({QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--export-truss"), m1()}).status,
+                  0);
+    }
+    QString path(const char *name) const { return m_folder.filePath(QString::fromUtf8(name)); }
+    QString m1() const { return path("m1.json"); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST_F(OptimizeCommand, theWrittenTrussReadsBackToThePrintedNumbersAndHoldsTheLoad)
+{
+    const QString light = path("m1-leve.json");
+    // 10 kg × 1,5: the strands hold 15 kg.
+    const ToolRun run = calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--force"),
+                          QStringLiteral("10"), QStringLiteral("--safety"), QStringLiteral("1,5"),
+                          QStringLiteral("--decimal-separator"), QStringLiteral(","), QStringLiteral("--output"), light,
+                          QStringLiteral("--json")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QJsonObject printed = jsonOf(run);
+    EXPECT_EQ(printed[QStringLiteral("designLoad")].toDouble(), 15.0);
+    const QJsonObject after = printed[QStringLiteral("after")].toObject();
+    const QJsonObject before = printed[QStringLiteral("before")].toObject();
+    EXPECT_LT(after[QStringLiteral("spaghetti")].toDouble(), before[QStringLiteral("spaghetti")].toDouble());
+
+    const ToolRun reread = calc({QStringLiteral("--truss"), light, QStringLiteral("--force"), QStringLiteral("15"),
+                             QStringLiteral("--json")});
+    ASSERT_EQ(reread.status, 0) << reread.err;
+    const QJsonObject sized = jsonOf(reread);
+    EXPECT_EQ(sized[QStringLiteral("members")], after[QStringLiteral("members")]);
+    EXPECT_EQ(sized[QStringLiteral("strandTotal")], after[QStringLiteral("strandTotal")]);
+    EXPECT_EQ(sized[QStringLiteral("failureLoad")], after[QStringLiteral("failureLoad")]);
+    EXPECT_GE(sized[QStringLiteral("failureLoad")].toObject()[QStringLiteral("load")].toDouble(), 15.0);
+    double spaghetti = 0;
+    for (const QJsonValue &member : sized[QStringLiteral("members")].toArray()) {
+        spaghetti += member[QStringLiteral("strands")].toDouble() * member[QStringLiteral("length")].toDouble();
+    }
+    EXPECT_NEAR(spaghetti, after[QStringLiteral("spaghetti")].toDouble(), 1e-9 * spaghetti);
+    EXPECT_EQ(after[QStringLiteral("totalWeight")].toInt(), after[QStringLiteral("strandTotal")].toInt() + 150);
+}
+
+TEST_F(OptimizeCommand, printsBeforeAndAfterSideBySide)
+{
+    const ToolRun run = calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--force"),
+                          QStringLiteral("10"), QStringLiteral("--sheet"), path("leve.pdf")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char *text : {"before", "after", "Strands", "Spaghetti (cm)", "Weight (g)", "Failure load (kg)",
+                             "Saving:", "moved (cm)", "keeping the left-right symmetry"}) {
+        EXPECT_NE(run.out.find(text), std::string::npos) << text;
+    }
+    EXPECT_TRUE(contents(path("leve.pdf")).startsWith("%PDF"));
+}
+
+TEST_F(OptimizeCommand, twoRunsGiveTheSameBytes)
+{
+    const auto optimize = [&](const QString &output) {
+        return calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--force"),
+                     QStringLiteral("12.5"), QStringLiteral("--no-symmetry"), QStringLiteral("--output"), output});
+    };
+    const ToolRun first = optimize(path("a.json"));
+    const ToolRun second = optimize(path("b.json"));
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(contents(path("a.json")), contents(path("b.json")));
+    EXPECT_FALSE(contents(path("a.json")).isEmpty());
+}
+
+TEST_F(OptimizeCommand, refusesWithStatusOneAndAReason)
+{
+    const QString m1Path = m1();
+    const QByteArray input = contents(m1Path);
+    const struct
+    {
+        const char *name;
+        QStringList extra;
+        std::string message;
+    } cases[] = {
+        {"output over the input", {QStringLiteral("--output"), m1Path},
+         "--output " + m1Path.toStdString() + " is the truss file read; the lighter truss goes to another file"},
+        {"every node fixed", {QStringLiteral("--fixed"), QStringLiteral("B,C,D,F,G,H,J")},
+         m1Path.toStdString() + ": no node is free to move: every node is the pin, the roller, the load node or fixed"},
+        {"unknown fixed node", {QStringLiteral("--fixed"), QStringLiteral("B,Z")},
+         "--fixed names the unknown node 'Z'"},
+        {"zero safety", {QStringLiteral("--safety"), QStringLiteral("0")}, "--safety must be above 0, not '0'"},
+        {"negative move limit", {QStringLiteral("--move-limit"), QStringLiteral("-2")},
+         "--move-limit must be above 0, not '-2'"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList arguments{QStringLiteral("--truss"), m1Path, QStringLiteral("--optimize"),
+                              QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--json")};
+        const ToolRun run = calc(arguments + c.extra);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.message + "\n");
+        EXPECT_EQ(jsonOf(run)[QStringLiteral("error")].toString().toStdString(), c.message);
+    }
+    EXPECT_EQ(contents(m1Path), input);
+}
+
+TEST_F(OptimizeCommand, usageErrorsExitWithTwo)
+{
+    const QStringList cases[] = {
+        {QStringLiteral("--truss"), m1(), QStringLiteral("--optimize")},
+        {QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10"),
+         QStringLiteral("--optimize")},
+        {QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--sweep"),
+         QStringLiteral("1:2:1")},
+        {QStringLiteral("--truss"), m1(), QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--output"),
+         path("x.json")},
+        {QStringLiteral("--truss"), m1(), QStringLiteral("--force"), QStringLiteral("10"),
+         QStringLiteral("--no-symmetry")},
+    };
+    for (const QStringList &arguments : cases) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const ToolRun run = calc(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+} // namespace
+} // namespace trelicas
