@@ -14,7 +14,9 @@ std::string warrenFile()
     constexpr int bottom = 27;
     std::string nodes;
     std::string members;
-    const auto node = [](char row, int i) { return std::string(1, row).append(std::to_string(i)); };
+    const auto node = [](char row, int i) {
+        return std::string(1, row).append(std::to_string(i));
+    };
     const auto member = [&](const std::string &a, const std::string &b) {
         members.append(members.empty() ? "" : ",").append("[\"").append(a).append("\",\"").append(b).append("\"]");
     };
@@ -31,7 +33,8 @@ std::string warrenFile()
             member(node('T', i), node('T', i + 1));
         }
     }
-    return "{\"nodes\":{" + nodes + "},\"members\":[" + members + "],\"pin\":\"B0\",\"roller\":\"B26\",\"load\":\"B13\"}";
+    return "{\"nodes\":{" + nodes + "},\"members\":[" + members +
+           "],\"pin\":\"B0\",\"roller\":\"B26\",\"load\":\"B13\"}";
 }
 
 void optimise(benchmark::State &state, const std::string &text, bool symmetry)

@@ -64,9 +64,9 @@ TEST_F(OptimizeCommand, theWrittenTrussReadsBackToThePrintedNumbersAndHoldsTheLo
     const QString light = path("m1-leve.json");
     // 10 kg × 1,5: the strands hold 15 kg.
     const ToolRun run = calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--force"),
-                          QStringLiteral("10"), QStringLiteral("--safety"), QStringLiteral("1,5"),
-                          QStringLiteral("--decimal-separator"), QStringLiteral(","), QStringLiteral("--output"), light,
-                          QStringLiteral("--json")});
+                              QStringLiteral("10"), QStringLiteral("--safety"), QStringLiteral("1,5"),
+                              QStringLiteral("--decimal-separator"), QStringLiteral(","), QStringLiteral("--output"),
+                              light, QStringLiteral("--json")});
     ASSERT_EQ(run.status, 0) << run.err;
     const QJsonObject printed = jsonOf(run);
     EXPECT_EQ(printed[QStringLiteral("designLoad")].toDouble(), 15.0);
@@ -74,8 +74,8 @@ TEST_F(OptimizeCommand, theWrittenTrussReadsBackToThePrintedNumbersAndHoldsTheLo
     const QJsonObject before = printed[QStringLiteral("before")].toObject();
     EXPECT_LT(after[QStringLiteral("spaghetti")].toDouble(), before[QStringLiteral("spaghetti")].toDouble());
 
-    const ToolRun reread = calc({QStringLiteral("--truss"), light, QStringLiteral("--force"), QStringLiteral("15"),
-                             QStringLiteral("--json")});
+    const ToolRun reread = calc(
+        {QStringLiteral("--truss"), light, QStringLiteral("--force"), QStringLiteral("15"), QStringLiteral("--json")});
     ASSERT_EQ(reread.status, 0) << reread.err;
     const QJsonObject sized = jsonOf(reread);
     EXPECT_EQ(sized[QStringLiteral("members")], after[QStringLiteral("members")]);
@@ -93,7 +93,7 @@ TEST_F(OptimizeCommand, theWrittenTrussReadsBackToThePrintedNumbersAndHoldsTheLo
 TEST_F(OptimizeCommand, printsBeforeAndAfterSideBySide)
 {
     const ToolRun run = calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--force"),
-                          QStringLiteral("10"), QStringLiteral("--sheet"), path("leve.pdf")});
+                              QStringLiteral("10"), QStringLiteral("--sheet"), path("leve.pdf")});
     ASSERT_EQ(run.status, 0) << run.err;
     for (const char *text : {"before", "after", "Strands", "Spaghetti (cm)", "Weight (g)", "Failure load (kg)",
                              "Saving:", "moved (cm)", "keeping the left-right symmetry"}) {
@@ -126,20 +126,25 @@ TEST_F(OptimizeCommand, refusesWithStatusOneAndAReason)
         QStringList extra;
         std::string message;
     } cases[] = {
-        {"output over the input", {QStringLiteral("--output"), m1Path},
+        {"output over the input",
+         {QStringLiteral("--output"), m1Path},
          "--output " + m1Path.toStdString() + " is the truss file read; the lighter truss goes to another file"},
-        {"every node fixed", {QStringLiteral("--fixed"), QStringLiteral("B,C,D,F,G,H,J")},
+        {"every node fixed",
+         {QStringLiteral("--fixed"), QStringLiteral("B,C,D,F,G,H,J")},
          m1Path.toStdString() + ": no node is free to move: every node is the pin, the roller, the load node or fixed"},
-        {"unknown fixed node", {QStringLiteral("--fixed"), QStringLiteral("B,Z")},
+        {"unknown fixed node",
+         {QStringLiteral("--fixed"), QStringLiteral("B,Z")},
          "--fixed names the unknown node 'Z'"},
         {"zero safety", {QStringLiteral("--safety"), QStringLiteral("0")}, "--safety must be above 0, not '0'"},
-        {"negative move limit", {QStringLiteral("--move-limit"), QStringLiteral("-2")},
+        {"negative move limit",
+         {QStringLiteral("--move-limit"), QStringLiteral("-2")},
          "--move-limit must be above 0, not '-2'"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QStringList arguments{QStringLiteral("--truss"), m1Path, QStringLiteral("--optimize"),
-                              QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--json")};
+        QStringList arguments{QStringLiteral("--truss"),    m1Path,
+                              QStringLiteral("--optimize"), QStringLiteral("--force"),
+                              QStringLiteral("10"),         QStringLiteral("--json")};
         const ToolRun run = calc(arguments + c.extra);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, c.message + "\n");
