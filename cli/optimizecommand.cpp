@@ -3,15 +3,18 @@
 #include "jsonoutput.h"
 #include "optimizeoutput.h"
 #include "platform/interruptwatch.h"
+#include "platform/translations.h"
 #include "report/atomicfile.h"
 #include "report/buildsheetexport.h"
 #include "truss/buildsheet.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
+#include "truss/rejections.h"
 #include "truss/shapeoptimizer.h"
 #include "truss/trussfile.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -27,11 +30,14 @@ namespace {
 constexpr int exitDone = 0;
 constexpr int exitRefused = 1;
 
-int refused(std::ostream &out, std::ostream &err, const std::string &message, bool json)
+// The refusal in the user's language on standard error, after `where` (a file name) when
+// there is one; the JSON keeps it in English.
+int refused(std::ostream &out, std::ostream &err, const Rejection &rejection, bool json, const std::string &where = {})
 {
-    err << message << '\n';
+    const std::string prefix = where.empty() ? std::string() : where + ": ";
+    err << prefix << refusalText(rejection).toStdString() << '\n';
     if (json) {
-        out << errorJson(message) << '\n';
+        out << errorJson(prefix + rejection.message) << '\n';
     }
     return exitRefused;
 }
@@ -41,10 +47,11 @@ Checked<double> positiveOption(const char *option, const std::string &text, cons
 {
     const Checked<double> value = readForce(text, settings);
     if (!value.accepted()) {
+        // The run time's own text, after the option it is about.
         return Rejection{std::string(option) + ": " + value.message()};
     }
     if (!(value.value() > 0)) {
-        return Rejection{std::string(option) + " must be above 0, not '" + text + "'"};
+        return refusal(translatable("OptimizeCommand", "%1 must be above 0, not '%2'"), {option, text});
     }
     return value.value();
 }
@@ -59,23 +66,31 @@ bool sameFile(const QString &a, const QString &b)
 } // namespace
 
 OptimizeOptions::OptimizeOptions()
-    : m_optimize(QStringLiteral("optimize"),
-                 QStringLiteral("With --truss and --force: move the free nodes to the shape that needs the least "
-                                "spaghetti (strands x length) for the load.")),
+    : m_optimize(
+          QStringLiteral("optimize"),
+          QCoreApplication::translate("OptimizeOptions",
+                                      "With --truss and --force: move the free nodes to the shape that needs the least "
+                                      "spaghetti (strands x length) for the load.")),
       m_safety(QStringLiteral("safety"),
-               QStringLiteral("With --optimize: size the strands for the force times FACTOR (default 1)."),
+               QCoreApplication::translate("OptimizeOptions",
+                                           "With --optimize: size the strands for the force times FACTOR (default 1)."),
                QStringLiteral("FACTOR")),
-      m_fixed(QStringLiteral("fixed"),
-              QStringLiteral("With --optimize: keep these nodes in place too, besides the supports and the load."),
-              QStringLiteral("A,B")),
+      m_fixed(
+          QStringLiteral("fixed"),
+          QCoreApplication::translate(
+              "OptimizeOptions", "With --optimize: keep these nodes in place too, besides the supports and the load."),
+          QStringLiteral("A,B")),
       m_moveLimit(QStringLiteral("move-limit"),
-                  QStringLiteral("With --optimize: move each node at most CM in x and in y (default: half the "
-                                 "truss's height)."),
+                  QCoreApplication::translate(
+                      "OptimizeOptions", "With --optimize: move each node at most CM in x and in y (default: half the "
+                                         "truss's height)."),
                   QStringLiteral("CM")),
-      m_noSymmetry(QStringLiteral("no-symmetry"),
-                   QStringLiteral("With --optimize: let a symmetric truss become unsymmetric.")),
+      m_noSymmetry(
+          QStringLiteral("no-symmetry"),
+          QCoreApplication::translate("OptimizeOptions", "With --optimize: let a symmetric truss become unsymmetric.")),
       m_output(QStringLiteral("output"),
-               QStringLiteral("With --optimize: write the lighter truss to PATH as a truss file."),
+               QCoreApplication::translate("OptimizeOptions",
+                                           "With --optimize: write the lighter truss to PATH as a truss file."),
                QStringLiteral("PATH"))
 {
 }
@@ -128,34 +143,34 @@ OptimizeRequest OptimizeOptions::read(const QCommandLineParser &parser) const
 
 int runOptimizeCommand(const OptimizeRequest &request, std::ostream &out, std::ostream &err)
 {
-    const auto refuse = [&](const std::string &message) {
-        return refused(out, err, message, request.json);
+    const auto refuse = [&](const Rejection &rejection) {
+        return refused(out, err, rejection, request.json);
     };
     const std::string name = request.trussPath.toStdString();
     QFile file(request.trussPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        return refuse(name + ": cannot be read");
+        return refuse(refusal(translatable("OptimizeCommand", "%1: cannot be read"), {name}));
     }
     // One byte past the limit is enough to know the file is too large.
     const QByteArray bytes = file.read(static_cast<qint64>(maximumTrussFileBytes) + 1);
     const Checked<TeamTruss> start = readTrussFile(std::string_view(bytes.constData(), bytes.size()), name);
     if (!start.accepted()) {
-        return refuse(start.message());
+        return refuse(start.rejection());
     }
     const Checked<double> force = readForce(request.forceText, request.settings);
     if (!force.accepted()) {
-        return refuse(force.message());
+        return refuse(force.rejection());
     }
     const Checked<double> safety = positiveOption("--safety", request.safetyText, request.settings);
     if (!safety.accepted()) {
-        return refuse(safety.message());
+        return refuse(safety.rejection());
     }
     ShapeOptions options;
     options.designLoad = force.value() * safety.value();
     if (request.moveLimitText) {
         const Checked<double> limit = positiveOption("--move-limit", *request.moveLimitText, request.settings);
         if (!limit.accepted()) {
-            return refuse(limit.message());
+            return refuse(limit.rejection());
         }
         options.moveLimit = limit.value();
     }
@@ -163,7 +178,8 @@ int runOptimizeCommand(const OptimizeRequest &request, std::ostream &out, std::o
     for (const QString &node : request.fixed) {
         const auto found = std::find(names.begin(), names.end(), node.toStdString());
         if (found == names.end()) {
-            return refuse("--fixed names the unknown node '" + node.toStdString() + "'");
+            return refuse(
+                refusal(translatable("OptimizeCommand", "--fixed names the unknown node '%1'"), {node.toStdString()}));
         }
         options.fixed.push_back(static_cast<std::size_t>(found - names.begin()));
     }
@@ -171,12 +187,13 @@ int runOptimizeCommand(const OptimizeRequest &request, std::ostream &out, std::o
     const Checked<std::int32_t> bar = readWeight(request.barWeightText);
     const Checked<std::int32_t> pvc = readWeight(request.pvcWeightText);
     if (!bar.accepted() || !pvc.accepted()) {
-        return refuse(!bar.accepted() ? bar.message() : pvc.message());
+        return refuse(!bar.accepted() ? bar.rejection() : pvc.rejection());
     }
     if (request.outputPath && sameFile(*request.outputPath, request.trussPath)) {
-        return refuse("--output " + request.outputPath->toStdString() +
-                      " is the truss file read; the lighter truss "
-                      "goes to another file");
+        return refuse(
+            refusal(translatable("OptimizeCommand",
+                                 "--output %1 is the truss file read; the lighter truss goes to another file"),
+                    {request.outputPath->toStdString()}));
     }
 
     const InterruptWatch interrupt;
@@ -185,22 +202,22 @@ int runOptimizeCommand(const OptimizeRequest &request, std::ostream &out, std::o
     };
     const Checked<ShapeResult> result = optimizeShape(start.value(), options);
     if (!result.accepted()) {
-        return refuse(name + ": " + result.message());
+        return refused(out, err, result.rejection(), request.json, name);
     }
     // What is printed is what the written file gives when it is read again.
     const std::string text = trussFileOf(result.value().truss);
     const Checked<TeamTruss> reread = readTrussFile(text, name);
     if (!reread.accepted()) {
-        return refuse(reread.message());
+        return refuse(reread.rejection());
     }
     const Checked<WholeShape> after = wholeShape(reread.value(), options.designLoad);
     if (!after.accepted()) {
-        return refuse(after.message());
+        return refuse(after.rejection());
     }
     if (request.outputPath) {
         QSaveFile output(*request.outputPath);
         if (const auto failure = report::writeAtomically(output, [&] { return QByteArray::fromStdString(text); })) {
-            return refuse(failure->toStdString());
+            return refuse(Rejection{failure->toStdString()});
         }
     }
     if (request.sheetPath) {
@@ -208,7 +225,7 @@ int runOptimizeCommand(const OptimizeRequest &request, std::ostream &out, std::o
                                               formatGeneral(options.designLoad, request.settings.decimalSeparator),
                                               request.settings.decimalSeparator);
         if (const auto failure = report::exportBuildSheet(*request.sheetPath, sheet)) {
-            return refuse(failure->toStdString());
+            return refuse(Rejection{failure->toStdString()});
         }
     }
     const ShapeResult &shape = result.value();
@@ -224,7 +241,9 @@ int runOptimizeCommand(const OptimizeRequest &request, std::ostream &out, std::o
                                 shape.stopped,
                                 shape.evaluations};
     if (shape.stopped) {
-        err << "Interrupted: the lightest shape found so far is given\n";
+        err << QCoreApplication::translate("OptimizeCommand", "Interrupted: the lightest shape found so far is given")
+                   .toStdString()
+            << '\n';
     }
     out << (request.json ? optimizeJson(report) + '\n' : optimizeTable(report, request.settings.decimalSeparator));
     return exitDone;

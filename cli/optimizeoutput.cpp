@@ -2,6 +2,8 @@
 
 #include "truss/numberformat.h"
 
+#include <QCoreApplication>
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -10,6 +12,20 @@
 namespace trelicas {
 
 namespace {
+
+std::string str(const QString &text)
+{
+    return text.toStdString();
+}
+
+// A translated text with %1, %2… filled in.
+std::string filled(QString text, const std::vector<std::string> &arguments)
+{
+    for (const std::string &argument : arguments) {
+        text = text.arg(QString::fromStdString(argument));
+    }
+    return text.toStdString();
+}
 
 // Columns on a terminal: UTF-8 continuation bytes take none (the en dash is one).
 std::size_t columns(const std::string &text)
@@ -36,7 +52,7 @@ std::string right(const std::string &text, std::size_t width)
 std::string failureText(const WholeShape &shape, const std::string &separator)
 {
     if (!shape.analysis.failureLoad) {
-        return "none";
+        return str(QCoreApplication::translate("OptimizeOutput", "none"));
     }
     return formatFixed2(*shape.analysis.failureLoad, separator) + " (" +
            shape.analysis.members[shape.analysis.failingMember].name + ")";
@@ -71,32 +87,49 @@ std::string optimizeTable(const OptimizeReport &report, const std::string &separ
     if (!report.start.name.empty()) {
         out << report.start.name << '\n';
     }
-    out << "Strands sized for " << general(report.force) << " kg x " << general(report.safety) << " = "
-        << general(report.force * report.safety) << " kg; nodes moved at most " << fixed(report.moveLimit)
-        << " cm in x and in y" << (report.symmetric ? ", keeping the left-right symmetry" : "") << '\n';
+    const QString sizing =
+        report.symmetric
+            ? QCoreApplication::translate("OptimizeOutput",
+                                          "Strands sized for %1 kg x %2 = %3 kg; nodes moved at most %4 "
+                                          "cm in x and in y, keeping the left-right symmetry")
+            : QCoreApplication::translate(
+                  "OptimizeOutput", "Strands sized for %1 kg x %2 = %3 kg; nodes moved at most %4 cm in x and in y");
+    out << filled(sizing, {general(report.force), general(report.safety), general(report.force * report.safety),
+                           fixed(report.moveLimit)})
+        << '\n';
     if (report.stopped) {
-        out << "Stopped: the lightest shape found so far\n";
+        out << str(QCoreApplication::translate("OptimizeOutput", "Stopped: the lightest shape found so far")) << '\n';
     }
-    out << '\n' << left("", 20) << right("before", 16) << right("after", 16) << '\n';
+    out << '\n'
+        << left("", 24) << right(str(QCoreApplication::translate("OptimizeOutput", "before")), 16)
+        << right(str(QCoreApplication::translate("OptimizeOutput", "after")), 16) << '\n';
     const auto row = [&](const std::string &what, const std::string &before, const std::string &after) {
-        out << left(what, 20) << right(before, 16) << right(after, 16) << '\n';
+        out << left(what, 24) << right(before, 16) << right(after, 16) << '\n';
     };
     const long long strandsBefore = report.before.analysis.strandTotal;
     const long long strandsAfter = report.after.analysis.strandTotal;
-    row("Strands", std::to_string(strandsBefore), std::to_string(strandsAfter));
-    row("Spaghetti (cm)", fixed(report.before.spaghetti), fixed(report.after.spaghetti));
-    row("Weight (g)", std::to_string(strandsBefore + report.fixedWeights),
-        std::to_string(strandsAfter + report.fixedWeights));
-    row("Failure load (kg)", failureText(report.before, separator), failureText(report.after, separator));
+    row(str(QCoreApplication::translate("OptimizeOutput", "Strands")), std::to_string(strandsBefore),
+        std::to_string(strandsAfter));
+    row(str(QCoreApplication::translate("OptimizeOutput", "Spaghetti (cm)")), fixed(report.before.spaghetti),
+        fixed(report.after.spaghetti));
+    row(str(QCoreApplication::translate("OptimizeOutput", "Weight (g)")),
+        std::to_string(strandsBefore + report.fixedWeights), std::to_string(strandsAfter + report.fixedWeights));
+    row(str(QCoreApplication::translate("OptimizeOutput", "Failure load (kg)")), failureText(report.before, separator),
+        failureText(report.after, separator));
     const double saved = report.before.spaghetti - report.after.spaghetti;
-    out << "Saving: " << fixed(saved) << " cm of spaghetti ("
-        << fixed(report.before.spaghetti > 0 ? 100 * saved / report.before.spaghetti : 0) << " %), "
-        << strandsBefore - strandsAfter << " strands\n";
+    out << filled(QCoreApplication::translate("OptimizeOutput", "Saving: %1 cm of spaghetti (%2 %), %3 strands"),
+                  {fixed(saved), fixed(report.before.spaghetti > 0 ? 100 * saved / report.before.spaghetti : 0),
+                   std::to_string(strandsBefore - strandsAfter)})
+        << '\n';
 
     out << '\n'
-        << left("Member", 12) << right("Length (cm)", 12) << right("", 10) << right("Strands", 10) << '\n'
-        << left("", 12) << right("before", 12) << right("after", 10) << right("before", 10) << right("after", 8)
-        << '\n';
+        << left(str(QCoreApplication::translate("OptimizeOutput", "Member")), 12)
+        << right(str(QCoreApplication::translate("OptimizeOutput", "Length (cm)")), 12) << right("", 10)
+        << right(str(QCoreApplication::translate("OptimizeOutput", "Strands")), 10) << '\n'
+        << left("", 12) << right(str(QCoreApplication::translate("OptimizeOutput", "before")), 12)
+        << right(str(QCoreApplication::translate("OptimizeOutput", "after")), 10)
+        << right(str(QCoreApplication::translate("OptimizeOutput", "before")), 10)
+        << right(str(QCoreApplication::translate("OptimizeOutput", "after")), 8) << '\n';
     for (std::size_t i = 0; i < report.before.analysis.members.size(); ++i) {
         const TeamMember &b = report.before.analysis.members[i];
         const TeamMember &a = report.after.analysis.members[i];
@@ -105,8 +138,12 @@ std::string optimizeTable(const OptimizeReport &report, const std::string &separ
     }
 
     out << '\n'
-        << left("Node", 8) << right("x (cm)", 10) << right("y (cm)", 10) << right("new x", 10) << right("new y", 10)
-        << right("moved (cm)", 12) << '\n';
+        << left(str(QCoreApplication::translate("OptimizeOutput", "Node")), 8)
+        << right(str(QCoreApplication::translate("OptimizeOutput", "x (cm)")), 10)
+        << right(str(QCoreApplication::translate("OptimizeOutput", "y (cm)")), 10)
+        << right(str(QCoreApplication::translate("OptimizeOutput", "new x")), 10)
+        << right(str(QCoreApplication::translate("OptimizeOutput", "new y")), 10)
+        << right(str(QCoreApplication::translate("OptimizeOutput", "moved (cm)")), 12) << '\n';
     for (std::size_t i = 0; i < report.start.nodeNames.size(); ++i) {
         const PlaneTruss::Node &from = report.start.truss.nodes[i];
         const PlaneTruss::Node &to = report.result.truss.nodes[i];

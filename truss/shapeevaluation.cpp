@@ -107,7 +107,7 @@ Checked<TeamTruss> movedTruss(const TeamTruss &start, const std::vector<PlaneTru
     moved.truss.nodes = nodes;
     const Checked<StaticsSolution> unit = solveStatics(moved.truss);
     if (!unit.accepted()) {
-        return Rejection{unit.message()};
+        return unit.rejection();
     }
     moved.unit = unit.value();
     return moved;
@@ -117,7 +117,7 @@ Checked<WholeShape> wholeShape(const TeamTruss &truss, double designLoad)
 {
     const Checked<TeamAnalysis> analysis = analyseTeamTruss(truss, designLoad);
     if (!analysis.accepted()) {
-        return Rejection{analysis.message()};
+        return analysis.rejection();
     }
     WholeShape shape{analysis.value(), 0};
     for (const TeamMember &member : shape.analysis.members) {

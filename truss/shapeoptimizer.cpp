@@ -1,5 +1,7 @@
 #include "shapeoptimizer.h"
 
+#include "rejections.h"
+
 #include <nlopt.hpp>
 
 #include <algorithm>
@@ -367,12 +369,14 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
     const Nodes &nodes = start.truss.nodes;
     const double limit = options.moveLimit ? *options.moveLimit : heightOf(nodes) / 2;
     if (!(limit > 0) || !std::isfinite(limit)) {
-        return Rejection{options.moveLimit ? "the move limit must be a number of cm above 0"
-                                           : "the truss has no height, so it has no default move limit"};
+        return options.moveLimit
+                   ? refusal(translatable("ShapeOptimizer", "the move limit must be a number of cm above 0"))
+                   : refusal(
+                         translatable("ShapeOptimizer", "the truss has no height, so it has no default move limit"));
     }
     const Checked<WholeShape> before = wholeShape(start, options.designLoad);
     if (!before.accepted()) {
-        return Rejection{"the start cannot be sized: " + before.message()};
+        return before.rejection();
     }
 
     std::vector<bool> held(nodes.size(), false);
@@ -408,7 +412,8 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
         }
     }
     if (freedoms.empty()) {
-        return Rejection{"no node is free to move: every node is the pin, the roller, the load node or fixed"};
+        return refusal(translatable(
+            "ShapeOptimizer", "no node is free to move: every node is the pin, the roller, the load node or fixed"));
     }
 
     Search search(start, options, std::move(freedoms), limit);

@@ -1,4 +1,5 @@
 #include "cli/calccommand.h"
+#include "platform/translations.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -151,6 +152,27 @@ TEST_F(OptimizeCommand, refusesWithStatusOneAndAReason)
         EXPECT_EQ(jsonOf(run)[QStringLiteral("error")].toString().toStdString(), c.message);
     }
     EXPECT_EQ(contents(m1Path), input);
+}
+
+TEST_F(OptimizeCommand, aPortugueseUserReadsItInPortugueseAndTheJsonStaysEnglish)
+{
+    QObject owner;
+    ASSERT_GE(installTranslations(owner, {QStringLiteral("pt-BR")}), 3);
+    const ToolRun table = calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"),
+                                QStringLiteral("--force"), QStringLiteral("10")});
+    ASSERT_EQ(table.status, 0) << table.err;
+    for (const char *text : {"antes", "depois", "Macarrão (cm)", "Carga de ruptura (kg)", "Economia:", "movido (cm)"}) {
+        EXPECT_NE(table.out.find(text), std::string::npos) << text;
+    }
+    const ToolRun refused = calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"),
+                                  QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--fixed"),
+                                  QStringLiteral("B,C,D,F,G,H,J"), QStringLiteral("--json")});
+    EXPECT_EQ(refused.status, 1);
+    const std::string file = m1().toStdString();
+    EXPECT_EQ(refused.err, file + ": nenhum nó está livre para se mover: todo nó é o apoio fixo, o apoio móvel, o nó "
+                                  "da carga ou fixado\n");
+    EXPECT_EQ(jsonOf(refused)[QStringLiteral("error")].toString().toStdString(),
+              file + ": no node is free to move: every node is the pin, the roller, the load node or fixed");
 }
 
 TEST_F(OptimizeCommand, usageErrorsExitWithTwo)
