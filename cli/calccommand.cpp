@@ -2,6 +2,7 @@
 
 #include "commandio.h"
 #include "modelcommand.h"
+#include "optimizecommand.h"
 #include "options.h"
 #include "sweeprunner.h"
 #include "trusscommand.h"
@@ -18,6 +19,9 @@ int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream
     const CalcOptions &options = *parsed.options;
     if (options.exportTrussPath) {
         return exportModelTruss(options, io);
+    }
+    if (options.optimize) {
+        return runOptimizeCommand(options, io);
     }
     if (options.trussPath) {
         return runTeamTruss(options, io);

@@ -3,7 +3,6 @@
 #include "jsonoutput.h"
 #include "optimizeoutput.h"
 #include "platform/interruptwatch.h"
-#include "platform/translations.h"
 #include "report/atomicfile.h"
 #include "report/buildsheetexport.h"
 #include "truss/buildsheet.h"
@@ -13,7 +12,6 @@
 #include "truss/shapeoptimizer.h"
 #include "truss/trussfile.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
@@ -26,21 +24,6 @@
 namespace trelicas {
 
 namespace {
-
-constexpr int exitDone = 0;
-constexpr int exitRefused = 1;
-
-// The refusal in the user's language on standard error, after `where` (a file name) when
-// there is one; the JSON keeps it in English.
-int refused(std::ostream &out, std::ostream &err, const Rejection &rejection, bool json, const std::string &where = {})
-{
-    const std::string prefix = where.empty() ? std::string() : where + ": ";
-    err << prefix << refusalText(rejection).toStdString() << '\n';
-    if (json) {
-        out << errorJson(prefix + rejection.message) << '\n';
-    }
-    return exitRefused;
-}
 
 // A number of --safety or --move-limit, read like the force, above zero.
 Checked<double> positiveOption(const char *option, const std::string &text, const NumberSettings &settings)
@@ -65,89 +48,14 @@ bool sameFile(const QString &a, const QString &b)
 
 } // namespace
 
-OptimizeOptions::OptimizeOptions()
-    : m_optimize(
-          QStringLiteral("optimize"),
-          QCoreApplication::translate("OptimizeOptions",
-                                      "With --truss and --force: move the free nodes to the shape that needs the least "
-                                      "spaghetti (strands x length) for the load.")),
-      m_safety(QStringLiteral("safety"),
-               QCoreApplication::translate("OptimizeOptions",
-                                           "With --optimize: size the strands for the force times FACTOR (default 1)."),
-               QStringLiteral("FACTOR")),
-      m_fixed(
-          QStringLiteral("fixed"),
-          QCoreApplication::translate(
-              "OptimizeOptions", "With --optimize: keep these nodes in place too, besides the supports and the load."),
-          QStringLiteral("A,B")),
-      m_moveLimit(QStringLiteral("move-limit"),
-                  QCoreApplication::translate(
-                      "OptimizeOptions", "With --optimize: move each node at most CM in x and in y (default: half the "
-                                         "truss's height)."),
-                  QStringLiteral("CM")),
-      m_noSymmetry(
-          QStringLiteral("no-symmetry"),
-          QCoreApplication::translate("OptimizeOptions", "With --optimize: let a symmetric truss become unsymmetric.")),
-      m_output(QStringLiteral("output"),
-               QCoreApplication::translate("OptimizeOptions",
-                                           "With --optimize: write the lighter truss to PATH as a truss file."),
-               QStringLiteral("PATH"))
+int runOptimizeCommand(const CalcOptions &options, const Streams &io)
 {
-}
-
-void OptimizeOptions::addTo(QCommandLineParser &parser) const
-{
-    parser.addOptions({m_optimize, m_safety, m_fixed, m_moveLimit, m_noSymmetry, m_output});
-}
-
-bool OptimizeOptions::requested(const QCommandLineParser &parser) const
-{
-    return parser.isSet(m_optimize);
-}
-
-std::optional<QString> OptimizeOptions::usageProblem(const QCommandLineParser &parser) const
-{
-    if (!parser.isSet(m_optimize)) {
-        for (const QCommandLineOption *option : {&m_safety, &m_fixed, &m_moveLimit, &m_noSymmetry, &m_output}) {
-            if (parser.isSet(*option)) {
-                return QStringLiteral("--%1 goes with --optimize").arg(option->names().constFirst());
-            }
-        }
-        return std::nullopt;
-    }
-    if (!parser.isSet(QStringLiteral("truss")) || !parser.isSet(QStringLiteral("force")) ||
-        parser.isSet(QStringLiteral("sweep"))) {
-        return QStringLiteral("--optimize takes --truss and --force");
-    }
-    return std::nullopt;
-}
-
-OptimizeRequest OptimizeOptions::read(const QCommandLineParser &parser) const
-{
-    OptimizeRequest request;
-    if (parser.isSet(m_safety)) {
-        request.safetyText = parser.value(m_safety).toStdString();
-    }
-    if (parser.isSet(m_moveLimit)) {
-        request.moveLimitText = parser.value(m_moveLimit).toStdString();
-    }
-    for (const QString &value : parser.values(m_fixed)) {
-        request.fixed += value.split(QLatin1Char(','));
-    }
-    request.keepSymmetry = !parser.isSet(m_noSymmetry);
-    if (parser.isSet(m_output)) {
-        request.outputPath = parser.value(m_output);
-    }
-    return request;
-}
-
-int runOptimizeCommand(const OptimizeRequest &request, std::ostream &out, std::ostream &err)
-{
+    const ShapeSearchOptions &search = *options.optimize;
     const auto refuse = [&](const Rejection &rejection) {
-        return refused(out, err, rejection, request.json);
+        return refused(io, rejection, options.json);
     };
-    const std::string name = request.trussPath.toStdString();
-    QFile file(request.trussPath);
+    const std::string name = options.trussPath->toStdString();
+    QFile file(*options.trussPath);
     if (!file.open(QIODevice::ReadOnly)) {
         return refuse(refusal(translatable("OptimizeCommand", "%1: cannot be read"), {name}));
     }
@@ -157,52 +65,52 @@ int runOptimizeCommand(const OptimizeRequest &request, std::ostream &out, std::o
     if (!start.accepted()) {
         return refuse(start.rejection());
     }
-    const Checked<double> force = readForce(request.forceText, request.settings);
+    const Checked<double> force = readForce(options.input.forceText, options.settings);
     if (!force.accepted()) {
         return refuse(force.rejection());
     }
-    const Checked<double> safety = positiveOption("--safety", request.safetyText, request.settings);
+    const Checked<double> safety = positiveOption("--safety", search.safetyText, options.settings);
     if (!safety.accepted()) {
         return refuse(safety.rejection());
     }
-    ShapeOptions options;
-    options.designLoad = force.value() * safety.value();
-    if (request.moveLimitText) {
-        const Checked<double> limit = positiveOption("--move-limit", *request.moveLimitText, request.settings);
+    ShapeOptions shapeOptions;
+    shapeOptions.designLoad = force.value() * safety.value();
+    if (search.moveLimitText) {
+        const Checked<double> limit = positiveOption("--move-limit", *search.moveLimitText, options.settings);
         if (!limit.accepted()) {
             return refuse(limit.rejection());
         }
-        options.moveLimit = limit.value();
+        shapeOptions.moveLimit = limit.value();
     }
     const std::vector<std::string> &names = start.value().nodeNames;
-    for (const QString &node : request.fixed) {
+    for (const QString &node : search.fixed) {
         const auto found = std::find(names.begin(), names.end(), node.toStdString());
         if (found == names.end()) {
             return refuse(
                 refusal(translatable("OptimizeCommand", "--fixed names the unknown node '%1'"), {node.toStdString()}));
         }
-        options.fixed.push_back(static_cast<std::size_t>(found - names.begin()));
+        shapeOptions.fixed.push_back(static_cast<std::size_t>(found - names.begin()));
     }
-    options.keepSymmetry = request.keepSymmetry;
-    const Checked<std::int32_t> bar = readWeight(request.barWeightText);
-    const Checked<std::int32_t> pvc = readWeight(request.pvcWeightText);
+    shapeOptions.keepSymmetry = search.keepSymmetry;
+    const Checked<std::int32_t> bar = readWeight(options.input.barWeightText);
+    const Checked<std::int32_t> pvc = readWeight(options.input.pvcWeightText);
     if (!bar.accepted() || !pvc.accepted()) {
         return refuse(!bar.accepted() ? bar.rejection() : pvc.rejection());
     }
-    if (request.outputPath && sameFile(*request.outputPath, request.trussPath)) {
+    if (search.outputPath && sameFile(*search.outputPath, *options.trussPath)) {
         return refuse(
             refusal(translatable("OptimizeCommand",
                                  "--output %1 is the truss file read; the lighter truss goes to another file"),
-                    {request.outputPath->toStdString()}));
+                    {search.outputPath->toStdString()}));
     }
 
     const InterruptWatch interrupt;
-    options.stopRequested = [&interrupt] {
+    shapeOptions.stopRequested = [&interrupt] {
         return interrupt.interrupted();
     };
-    const Checked<ShapeResult> result = optimizeShape(start.value(), options);
+    const Checked<ShapeResult> result = optimizeShape(start.value(), shapeOptions);
     if (!result.accepted()) {
-        return refused(out, err, result.rejection(), request.json, name);
+        return refuse(result.rejection());
     }
     // What is printed is what the written file gives when it is read again.
     const std::string text = trussFileOf(result.value().truss);
@@ -210,21 +118,21 @@ int runOptimizeCommand(const OptimizeRequest &request, std::ostream &out, std::o
     if (!reread.accepted()) {
         return refuse(reread.rejection());
     }
-    const Checked<WholeShape> after = wholeShape(reread.value(), options.designLoad);
+    const Checked<WholeShape> after = wholeShape(reread.value(), shapeOptions.designLoad);
     if (!after.accepted()) {
         return refuse(after.rejection());
     }
-    if (request.outputPath) {
-        QSaveFile output(*request.outputPath);
+    if (search.outputPath) {
+        QSaveFile output(*search.outputPath);
         if (const auto failure = report::writeAtomically(output, [&] { return QByteArray::fromStdString(text); })) {
             return refuse(Rejection{failure->toStdString()});
         }
     }
-    if (request.sheetPath) {
+    if (options.sheetPath) {
         const BuildSheet sheet = buildSheetOf(reread.value(), after.value().analysis,
-                                              formatGeneral(options.designLoad, request.settings.decimalSeparator),
-                                              request.settings.decimalSeparator);
-        if (const auto failure = report::exportBuildSheet(*request.sheetPath, sheet)) {
+                                              formatGeneral(shapeOptions.designLoad, options.settings.decimalSeparator),
+                                              options.settings.decimalSeparator);
+        if (const auto failure = report::exportBuildSheet(*options.sheetPath, sheet)) {
             return refuse(Rejection{failure->toStdString()});
         }
     }
@@ -241,11 +149,12 @@ int runOptimizeCommand(const OptimizeRequest &request, std::ostream &out, std::o
                                 shape.stopped,
                                 shape.evaluations};
     if (shape.stopped) {
-        err << QCoreApplication::translate("OptimizeCommand", "Interrupted: the lightest shape found so far is given")
-                   .toStdString()
-            << '\n';
+        io.err << QCoreApplication::translate("OptimizeCommand",
+                                              "Interrupted: the lightest shape found so far is given")
+                      .toStdString()
+               << '\n';
     }
-    out << (request.json ? optimizeJson(report) + '\n' : optimizeTable(report, request.settings.decimalSeparator));
+    io.out << (options.json ? optimizeJson(report) + '\n' : optimizeTable(report, options.settings.decimalSeparator));
     return exitDone;
 }
 

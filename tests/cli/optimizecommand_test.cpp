@@ -132,7 +132,7 @@ TEST_F(OptimizeCommand, refusesWithStatusOneAndAReason)
          "--output " + m1Path.toStdString() + " is the truss file read; the lighter truss goes to another file"},
         {"every node fixed",
          {QStringLiteral("--fixed"), QStringLiteral("B,C,D,F,G,H,J")},
-         m1Path.toStdString() + ": no node is free to move: every node is the pin, the roller, the load node or fixed"},
+         "no node is free to move: every node is the pin, the roller, the load node or fixed"},
         {"unknown fixed node",
          {QStringLiteral("--fixed"), QStringLiteral("B,Z")},
          "--fixed names the unknown node 'Z'"},
@@ -168,11 +168,10 @@ TEST_F(OptimizeCommand, aPortugueseUserReadsItInPortugueseAndTheJsonStaysEnglish
                                   QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--fixed"),
                                   QStringLiteral("B,C,D,F,G,H,J"), QStringLiteral("--json")});
     EXPECT_EQ(refused.status, 1);
-    const std::string file = m1().toStdString();
-    EXPECT_EQ(refused.err, file + ": nenhum nó está livre para se mover: todo nó é o apoio fixo, o apoio móvel, o nó "
-                                  "da carga ou fixado\n");
+    EXPECT_EQ(refused.err, "nenhum nó está livre para se mover: todo nó é o apoio fixo, o apoio móvel, o nó "
+                           "da carga ou fixado\n");
     EXPECT_EQ(jsonOf(refused)[QStringLiteral("error")].toString().toStdString(),
-              file + ": no node is free to move: every node is the pin, the roller, the load node or fixed");
+              "no node is free to move: every node is the pin, the roller, the load node or fixed");
 }
 
 TEST_F(OptimizeCommand, usageErrorsExitWithTwo)
