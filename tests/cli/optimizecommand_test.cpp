@@ -5,11 +5,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+
+#ifndef _WIN32
+#include <csignal>
+#include <thread>
+#endif
 
 namespace trelicas {
 namespace {
@@ -194,6 +201,67 @@ TEST_F(OptimizeCommand, usageErrorsExitWithTwo)
         EXPECT_TRUE(run.out.empty());
     }
 }
+
+#ifndef _WIN32
+// A Warren truss of `panels` panels, loaded off the middle so it has no symmetry to halve
+// the search: long enough to be interrupted.
+QByteArray warrenFile(int panels)
+{
+    std::string nodes;
+    std::string members;
+    const auto member = [&](const std::string &a, const std::string &b) {
+        members.append(members.empty() ? "" : ",").append("[\"").append(a).append("\",\"").append(b).append("\"]");
+    };
+    for (int i = 0; i <= panels; ++i) {
+        nodes.append(i ? "," : "").append("\"B").append(std::to_string(i)).append("\":[");
+        nodes.append(std::to_string(27.5 * i)).append(",0]");
+    }
+    for (int i = 0; i < panels; ++i) {
+        const std::string top = "T" + std::to_string(i);
+        nodes.append(",\"").append(top).append("\":[").append(std::to_string(27.5 * i + 13.75)).append(",20]");
+        member("B" + std::to_string(i), "B" + std::to_string(i + 1));
+        member("B" + std::to_string(i), top);
+        member(top, "B" + std::to_string(i + 1));
+        if (i + 1 < panels) {
+            member(top, "T" + std::to_string(i + 1));
+        }
+    }
+    return QByteArray::fromStdString("{\"nodes\":{" + nodes + "},\"members\":[" + members +
+                                     "],\"pin\":\"B0\",\"roller\":\"B" + std::to_string(panels) + "\",\"load\":\"B" +
+                                     std::to_string(panels / 3) + "\"}");
+}
+
+TEST(OptimizeCommandProcess, ctrlCStopsWithTheBestShapeSoFar)
+{
+    QTemporaryDir folder;
+    const QString input = folder.filePath(QStringLiteral("warren.json"));
+    const QString output = folder.filePath(QStringLiteral("leve.json"));
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(warrenFile(40));
+    file.close();
+    QProcess process;
+    process.start(QStringLiteral(TRELICAS_CALC_PATH),
+                  {QStringLiteral("--truss"), input, QStringLiteral("--optimize"), QStringLiteral("--force"),
+                   QStringLiteral("10"), QStringLiteral("--output"), output, QStringLiteral("--json")});
+    ASSERT_TRUE(process.waitForStarted(30000));
+    // Well into the search, which takes far longer than this on its own.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    const QJsonObject json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    EXPECT_TRUE(json[QStringLiteral("stopped")].toBool());
+    EXPECT_LE(json[QStringLiteral("after")][QStringLiteral("spaghetti")].toDouble(),
+              json[QStringLiteral("before")][QStringLiteral("spaghetti")].toDouble());
+    const ToolRun reread = calc(
+        {QStringLiteral("--truss"), output, QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--json")});
+    ASSERT_EQ(reread.status, 0) << reread.err;
+    EXPECT_EQ(jsonOf(reread)[QStringLiteral("strandTotal")],
+              json[QStringLiteral("after")][QStringLiteral("strandTotal")]);
+}
+#endif
 
 } // namespace
 } // namespace trelicas
