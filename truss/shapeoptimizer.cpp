@@ -358,7 +358,9 @@ std::optional<std::vector<std::size_t>> mirrorNodes(const TeamTruss &truss)
     const auto pin = static_cast<std::size_t>(truss.truss.pinned);
     const auto roller = static_cast<std::size_t>(truss.truss.roller);
     const auto load = static_cast<std::size_t>(truss.truss.loads.at(0).node);
-    if (mirror[load] != load || (mirror[pin] != pin && mirror[pin] != roller)) {
+    const bool supportsMirrored =
+        (mirror[pin] == roller && mirror[roller] == pin) || (mirror[pin] == pin && mirror[roller] == roller);
+    if (mirror[load] != load || !supportsMirrored) {
         return std::nullopt;
     }
     return mirror;

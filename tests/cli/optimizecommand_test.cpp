@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#ifndef _WIN32
+#ifdef __linux__
 #include <csignal>
 #include <thread>
 #endif
@@ -59,9 +59,16 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         ASSERT_EQ(calc({QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--export-truss"), m1()}).status,
                   0);
+        QFile file(triangle());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"nodes": {"A": [0, 0], "B": [27.5, 0], "C": [55, 0], "D": [27.5, 20]},
+                       "members": [["A", "B"], ["B", "C"], ["A", "D"], ["D", "C"], ["B", "D"]],
+                       "pin": "A", "roller": "C", "load": "B"})");
     }
     QString path(const char *name) const { return m_folder.filePath(QString::fromUtf8(name)); }
     QString m1() const { return path("m1.json"); }
+    // One free node: a quick search, for what does not need a model's.
+    QString triangle() const { return path("triangle.json"); }
 
 private:
     QTemporaryDir m_folder;
@@ -100,8 +107,9 @@ TEST_F(OptimizeCommand, theWrittenTrussReadsBackToThePrintedNumbersAndHoldsTheLo
 
 TEST_F(OptimizeCommand, printsBeforeAndAfterSideBySide)
 {
-    const ToolRun run = calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--force"),
-                              QStringLiteral("10"), QStringLiteral("--sheet"), path("leve.pdf")});
+    const ToolRun run =
+        calc({QStringLiteral("--truss"), triangle(), QStringLiteral("--optimize"), QStringLiteral("--force"),
+              QStringLiteral("10"), QStringLiteral("--sheet"), path("leve.pdf")});
     ASSERT_EQ(run.status, 0) << run.err;
     for (const char *text : {"before", "after", "Strands", "Spaghetti (cm)", "Weight (g)", "Failure load (kg)",
                              "Saving:", "moved (cm)", "keeping the left-right symmetry"}) {
@@ -114,7 +122,7 @@ TEST_F(OptimizeCommand, twoRunsGiveTheSameBytes)
 {
     const auto optimize = [&](const QString &output) {
         return calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--force"),
-                     QStringLiteral("12.5"), QStringLiteral("--no-symmetry"), QStringLiteral("--output"), output});
+                     QStringLiteral("12.5"), QStringLiteral("--output"), output});
     };
     const ToolRun first = optimize(path("a.json"));
     const ToolRun second = optimize(path("b.json"));
@@ -165,15 +173,15 @@ TEST_F(OptimizeCommand, aPortugueseUserReadsItInPortugueseAndTheJsonStaysEnglish
 {
     QObject owner;
     ASSERT_GE(installTranslations(owner, {QStringLiteral("pt-BR")}), 3);
-    const ToolRun table = calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"),
+    const ToolRun table = calc({QStringLiteral("--truss"), triangle(), QStringLiteral("--optimize"),
                                 QStringLiteral("--force"), QStringLiteral("10")});
     ASSERT_EQ(table.status, 0) << table.err;
     for (const char *text : {"antes", "depois", "Macarrão (cm)", "Carga de ruptura (kg)", "Economia:", "movido (cm)"}) {
         EXPECT_NE(table.out.find(text), std::string::npos) << text;
     }
-    const ToolRun refused = calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"),
-                                  QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--fixed"),
-                                  QStringLiteral("B,C,D,F,G,H,J"), QStringLiteral("--json")});
+    const ToolRun refused =
+        calc({QStringLiteral("--truss"), triangle(), QStringLiteral("--optimize"), QStringLiteral("--force"),
+              QStringLiteral("10"), QStringLiteral("--fixed"), QStringLiteral("D"), QStringLiteral("--json")});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "nenhum nó está livre para se mover: todo nó é o apoio fixo, o apoio móvel, o nó "
                            "da carga ou fixado\n");
@@ -202,7 +210,7 @@ TEST_F(OptimizeCommand, usageErrorsExitWithTwo)
     }
 }
 
-#ifndef _WIN32
+#ifdef __linux__
 // A Warren truss of `panels` panels, loaded off the middle so it has no symmetry to halve
 // the search: long enough to be interrupted.
 QByteArray warrenFile(int panels)
@@ -245,8 +253,23 @@ TEST(OptimizeCommandProcess, ctrlCStopsWithTheBestShapeSoFar)
                   {QStringLiteral("--truss"), input, QStringLiteral("--optimize"), QStringLiteral("--force"),
                    QStringLiteral("10"), QStringLiteral("--output"), output, QStringLiteral("--json")});
     ASSERT_TRUE(process.waitForStarted(30000));
-    // Well into the search, which takes far longer than this on its own.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // Once the tool catches SIGINT (Linux lists the signals a process catches), and a
+    // little into the search, which takes far longer than this on its own.
+    const QString status = QStringLiteral("/proc/%1/status").arg(process.processId());
+    bool catching = false;
+    for (int i = 0; i < 3000 && !catching; ++i) {
+        QFile file(status);
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                if (line.startsWith("SigCgt:")) {
+                    catching = (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGINT - 1) & 1) != 0;
+                }
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(catching);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

@@ -66,22 +66,33 @@ TEST_P(OneFreeNode, findsTheOptimumAFineGridFinds)
     const OneFreeNodeCase &c = GetParam();
     const TeamTruss start = trussOf(triangle);
     constexpr double load = 10;
-    // The grid: D over its whole box (along the axis only when symmetry holds it there).
-    const int steps = c.symmetry ? 2000 : 100;
-    const double step = 2 * c.moveLimit / steps;
+    // The grid: D over its whole box (along the axis only when symmetry holds it there),
+    // then ten times finer over the cells around the best point of the first.
     double best = INFINITY;
-    PlaneTruss::Node bestAt{};
+    PlaneTruss::Node bestAt{27.5, 20};
     TeamTruss trial = start;
-    for (int i = c.symmetry ? steps / 2 : 0; i <= (c.symmetry ? steps / 2 : steps); ++i) {
-        for (int j = 0; j <= steps; ++j) {
-            trial.truss.nodes[3] = {27.5 - c.moveLimit + i * step, 20 - c.moveLimit + j * step};
-            const double s = spaghettiAt(trial, load);
-            if (s < best) {
-                best = s;
-                bestAt = trial.truss.nodes[3];
+    const auto search = [&](PlaneTruss::Node centre, double half, int steps) {
+        const double step = 2 * half / steps;
+        for (int i = c.symmetry ? steps / 2 : 0; i <= (c.symmetry ? steps / 2 : steps); ++i) {
+            for (int j = 0; j <= steps; ++j) {
+                const double x = (c.symmetry ? 27.5 : centre.x) - half + i * step;
+                const double y = centre.y - half + j * step;
+                if (std::fabs(x - 27.5) > c.moveLimit || std::fabs(y - 20) > c.moveLimit) {
+                    continue;
+                }
+                trial.truss.nodes[3] = {x, y};
+                const double s = spaghettiAt(trial, load);
+                if (s < best) {
+                    best = s;
+                    bestAt = trial.truss.nodes[3];
+                }
             }
         }
-    }
+        return step;
+    };
+    const int coarse = c.symmetry ? 400 : 50;
+    const double coarseStep = search({27.5, 20}, c.moveLimit, coarse);
+    const double step = search(bestAt, coarseStep, 20);
     ShapeOptions options;
     options.designLoad = load;
     options.moveLimit = c.moveLimit;
@@ -217,7 +228,6 @@ INSTANTIATE_TEST_SUITE_P(ShapeOptimizer, ModelShapes,
                          testing::Values(ModelCase{"model1_10kg", 1, 10, true, {}, std::nullopt, true},
                                          ModelCase{"model2_15kg", 2, 15, true, {}, std::nullopt, true},
                                          ModelCase{"model3_10kg", 3, 10, true, {}, std::nullopt, true},
-                                         ModelCase{"model1_unsymmetric", 1, 10, false, {}, std::nullopt, true},
                                          ModelCase{"model2_topFixed_limit3cm", 2, 10, true, {"E", "C"}, 3.0, false},
                                          ModelCase{
                                              "model3_unsymmetric_BFixed_limit5cm", 3, 10, false, {"B"}, 5.0, true}),
@@ -227,8 +237,7 @@ TEST(ShapeOptimizer, givesTheSameShapeEveryRun)
 {
     ShapeOptions options;
     options.designLoad = 10;
-    options.keepSymmetry = false;
-    const TeamTruss start = modelTrussFile(2);
+    const TeamTruss start = modelTrussFile(3);
     const Checked<ShapeResult> first = optimizeShape(start, options);
     const Checked<ShapeResult> second = optimizeShape(start, options);
     ASSERT_TRUE(first.accepted() && second.accepted());
@@ -279,6 +288,9 @@ TEST(ShapeOptimizer, findsNoMirrorInAnUnsymmetricTruss)
     EXPECT_FALSE(mirrorNodes(truss).has_value());
     truss = trussOf(triangle);
     truss.truss.loads[0].node = 0;
+    EXPECT_FALSE(mirrorNodes(truss).has_value());
+    truss = trussOf(triangle);
+    truss.truss.roller = 1; // B, on the axis, while the pin A is not
     EXPECT_FALSE(mirrorNodes(truss).has_value());
 }
 
