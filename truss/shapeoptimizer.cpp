@@ -22,9 +22,9 @@ using Nodes = std::vector<PlaneTruss::Node>;
 // fixed pseudo-random way, so that the result does not hang on the start's basin alone.
 constexpr int restarts = 20;
 constexpr double restartReach = 0.3; // of the move limit
-// Restarts end once the trials pass this over the member count: a second or two for a
-// hundred members, all twenty restarts for the models.
-constexpr long trialMemberBudget = 600000;
+// The trials of a whole search, over the member count: a few seconds for a hundred
+// members, all twenty restarts for the models.
+constexpr long trialMemberBudget = 500000;
 // Coordinates are written to 0.01 cm: finer than a team can build, coarse enough to read.
 constexpr double stepsPerCentimetre = 100;
 
@@ -230,8 +230,8 @@ public:
 
     bool keepsTheRules(const Nodes &nodes) const { return m_rules.violation(nodes) == 0; }
 
-    // One local search from `from`; the best shape it tried.
-    std::vector<double> runFrom(const std::vector<double> &from, double step)
+    // One local search from `from` of at most `trials` trial shapes; the best shape it tried.
+    std::vector<double> runFrom(const std::vector<double> &from, double step, long trials)
     {
         const auto n = static_cast<unsigned>(m_freedoms.size());
         // BOBYQA models the objective by quadratics and needs two variables or more.
@@ -242,7 +242,7 @@ public:
         opt.set_initial_step(step);
         opt.set_xtol_abs(1e-6);
         opt.set_ftol_rel(1e-10);
-        opt.set_maxeval(static_cast<int>(40 * (n + 2)));
+        opt.set_maxeval(static_cast<int>(std::min<long>(40 * (n + 2), std::max(trials, 1L))));
         m_opt = &opt;
         m_runBest = from;
         m_runBestValue = value(from.data());
@@ -421,11 +421,11 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
     Search search(start, options, std::move(freedoms), limit);
     const std::size_t n = search.dimension();
     std::vector<std::vector<double>> found;
-    std::vector<double> best = search.runFrom(std::vector<double>(n, 0.0), 0.25);
+    const long budget = trialMemberBudget / static_cast<long>(std::max<std::size_t>(1, start.truss.members.size()));
+    std::vector<double> best = search.runFrom(std::vector<double>(n, 0.0), 0.25, budget);
     double bestValue = search.lastRunValue();
     found.push_back(best);
     Pseudorandom pseudorandom;
-    const long budget = trialMemberBudget / static_cast<long>(std::max<std::size_t>(1, start.truss.members.size()));
     for (int r = 0; r < restarts && !search.stopped() && search.evaluations() < budget; ++r) {
         std::vector<double> push(n);
         for (double &p : push) {
@@ -444,7 +444,7 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
         if (!usable) {
             continue;
         }
-        found.push_back(search.runFrom(from, 0.1));
+        found.push_back(search.runFrom(from, 0.1, budget - search.evaluations()));
         if (search.lastRunValue() < bestValue) {
             best = found.back();
             bestValue = search.lastRunValue();

@@ -121,8 +121,8 @@ TEST_F(OptimizeCommand, printsBeforeAndAfterSideBySide)
 TEST_F(OptimizeCommand, twoRunsGiveTheSameBytes)
 {
     const auto optimize = [&](const QString &output) {
-        return calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--force"),
-                     QStringLiteral("12.5"), QStringLiteral("--output"), output});
+        return calc({QStringLiteral("--truss"), triangle(), QStringLiteral("--optimize"), QStringLiteral("--force"),
+                     QStringLiteral("12.5"), QStringLiteral("--no-symmetry"), QStringLiteral("--output"), output});
     };
     const ToolRun first = optimize(path("a.json"));
     const ToolRun second = optimize(path("b.json"));
@@ -246,7 +246,7 @@ TEST(OptimizeCommandProcess, ctrlCStopsWithTheBestShapeSoFar)
     const QString output = folder.filePath(QStringLiteral("leve.json"));
     QFile file(input);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(warrenFile(40));
+    file.write(warrenFile(26));
     file.close();
     QProcess process;
     process.start(QStringLiteral(TRELICAS_CALC_PATH),
