@@ -1,5 +1,7 @@
 #include "shapeevaluation.h"
 
+#include "designcheck.h"
+
 #include <Eigen/SparseCore>
 #include <Eigen/SparseLU>
 
@@ -96,6 +98,9 @@ ShapeEvaluation ShapeEvaluator::evaluate(const std::vector<PlaneTruss::Node> &no
             strands = length * std::sqrt(-force / stiffness);
         }
         evaluation.spaghetti += std::max(1.0, strands) * length;
+        const long long whole = strandsByRule(force, length, m_start.strand.capacity, stiffness);
+        evaluation.wholeSpaghetti += static_cast<double>(whole) * length;
+        evaluation.wholeStrands += whole;
     }
     evaluation.solvable = true;
     return evaluation;

@@ -20,6 +20,8 @@ struct ShapeEvaluation
     std::vector<double> lengths; // cm
     double spaghetti = 0;        // Σ strands × length (cm), strands by the published rule
                                  // before rounding up, at least 1 each
+    double wholeSpaghetti = 0;   // the same with the whole counts the rule gives
+    long long wholeStrands = 0;  // their total
 };
 
 // Solves the trial shapes of one truss under `designLoad` kg. A search tries thousands, so

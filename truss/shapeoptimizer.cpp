@@ -258,6 +258,7 @@ public:
     }
 
     double lastRunValue() const { return m_runBestValue; }
+    const std::vector<double> &lightestByWholeCounts() const { return m_wholeBest; }
     bool feasible(const std::vector<double> &u) { return value(u.data()) < m_penalty; }
 
 private:
@@ -285,6 +286,14 @@ private:
                     m_runBestValue = trial.spaghetti;
                     m_runBest = at;
                 }
+                // Whole counts jump where the continuous ones do not, so the lightest
+                // trial by whole counts is a candidate of its own.
+                if (m_wholeBest.empty() || trial.wholeSpaghetti < m_wholeBestSpaghetti ||
+                    (trial.wholeSpaghetti == m_wholeBestSpaghetti && trial.wholeStrands < m_wholeBestStrands)) {
+                    m_wholeBest = at;
+                    m_wholeBestSpaghetti = trial.wholeSpaghetti;
+                    m_wholeBestStrands = trial.wholeStrands;
+                }
                 return trial.spaghetti;
             }
             broken = 1;
@@ -306,6 +315,9 @@ private:
     nlopt::opt *m_opt = nullptr;
     std::vector<double> m_runBest;
     double m_runBestValue = 0;
+    std::vector<double> m_wholeBest;
+    double m_wholeBestSpaghetti = 0;
+    long long m_wholeBestStrands = 0;
 };
 
 double heightOf(const Nodes &nodes)
@@ -451,7 +463,11 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
         }
     }
 
-    ShapeResult result{start, before.value(), before.value(), limit, mirror.has_value(), search.stopped(), 0};
+    if (!search.lightestByWholeCounts().empty()) {
+        found.push_back(search.lightestByWholeCounts());
+    }
+
+    ShapeResult result{start, {}, before.value(), before.value(), limit, mirror.has_value(), search.stopped(), 0};
     for (const std::vector<double> &u : found) {
         Nodes shape = search.rounded(search.nodesAt(u));
         if (!search.keepsTheRules(shape)) {
@@ -467,6 +483,7 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
             result.after = whole.value();
         }
     }
+    result.continuousOptimum = search.nodesAt(best);
     result.evaluations = search.evaluations();
     return result;
 }

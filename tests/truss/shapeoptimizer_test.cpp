@@ -99,11 +99,21 @@ TEST_P(OneFreeNode, findsTheOptimumAFineGridFinds)
     options.keepSymmetry = c.symmetry;
     const Checked<ShapeResult> result = optimizeShape(start, options);
     ASSERT_TRUE(result.accepted()) << result.message();
-    const PlaneTruss::Node &found = result.value().truss.truss.nodes[3];
-    // Within a grid step, and the 0.005 cm of writing to 0.01 cm.
-    EXPECT_NEAR(found.x, bestAt.x, step + 0.005);
-    EXPECT_NEAR(found.y, bestAt.y, step + 0.005);
-    EXPECT_LE(spaghettiAt(result.value().truss, load), best * (1 + 1e-4));
+    const PlaneTruss::Node &found = result.value().continuousOptimum[3];
+    EXPECT_NEAR(found.x, bestAt.x, step);
+    EXPECT_NEAR(found.y, bestAt.y, step);
+    trial.truss.nodes[3] = found;
+    EXPECT_LE(spaghettiAt(trial, load), best * (1 + 1e-9));
+    // What it gives by whole counts is no heavier than the continuous optimum written to
+    // 0.01 cm would be.
+    trial.truss.nodes[3] = {std::round(found.x * 100) / 100, std::round(found.y * 100) / 100};
+    const Checked<TeamAnalysis> atOptimum = analyseTeamTruss(trussOf(trussFileOf(trial)), load);
+    ASSERT_TRUE(atOptimum.accepted());
+    double wholeAtOptimum = 0;
+    for (const TeamMember &member : atOptimum.value().members) {
+        wholeAtOptimum += static_cast<double>(member.strands) * member.length;
+    }
+    EXPECT_LE(result.value().after.spaghetti, wholeAtOptimum * (1 + 1e-12));
     EXPECT_EQ(result.value().symmetric, c.symmetry);
 }
 
