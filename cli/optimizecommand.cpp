@@ -5,6 +5,7 @@
 #include "platform/interruptwatch.h"
 #include "report/atomicfile.h"
 #include "report/buildsheetexport.h"
+#include "safetyfactor.h"
 #include "truss/buildsheet.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
@@ -25,7 +26,7 @@ namespace trelicas {
 
 namespace {
 
-// A number of --safety or --move-limit, read like the force, above zero.
+// The --move-limit, read like the force, above zero.
 Checked<double> positiveOption(const char *option, const std::string &text, const NumberSettings &settings)
 {
     const Checked<double> value = readForce(text, settings);
@@ -69,7 +70,7 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
     if (!force.accepted()) {
         return refuse(force.rejection());
     }
-    const Checked<double> safety = positiveOption("--safety", search.safetyText, options.settings);
+    const Checked<double> safety = readSafety(options);
     if (!safety.accepted()) {
         return refuse(safety.rejection());
     }

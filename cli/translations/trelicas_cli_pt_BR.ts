@@ -34,4 +34,11 @@
         <translation>%1: %2</translation>
     </message>
 </context>
+<context>
+    <name>SafetyFactor</name>
+    <message>
+        <source>&quot;%1&quot; is not a safety factor: it must be above zero</source>
+        <translation>&quot;%1&quot; não é um fator de segurança: precisa ser maior que zero</translation>
+    </message>
+</context>
 </TS>
