@@ -6,8 +6,6 @@
 #include "report/atomicfile.h"
 #include "report/buildsheetexport.h"
 #include "safetyfactor.h"
-#include "truss/buildsheet.h"
-#include "truss/numberformat.h"
 #include "truss/numberreading.h"
 #include "truss/rejections.h"
 #include "truss/shapeoptimizer.h"
@@ -83,7 +81,8 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
         }
         shapeOptions.moveLimit = limit.value();
     }
-    const std::vector<std::string> &names = start.value().nodeNames;
+    const ShapeFrame startFrame = frameOf(start.value());
+    const std::vector<std::string> &names = startFrame.nodeNames;
     for (const QString &node : search.fixed) {
         const auto found = std::find(names.begin(), names.end(), node.toStdString());
         if (found == names.end()) {
@@ -130,16 +129,19 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
         }
     }
     if (options.sheetPath) {
-        const BuildSheet sheet = buildSheetOf(reread.value(), after.value().analysis,
-                                              formatGeneral(shapeOptions.designLoad, options.settings.decimalSeparator),
-                                              options.settings.decimalSeparator);
-        if (const auto failure = report::exportBuildSheet(*options.sheetPath, sheet)) {
+        const Checked<BuildSheet> sheet =
+            shapeSheet(reread.value(), shapeOptions.designLoad, options.settings.decimalSeparator);
+        if (!sheet.accepted()) {
+            return refuse(sheet.rejection());
+        }
+        if (const auto failure = report::exportBuildSheet(*options.sheetPath, sheet.value())) {
             return refuse(Rejection{failure->toStdString()});
         }
     }
     const ShapeResult &shape = result.value();
-    const OptimizeReport report{start.value(),
-                                reread.value(),
+    const ShapeFrame resultFrame = frameOf(reread.value());
+    const OptimizeReport report{startFrame,
+                                resultFrame,
                                 shape.before,
                                 after.value(),
                                 force.value(),

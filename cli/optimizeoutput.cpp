@@ -51,14 +51,13 @@ std::string right(const std::string &text, std::size_t width)
 
 std::string failureText(const WholeShape &shape, const std::string &separator)
 {
-    if (!shape.analysis.failureLoad) {
+    if (!shape.failureLoad) {
         return str(QCoreApplication::translate("OptimizeOutput", "none"));
     }
-    return formatFixed2(*shape.analysis.failureLoad, separator) + " (" +
-           shape.analysis.members[shape.analysis.failingMember].name + ")";
+    return formatFixed2(*shape.failureLoad, separator) + " (" + shape.members[shape.failingMember].name + ")";
 }
 
-double distance(const PlaneTruss::Node &a, const PlaneTruss::Node &b)
+double distance(const ShapePoint &a, const ShapePoint &b)
 {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
@@ -106,8 +105,8 @@ std::string optimizeTable(const OptimizeReport &report, const std::string &separ
     const auto row = [&](const std::string &what, const std::string &before, const std::string &after) {
         out << left(what, 24) << right(before, 16) << right(after, 16) << '\n';
     };
-    const long long strandsBefore = report.before.analysis.strandTotal;
-    const long long strandsAfter = report.after.analysis.strandTotal;
+    const long long strandsBefore = report.before.strandTotal;
+    const long long strandsAfter = report.after.strandTotal;
     row(str(QCoreApplication::translate("OptimizeOutput", "Strands")), std::to_string(strandsBefore),
         std::to_string(strandsAfter));
     row(str(QCoreApplication::translate("OptimizeOutput", "Spaghetti (cm)")), fixed(report.before.spaghetti),
@@ -130,9 +129,9 @@ std::string optimizeTable(const OptimizeReport &report, const std::string &separ
         << right(str(QCoreApplication::translate("OptimizeOutput", "after")), 10)
         << right(str(QCoreApplication::translate("OptimizeOutput", "before")), 10)
         << right(str(QCoreApplication::translate("OptimizeOutput", "after")), 8) << '\n';
-    for (std::size_t i = 0; i < report.before.analysis.members.size(); ++i) {
-        const TeamMember &b = report.before.analysis.members[i];
-        const TeamMember &a = report.after.analysis.members[i];
+    for (std::size_t i = 0; i < report.before.members.size(); ++i) {
+        const SizedMember &b = report.before.members[i];
+        const SizedMember &a = report.after.members[i];
         out << left(b.name, 12) << right(fixed(b.length), 12) << right(fixed(a.length), 10)
             << right(std::to_string(b.strands), 10) << right(std::to_string(a.strands), 8) << '\n';
     }
@@ -145,8 +144,8 @@ std::string optimizeTable(const OptimizeReport &report, const std::string &separ
         << right(str(QCoreApplication::translate("OptimizeOutput", "new y")), 10)
         << right(str(QCoreApplication::translate("OptimizeOutput", "moved (cm)")), 12) << '\n';
     for (std::size_t i = 0; i < report.start.nodeNames.size(); ++i) {
-        const PlaneTruss::Node &from = report.start.truss.nodes[i];
-        const PlaneTruss::Node &to = report.result.truss.nodes[i];
+        const ShapePoint &from = report.start.nodes[i];
+        const ShapePoint &to = report.result.nodes[i];
         out << left(report.start.nodeNames[i], 8) << right(fixed(from.x), 10) << right(fixed(from.y), 10)
             << right(fixed(to.x), 10) << right(fixed(to.y), 10) << right(fixed(distance(from, to)), 12) << '\n';
     }
@@ -159,7 +158,7 @@ std::string optimizeJson(const OptimizeReport &report)
     const auto shapeJson = [&](const WholeShape &shape) {
         Json members = Json::array();
         int index = 0;
-        for (const TeamMember &m : shape.analysis.members) {
+        for (const SizedMember &m : shape.members) {
             members.push_back({{"index", ++index},
                                {"member", hyphenated(m.name)},
                                {"length", m.length},
@@ -167,20 +166,19 @@ std::string optimizeJson(const OptimizeReport &report)
                                {"strands", m.strands}});
         }
         Json failure = nullptr;
-        if (shape.analysis.failureLoad) {
-            failure = {{"load", *shape.analysis.failureLoad},
-                       {"member", hyphenated(shape.analysis.members[shape.analysis.failingMember].name)}};
+        if (shape.failureLoad) {
+            failure = {{"load", *shape.failureLoad}, {"member", hyphenated(shape.members[shape.failingMember].name)}};
         }
         return Json{{"members", members},
-                    {"strandTotal", shape.analysis.strandTotal},
+                    {"strandTotal", shape.strandTotal},
                     {"spaghetti", shape.spaghetti},
-                    {"totalWeight", shape.analysis.strandTotal + report.fixedWeights},
+                    {"totalWeight", shape.strandTotal + report.fixedWeights},
                     {"failureLoad", failure}};
     };
     Json nodes = Json::array();
     for (std::size_t i = 0; i < report.start.nodeNames.size(); ++i) {
-        const PlaneTruss::Node &from = report.start.truss.nodes[i];
-        const PlaneTruss::Node &to = report.result.truss.nodes[i];
+        const ShapePoint &from = report.start.nodes[i];
+        const ShapePoint &to = report.result.nodes[i];
         nodes.push_back({{"node", report.start.nodeNames[i]},
                          {"from", {from.x, from.y}},
                          {"to", {to.x, to.y}},
@@ -201,7 +199,7 @@ std::string optimizeJson(const OptimizeReport &report)
                 {"saving",
                  {{"spaghetti", saved},
                   {"percent", report.before.spaghetti > 0 ? 100 * saved / report.before.spaghetti : 0.0},
-                  {"strands", report.before.analysis.strandTotal - report.after.analysis.strandTotal}}}}
+                  {"strands", report.before.strandTotal - report.after.strandTotal}}}}
         .dump();
 }
 

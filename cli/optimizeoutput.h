@@ -1,7 +1,6 @@
 #pragma once
 
 #include "truss/shapeoptimizer.h"
-#include "truss/trussfile.h"
 
 #include <cstdint>
 #include <string>
@@ -12,8 +11,8 @@ namespace trelicas {
 // for the design load.
 struct OptimizeReport
 {
-    const TeamTruss &start;
-    const TeamTruss &result; // as its written file reads back
+    const ShapeFrame &start;
+    const ShapeFrame &result; // as its written file reads back
     const WholeShape &before;
     const WholeShape &after;
     double force = 0;  // kg, as typed

@@ -16,7 +16,7 @@ namespace trelicas {
 
 namespace {
 
-using Nodes = std::vector<PlaneTruss::Node>;
+using Nodes = std::vector<ShapePoint>;
 
 // Restarts after the search from the start, each from the best shape so far pushed a
 // fixed pseudo-random way, so that the result does not hang on the start's basin alone.
@@ -37,22 +37,22 @@ struct Freedom
     std::optional<std::size_t> mirror;
 };
 
-double &coordinate(PlaneTruss::Node &node, bool alongX)
+double &coordinate(ShapePoint &node, bool alongX)
 {
     return alongX ? node.x : node.y;
 }
 
-double coordinateOf(const PlaneTruss::Node &node, bool alongX)
+double coordinateOf(const ShapePoint &node, bool alongX)
 {
     return alongX ? node.x : node.y;
 }
 
-double cross(const PlaneTruss::Node &o, const PlaneTruss::Node &a, const PlaneTruss::Node &b)
+double cross(const ShapePoint &o, const ShapePoint &a, const ShapePoint &b)
 {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-bool within(const PlaneTruss::Node &a, const PlaneTruss::Node &b, const PlaneTruss::Node &p)
+bool within(const ShapePoint &a, const ShapePoint &b, const ShapePoint &p)
 {
     return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
            p.y <= std::max(a.y, b.y);
@@ -64,8 +64,7 @@ int sign(double v)
 }
 
 // Two members that share no node meet: they cross, or one touches the other.
-bool segmentsMeet(const PlaneTruss::Node &a, const PlaneTruss::Node &b, const PlaneTruss::Node &c,
-                  const PlaneTruss::Node &d)
+bool segmentsMeet(const ShapePoint &a, const ShapePoint &b, const ShapePoint &c, const ShapePoint &d)
 {
     const int d1 = sign(cross(c, d, a));
     const int d2 = sign(cross(c, d, b));
@@ -79,7 +78,7 @@ bool segmentsMeet(const PlaneTruss::Node &a, const PlaneTruss::Node &b, const Pl
 }
 
 // Two members from one node lie along each other.
-bool overlapAtJoint(const PlaneTruss::Node &joint, const PlaneTruss::Node &b, const PlaneTruss::Node &c)
+bool overlapAtJoint(const ShapePoint &joint, const ShapePoint &b, const ShapePoint &c)
 {
     const double lb = std::hypot(b.x - joint.x, b.y - joint.y);
     const double lc = std::hypot(c.x - joint.x, c.y - joint.y);
@@ -91,9 +90,9 @@ bool overlapAtJoint(const PlaneTruss::Node &joint, const PlaneTruss::Node &b, co
 class ShapeRules
 {
 public:
-    explicit ShapeRules(const PlaneTruss &start) : m_members(start.members)
+    explicit ShapeRules(const ShapeFrame &start) : m_members(start.members)
     {
-        for (const PlaneTruss::Member &m : m_members) {
+        for (const ShapeBar &m : m_members) {
             m_shortest.push_back(std::min(minimumMemberLength, lengthOf(start.nodes, m)) * (1 - 1e-12));
         }
         for (std::size_t i = 0; i < m_members.size(); ++i) {
@@ -125,18 +124,18 @@ public:
     }
 
 private:
-    static double lengthOf(const Nodes &nodes, const PlaneTruss::Member &m)
+    static double lengthOf(const Nodes &nodes, const ShapeBar &m)
     {
-        const PlaneTruss::Node &a = nodes[static_cast<std::size_t>(m.from)];
-        const PlaneTruss::Node &b = nodes[static_cast<std::size_t>(m.to)];
+        const ShapePoint &a = nodes[static_cast<std::size_t>(m.from)];
+        const ShapePoint &b = nodes[static_cast<std::size_t>(m.to)];
         return std::hypot(b.x - a.x, b.y - a.y);
     }
 
     bool meet(const Nodes &nodes, std::size_t i, std::size_t j) const
     {
-        const PlaneTruss::Member &p = m_members[i];
-        const PlaneTruss::Member &q = m_members[j];
-        const auto at = [&](int k) -> const PlaneTruss::Node & {
+        const ShapeBar &p = m_members[i];
+        const ShapeBar &q = m_members[j];
+        const auto at = [&](int k) -> const ShapePoint & {
             return nodes[static_cast<std::size_t>(k)];
         };
         if (p.from == q.from) {
@@ -154,7 +153,7 @@ private:
         return segmentsMeet(at(p.from), at(p.to), at(q.from), at(q.to));
     }
 
-    std::vector<PlaneTruss::Member> m_members;
+    std::vector<ShapeBar> m_members;
     std::vector<double> m_shortest;
     std::set<std::pair<std::size_t, std::size_t>> m_startCrossings;
 };
@@ -181,10 +180,10 @@ class Search
 {
 public:
     Search(const TeamTruss &start, const ShapeOptions &options, std::vector<Freedom> freedoms, double limit)
-        : m_start(start), m_options(options), m_freedoms(std::move(freedoms)), m_limit(limit), m_rules(start.truss),
-          m_evaluator(start, options.designLoad)
+        : m_start(frameOf(start)), m_options(options), m_freedoms(std::move(freedoms)), m_limit(limit),
+          m_rules(m_start), m_evaluator(start, options.designLoad)
     {
-        const ShapeEvaluation first = m_evaluator.evaluate(start.truss.nodes);
+        const ShapeEvaluation first = m_evaluator.evaluate(m_start.nodes);
         m_penalty = 10 * std::max(1.0, first.spaghetti);
     }
 
@@ -194,7 +193,7 @@ public:
 
     Nodes nodesAt(const std::vector<double> &u) const
     {
-        Nodes nodes = m_start.truss.nodes;
+        Nodes nodes = m_start.nodes;
         for (std::size_t k = 0; k < m_freedoms.size(); ++k) {
             const Freedom &f = m_freedoms[k];
             const double shift = u[k] * m_limit;
@@ -211,7 +210,7 @@ public:
     {
         Nodes result = nodes;
         const auto round = [&](std::size_t node, bool alongX) {
-            const double start = coordinateOf(m_start.truss.nodes[node], alongX);
+            const double start = coordinateOf(m_start.nodes[node], alongX);
             double &value = coordinate(result[node], alongX);
             // Divided last, so the double is the nearest to the decimal and prints as it.
             const double stepped = std::round(value * stepsPerCentimetre) / stepsPerCentimetre;
@@ -303,7 +302,7 @@ private:
         return m_penalty * (1 + broken);
     }
 
-    const TeamTruss &m_start;
+    ShapeFrame m_start;
     const ShapeOptions &m_options;
     std::vector<Freedom> m_freedoms;
     double m_limit;
@@ -334,21 +333,22 @@ bool lighter(const WholeShape &a, const WholeShape &b)
     if (a.spaghetti < b.spaghetti - margin) {
         return true;
     }
-    return a.spaghetti <= b.spaghetti + margin && a.analysis.strandTotal < b.analysis.strandTotal;
+    return a.spaghetti <= b.spaghetti + margin && a.strandTotal < b.strandTotal;
 }
 
 } // namespace
 
-std::optional<std::vector<std::size_t>> mirrorNodes(const TeamTruss &truss)
+std::optional<std::vector<std::size_t>> mirrorNodes(const TeamTruss &team)
 {
-    const Nodes &nodes = truss.truss.nodes;
+    const ShapeFrame truss = frameOf(team);
+    const Nodes &nodes = truss.nodes;
     const auto [left, right] =
         std::minmax_element(nodes.begin(), nodes.end(), [](const auto &a, const auto &b) { return a.x < b.x; });
     const double axis2 = left->x + right->x;
     const double tolerance = 1e-6 * std::max(1.0, right->x - left->x);
     std::vector<std::size_t> mirror(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const auto found = std::find_if(nodes.begin(), nodes.end(), [&](const PlaneTruss::Node &n) {
+        const auto found = std::find_if(nodes.begin(), nodes.end(), [&](const ShapePoint &n) {
             return std::fabs(n.x - (axis2 - nodes[i].x)) <= tolerance && std::fabs(n.y - nodes[i].y) <= tolerance;
         });
         if (found == nodes.end()) {
@@ -357,7 +357,7 @@ std::optional<std::vector<std::size_t>> mirrorNodes(const TeamTruss &truss)
         mirror[i] = static_cast<std::size_t>(found - nodes.begin());
     }
     std::set<std::pair<std::size_t, std::size_t>> members;
-    for (const PlaneTruss::Member &m : truss.truss.members) {
+    for (const ShapeBar &m : truss.members) {
         const auto a = static_cast<std::size_t>(m.from);
         const auto b = static_cast<std::size_t>(m.to);
         members.insert({std::min(a, b), std::max(a, b)});
@@ -367,9 +367,9 @@ std::optional<std::vector<std::size_t>> mirrorNodes(const TeamTruss &truss)
             return std::nullopt;
         }
     }
-    const auto pin = static_cast<std::size_t>(truss.truss.pinned);
-    const auto roller = static_cast<std::size_t>(truss.truss.roller);
-    const auto load = static_cast<std::size_t>(truss.truss.loads.at(0).node);
+    const auto pin = static_cast<std::size_t>(truss.pin);
+    const auto roller = static_cast<std::size_t>(truss.roller);
+    const auto load = static_cast<std::size_t>(truss.load);
     const bool supportsMirrored =
         (mirror[pin] == roller && mirror[roller] == pin) || (mirror[pin] == pin && mirror[roller] == roller);
     if (mirror[load] != load || !supportsMirrored) {
@@ -380,7 +380,8 @@ std::optional<std::vector<std::size_t>> mirrorNodes(const TeamTruss &truss)
 
 Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &options)
 {
-    const Nodes &nodes = start.truss.nodes;
+    const ShapeFrame frame = frameOf(start);
+    const Nodes &nodes = frame.nodes;
     const double limit = options.moveLimit ? *options.moveLimit : heightOf(nodes) / 2;
     if (!(limit > 0) || !std::isfinite(limit)) {
         return options.moveLimit
@@ -394,11 +395,9 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
     }
 
     std::vector<bool> held(nodes.size(), false);
-    held[static_cast<std::size_t>(start.truss.pinned)] = true;
-    held[static_cast<std::size_t>(start.truss.roller)] = true;
-    for (const PlaneTruss::Load &load : start.truss.loads) {
-        held[static_cast<std::size_t>(load.node)] = true;
-    }
+    held[static_cast<std::size_t>(frame.pin)] = true;
+    held[static_cast<std::size_t>(frame.roller)] = true;
+    held[static_cast<std::size_t>(frame.load)] = true;
     for (std::size_t node : options.fixed) {
         held.at(node) = true;
     }
@@ -433,7 +432,7 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
     Search search(start, options, std::move(freedoms), limit);
     const std::size_t n = search.dimension();
     std::vector<std::vector<double>> found;
-    const long budget = trialMemberBudget / static_cast<long>(std::max<std::size_t>(1, start.truss.members.size()));
+    const long budget = trialMemberBudget / static_cast<long>(std::max<std::size_t>(1, frame.members.size()));
     std::vector<double> best = search.runFrom(std::vector<double>(n, 0.0), 0.25, budget);
     double bestValue = search.lastRunValue();
     found.push_back(best);

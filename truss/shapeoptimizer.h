@@ -2,7 +2,6 @@
 
 #include "checked.h"
 #include "shapeevaluation.h"
-#include "statics.h"
 #include "trussfile.h"
 
 #include <cstddef>
@@ -31,7 +30,7 @@ struct ShapeResult
     TeamTruss truss; // the lighter truss, solved; the start itself when none is lighter
     // The lightest shape on continuous strand counts the search found, before rounding;
     // `truss` is the lightest by whole counts, which may lie elsewhere.
-    std::vector<PlaneTruss::Node> continuousOptimum;
+    std::vector<ShapePoint> continuousOptimum;
     WholeShape before;
     WholeShape after;
     double moveLimit = 0;   // cm

@@ -99,10 +99,10 @@ TEST_P(OneFreeNode, findsTheOptimumAFineGridFinds)
     options.keepSymmetry = c.symmetry;
     const Checked<ShapeResult> result = optimizeShape(start, options);
     ASSERT_TRUE(result.accepted()) << result.message();
-    const PlaneTruss::Node &found = result.value().continuousOptimum[3];
+    const ShapePoint &found = result.value().continuousOptimum[3];
     EXPECT_NEAR(found.x, bestAt.x, step);
     EXPECT_NEAR(found.y, bestAt.y, step);
-    trial.truss.nodes[3] = found;
+    trial.truss.nodes[3] = {found.x, found.y};
     EXPECT_LE(spaghettiAt(trial, load), best * (1 + 1e-9));
     // What it gives by whole counts is no heavier than the continuous optimum written to
     // 0.01 cm would be.
@@ -201,7 +201,7 @@ TEST_P(ModelShapes, keepTheRulesAndHoldTheLoad)
     for (std::size_t i = 0; i < members.size(); ++i) {
         const auto &a = to[static_cast<std::size_t>(members[i].from)];
         const auto &b = to[static_cast<std::size_t>(members[i].to)];
-        EXPECT_GE(std::hypot(b.x - a.x, b.y - a.y), minimumMemberLength) << shape.after.analysis.members[i].name;
+        EXPECT_GE(std::hypot(b.x - a.x, b.y - a.y), minimumMemberLength) << shape.after.members[i].name;
         for (std::size_t j = i + 1; j < members.size(); ++j) {
             const auto &p = members[i];
             const auto &q = members[j];
@@ -209,7 +209,7 @@ TEST_P(ModelShapes, keepTheRulesAndHoldTheLoad)
                 continue;
             }
             EXPECT_FALSE(meet(a, b, to[static_cast<std::size_t>(q.from)], to[static_cast<std::size_t>(q.to)]))
-                << shape.after.analysis.members[i].name << " and " << shape.after.analysis.members[j].name;
+                << shape.after.members[i].name << " and " << shape.after.members[j].name;
         }
     }
     if (c.symmetry) {
@@ -224,7 +224,7 @@ TEST_P(ModelShapes, keepTheRulesAndHoldTheLoad)
     // Sized for the load by the published rule, it holds it, and it is no heavier.
     const Checked<TeamAnalysis> after = analyseTeamTruss(shape.truss, c.load);
     ASSERT_TRUE(after.accepted());
-    EXPECT_EQ(after.value().strandTotal, shape.after.analysis.strandTotal);
+    EXPECT_EQ(after.value().strandTotal, shape.after.strandTotal);
     ASSERT_TRUE(after.value().failureLoad.has_value());
     EXPECT_GE(*after.value().failureLoad, c.load * (1 - 1e-12));
     if (c.lighter) {
