@@ -10,6 +10,7 @@
 #include <exception>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace trelicas {
@@ -21,6 +22,9 @@ using Nodes = std::vector<ShapePoint>;
 // Restarts after the search from the start, each from the best shape so far pushed a
 // fixed pseudo-random way, so that the result does not hang on the start's basin alone.
 constexpr int restarts = 20;
+// BOBYQA keeps about 7.5 n² numbers and takes O(n³) steps: past this the search would take
+// minutes and hundreds of megabytes.
+constexpr std::size_t maximumFreeCoordinates = 400;
 constexpr double restartReach = 0.3; // of the move limit
 // The trials of a whole search, over the member count: a few seconds for a hundred
 // members, all twenty restarts for the models.
@@ -389,10 +393,6 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
                    : refusal(
                          translatable("ShapeOptimizer", "the truss has no height, so it has no default move limit"));
     }
-    const Checked<WholeShape> before = wholeShape(start, options.designLoad);
-    if (!before.accepted()) {
-        return before.rejection();
-    }
 
     std::vector<bool> held(nodes.size(), false);
     held[static_cast<std::size_t>(frame.pin)] = true;
@@ -424,9 +424,19 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
             freedoms.push_back({i, false, (*mirror)[i]});
         }
     }
+    if (freedoms.size() > maximumFreeCoordinates) {
+        return refusal(translatable("ShapeOptimizer",
+                                    "the search moves at most %1 coordinates and this truss has %2 free; hold some "
+                                    "nodes in place"),
+                       {std::to_string(maximumFreeCoordinates), std::to_string(freedoms.size())});
+    }
     if (freedoms.empty()) {
         return refusal(translatable(
             "ShapeOptimizer", "no node is free to move: every node is the pin, the roller, the load node or fixed"));
+    }
+    const Checked<WholeShape> before = wholeShape(start, options.designLoad);
+    if (!before.accepted()) {
+        return before.rejection();
     }
 
     Search search(start, options, std::move(freedoms), limit);

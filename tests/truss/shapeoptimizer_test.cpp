@@ -290,6 +290,38 @@ TEST(ShapeOptimizer, refusesWhatItCannotMove)
     EXPECT_EQ(noRoom.message(), "the move limit must be a number of cm above 0");
 }
 
+TEST(ShapeOptimizer, refusesMoreFreeCoordinatesThanItSearches)
+{
+    // A Warren truss of 102 panels loaded off the middle: 202 free nodes, 404 coordinates.
+    // Refused before anything is solved, so it is built as it stands.
+    constexpr int panels = 102;
+    TeamTruss truss;
+    for (int i = 0; i <= panels; ++i) {
+        truss.nodeNames.push_back("B" + std::to_string(i));
+        truss.truss.nodes.push_back({27.5 * i, 0});
+    }
+    for (int i = 0; i < panels; ++i) {
+        truss.nodeNames.push_back("T" + std::to_string(i));
+        truss.truss.nodes.push_back({27.5 * i + 13.75, 20});
+        const int top = panels + 1 + i;
+        truss.truss.members.push_back({i, i + 1});
+        truss.truss.members.push_back({i, top});
+        truss.truss.members.push_back({top, i + 1});
+        if (i + 1 < panels) {
+            truss.truss.members.push_back({top, top + 1});
+        }
+    }
+    truss.truss.pinned = 0;
+    truss.truss.roller = panels;
+    truss.truss.loads.push_back({1, 0, -1});
+    ShapeOptions options;
+    options.designLoad = 10;
+    const Checked<ShapeResult> tooMany = optimizeShape(truss, options);
+    ASSERT_FALSE(tooMany.accepted());
+    EXPECT_EQ(tooMany.message(),
+              "the search moves at most 400 coordinates and this truss has 404 free; hold some nodes in place");
+}
+
 TEST(ShapeOptimizer, findsNoMirrorInAnUnsymmetricTruss)
 {
     TeamTruss truss = trussOf(triangle);
