@@ -45,7 +45,7 @@ void optimise(benchmark::State &state, const std::string &text, bool symmetry)
         return;
     }
     trelicas::ShapeOptions options;
-    options.designLoad = 10;
+    options.load = 10;
     options.keepSymmetry = symmetry;
     for (auto _ : state) {
         const auto result = trelicas::optimizeShape(truss.value(), options);

@@ -73,7 +73,8 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
         return refuse(safety.rejection());
     }
     ShapeOptions shapeOptions;
-    shapeOptions.designLoad = force.value() * safety.value();
+    shapeOptions.load = force.value();
+    shapeOptions.safety = safety.value();
     if (search.moveLimitText) {
         const Checked<double> limit = positiveOption("--move-limit", *search.moveLimitText, options.settings);
         if (!limit.accepted()) {
@@ -110,7 +111,7 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
     };
     const Checked<ShapeResult> result = optimizeShape(start.value(), shapeOptions);
     if (!result.accepted()) {
-        return refuse(result.rejection());
+        return refuse(ofTrussFile(name, result.rejection()));
     }
     // What is printed is what the written file gives when it is read again.
     const std::string text = trussFileOf(result.value().truss);
@@ -118,7 +119,7 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
     if (!reread.accepted()) {
         return refuse(reread.rejection());
     }
-    const Checked<WholeShape> after = wholeShape(reread.value(), shapeOptions.designLoad);
+    const Checked<WholeShape> after = wholeShape(reread.value(), shapeOptions.load, shapeOptions.safety);
     if (!after.accepted()) {
         return refuse(after.rejection());
     }
@@ -130,7 +131,8 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
     }
     if (options.sheetPath) {
         const Checked<BuildSheet> sheet =
-            shapeSheet(reread.value(), shapeOptions.designLoad, options.settings.decimalSeparator);
+            shapeSheet(reread.value(), shapeOptions.load, shapeOptions.safety, std::int64_t{bar.value()} + pvc.value(),
+                       options.settings.decimalSeparator);
         if (!sheet.accepted()) {
             return refuse(sheet.rejection());
         }

@@ -167,7 +167,9 @@ std::string optimizeJson(const OptimizeReport &report)
         }
         Json failure = nullptr;
         if (shape.failureLoad) {
-            failure = {{"load", *shape.failureLoad}, {"member", hyphenated(shape.members[shape.failingMember].name)}};
+            failure = {{"load", *shape.failureLoad},
+                       {"member", hyphenated(shape.members[shape.failingMember].name)},
+                       {"direction", std::signbit(report.force) ? "up" : "down"}};
         }
         return Json{{"members", members},
                     {"strandTotal", shape.strandTotal},

@@ -33,6 +33,11 @@ enum class Option {
     truss,
     exportTruss,
     safety,
+    optimize,
+    fixed,
+    moveLimit,
+    noSymmetry,
+    output,
 };
 
 struct OptionDefinition
@@ -71,6 +76,15 @@ constexpr OptionDefinition optionDefinitions[] = {
     {Option::exportTruss, "export-truss", "Write the model's geometry to PATH as a truss file.", "PATH"},
     {Option::safety, "safety",
      "Size the published rule's strands for the load times FACTOR, read like the force (default 1).", "FACTOR"},
+    {Option::optimize, "optimize",
+     "With --truss and --force: move the free nodes to the shape that needs the least spaghetti (strands x length) "
+     "for the load."},
+    {Option::fixed, "fixed", "With --optimize: keep these nodes in place too, besides the supports and the load.",
+     "A,B"},
+    {Option::moveLimit, "move-limit",
+     "With --optimize: move each node at most CM in x and in y (default: half the truss's height).", "CM"},
+    {Option::noSymmetry, "no-symmetry", "With --optimize: let a symmetric truss become unsymmetric."},
+    {Option::output, "output", "With --optimize: write the lighter truss to PATH as a truss file.", "PATH"},
 };
 
 constexpr bool inEnumOrder()
@@ -113,6 +127,8 @@ using enum Option;
 // What each way of running takes: a team's truss, exporting a model, or a model's
 // calculation; checked first, in order.
 constexpr CombinationRule modeRules[] = {
+    {optionSet({optimize}), 0, Needs::allOf, optionSet({truss, force}), "--optimize takes --truss and --force"},
+    {optionSet({optimize}), 0, Needs::noneOf, optionSet({sweep}), "--optimize takes --truss and --force"},
     {optionSet({truss}), 0, Needs::noneOf, optionSet({model, check, pdf, exportTruss}),
      "--truss goes without --model, --check, --pdf and --export-truss"},
     {optionSet({truss}), 0, Needs::exactlyOneOf, optionSet({force, sweep}), "--truss takes --force or --sweep"},
@@ -132,6 +148,10 @@ constexpr CombinationRule companionRules[] = {
     {optionSet({plot}), 0, Needs::allOf, optionSet({sweep}), "--csv and --plot go with --sweep"},
     {optionSet({safety}), 0, Needs::anyOf, optionSet({check, sheet, sweep, truss}),
      "--safety goes with --check, --sheet, --sweep or --truss"},
+    {optionSet({fixed}), 0, Needs::allOf, optionSet({optimize}), "--fixed goes with --optimize"},
+    {optionSet({moveLimit}), 0, Needs::allOf, optionSet({optimize}), "--move-limit goes with --optimize"},
+    {optionSet({noSymmetry}), 0, Needs::allOf, optionSet({optimize}), "--no-symmetry goes with --optimize"},
+    {optionSet({output}), 0, Needs::allOf, optionSet({optimize}), "--output goes with --optimize"},
 };
 
 bool broken(const CombinationRule &rule, OptionSet given)
@@ -191,6 +211,7 @@ public:
     bool versionAsked() const { return m_parser.isSet(QStringLiteral("version")); }
     bool isSet(Option option) const { return m_parser.isSet(m_options[static_cast<std::size_t>(option)]); }
     QString value(Option option) const { return m_parser.value(m_options[static_cast<std::size_t>(option)]); }
+    QStringList values(Option option) const { return m_parser.values(m_options[static_cast<std::size_t>(option)]); }
 
     OptionSet given() const
     {
@@ -299,6 +320,17 @@ std::optional<QString> readValues(const CommandLine &line, CalcOptions &options)
             return QString::fromStdString(range.message());
         }
         options.sweep = range.value();
+    }
+    if (line.isSet(optimize)) {
+        ShapeSearchOptions &search = options.optimize.emplace();
+        if (line.isSet(moveLimit)) {
+            search.moveLimitText = line.value(moveLimit).toStdString();
+        }
+        for (const QString &value : line.values(fixed)) {
+            search.fixed += value.split(QLatin1Char(','));
+        }
+        search.keepSymmetry = !line.isSet(noSymmetry);
+        search.outputPath = optionalValue(line, output);
     }
     return std::nullopt;
 }

@@ -14,6 +14,15 @@
 
 namespace trelicas {
 
+// What --optimize asks for beside the options it shares; the run reads its texts.
+struct ShapeSearchOptions
+{
+    std::optional<std::string> moveLimitText;
+    QStringList fixed;
+    bool keepSymmetry = true;
+    std::optional<QString> outputPath;
+};
+
 // What the command line asked for, once it has been found consistent.
 struct CalcOptions
 {
@@ -30,6 +39,7 @@ struct CalcOptions
     std::optional<QString> exportTrussPath;
     std::optional<SweepRange> sweep;
     std::string safetyText; // as typed; empty for a factor of 1
+    std::optional<ShapeSearchOptions> optimize;
 };
 
 struct Parsed

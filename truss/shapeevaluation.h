@@ -4,6 +4,7 @@
 #include "checked.h"
 #include "trussfile.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,10 +54,9 @@ struct ShapeEvaluation
     long long wholeStrands = 0;  // their total
 };
 
-// Solves the trial shapes of one truss under `designLoad` kg. A search tries thousands, so
-// this solves the joint equations by a sparse LU whose pattern is analysed once, and takes
-// a failed factorisation as an unstable shape; a shape it accepts is only a candidate until
-// movedTruss has solved it the way reading its file would.
+// Solves the trial shapes of one truss with the strands sized for `designLoad` kg (the
+// load × safety). A search tries thousands, so the symbolic work of the statics is kept
+// between trials.
 class ShapeEvaluator
 {
 public:
@@ -69,13 +69,12 @@ public:
 
 private:
     struct Solver;
-    ShapeFrame m_frame;
-    StrandProperties m_strand;
+    TeamTruss m_truss;
     double m_designLoad;
     std::unique_ptr<Solver> m_solver;
 };
 
-// The truss with `nodes`, solved as reading its file would solve it.
+// The truss with `nodes`, or the analysis's refusal of it (unstable, say).
 Checked<TeamTruss> movedTruss(const TeamTruss &start, const std::vector<ShapePoint> &nodes);
 
 // A member sized with a whole strand count.
@@ -87,21 +86,23 @@ struct SizedMember
     long long strands = 0;
 };
 
-// A truss sized with whole strand counts by the published rule under a design load.
+// A truss under `load` kg with whole strand counts by the published rule sized for
+// load × safety, as `--truss FILE --force LOAD --safety SAFETY` gives it.
 struct WholeShape
 {
     std::vector<SizedMember> members;
     long long strandTotal = 0;
     double spaghetti = 0; // Σ strands × length, cm
-    // The load at which it fails and the member that fails first; none when no member
-    // carries a force.
+    // The load (kg, a magnitude) at which it fails and the member that fails first; none
+    // when no member carries a force.
     std::optional<double> failureLoad;
     std::size_t failingMember = 0;
 };
 
-Checked<WholeShape> wholeShape(const TeamTruss &truss, double designLoad);
+Checked<WholeShape> wholeShape(const TeamTruss &truss, double load, double safety);
 
-// The build sheet of a truss sized for `designLoad` kg.
-Checked<BuildSheet> shapeSheet(const TeamTruss &truss, double designLoad, const std::string &decimalSeparator);
+// The build sheet of that truss; `fixedWeights` the bar and the PVC (g).
+Checked<BuildSheet> shapeSheet(const TeamTruss &truss, double load, double safety, std::int64_t fixedWeights,
+                               const std::string &decimalSeparator);
 
 } // namespace trelicas

@@ -185,7 +185,7 @@ class Search
 public:
     Search(const TeamTruss &start, const ShapeOptions &options, std::vector<Freedom> freedoms, double limit)
         : m_start(frameOf(start)), m_options(options), m_freedoms(std::move(freedoms)), m_limit(limit),
-          m_rules(m_start), m_evaluator(start, options.designLoad)
+          m_rules(m_start), m_evaluator(start, options.load * options.safety)
     {
         const ShapeEvaluation first = m_evaluator.evaluate(m_start.nodes);
         m_penalty = 10 * std::max(1.0, first.spaghetti);
@@ -434,7 +434,7 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
         return refusal(translatable(
             "ShapeOptimizer", "no node is free to move: every node is the pin, the roller, the load node or fixed"));
     }
-    const Checked<WholeShape> before = wholeShape(start, options.designLoad);
+    const Checked<WholeShape> before = wholeShape(start, options.load, options.safety);
     if (!before.accepted()) {
         return before.rejection();
     }
@@ -486,7 +486,7 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
         if (!moved.accepted() || !search.keepsTheRules(shape)) {
             continue;
         }
-        const Checked<WholeShape> whole = wholeShape(moved.value(), options.designLoad);
+        const Checked<WholeShape> whole = wholeShape(moved.value(), options.load, options.safety);
         if (whole.accepted() && lighter(whole.value(), result.after)) {
             result.truss = moved.value();
             result.after = whole.value();

@@ -17,7 +17,8 @@ inline constexpr double minimumMemberLength = 5.0; // cm
 
 struct ShapeOptions
 {
-    double designLoad = 0;           // kg, the load the strands are sized for (F × safety)
+    double load = 0;                 // kg at the load node, downwards when positive
+    double safety = 1;               // the strands are sized for load × safety
     std::vector<std::size_t> fixed;  // nodes kept in place besides the pin, roller and load
     std::optional<double> moveLimit; // cm each way, in x and in y; half the truss's height if none
     bool keepSymmetry = true;        // keep the start's left-right symmetry, where it has one
@@ -39,7 +40,7 @@ struct ShapeResult
     long evaluations = 0;   // trial shapes
 };
 
-// Minimises Σ strands × length under `options.designLoad` by the published rule: a
+// Minimises Σ strands × length sized for load × safety by the published rule: a
 // derivative-free local search (NLopt's BOBYQA) on continuous strand counts from the
 // start and from a few deterministic restarts; the best shape of each search and the
 // lightest trial by whole counts are then rounded to 0.01 cm and compared by whole

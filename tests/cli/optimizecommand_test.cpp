@@ -89,13 +89,15 @@ TEST_F(OptimizeCommand, theWrittenTrussReadsBackToThePrintedNumbersAndHoldsTheLo
     const QJsonObject before = printed[QStringLiteral("before")].toObject();
     EXPECT_LT(after[QStringLiteral("spaghetti")].toDouble(), before[QStringLiteral("spaghetti")].toDouble());
 
-    const ToolRun reread = calc(
-        {QStringLiteral("--truss"), light, QStringLiteral("--force"), QStringLiteral("15"), QStringLiteral("--json")});
+    const ToolRun reread = calc({QStringLiteral("--truss"), light, QStringLiteral("--force"), QStringLiteral("10"),
+                                 QStringLiteral("--safety"), QStringLiteral("1,5"),
+                                 QStringLiteral("--decimal-separator"), QStringLiteral(","), QStringLiteral("--json")});
     ASSERT_EQ(reread.status, 0) << reread.err;
     const QJsonObject sized = jsonOf(reread);
     EXPECT_EQ(sized[QStringLiteral("members")], after[QStringLiteral("members")]);
     EXPECT_EQ(sized[QStringLiteral("strandTotal")], after[QStringLiteral("strandTotal")]);
     EXPECT_EQ(sized[QStringLiteral("failureLoad")], after[QStringLiteral("failureLoad")]);
+    EXPECT_EQ(sized[QStringLiteral("totalWeight")], after[QStringLiteral("totalWeight")]);
     EXPECT_GE(sized[QStringLiteral("failureLoad")].toObject()[QStringLiteral("load")].toDouble(), 15.0);
     double spaghetti = 0;
     for (const QJsonValue &member : sized[QStringLiteral("members")].toArray()) {
@@ -147,7 +149,7 @@ TEST_F(OptimizeCommand, refusesWithStatusOneAndAReason)
          "--output " + m1Path.toStdString() + " is the truss file read; the lighter truss goes to another file"},
         {"every node fixed",
          {QStringLiteral("--fixed"), QStringLiteral("B,C,D,F,G,H,J")},
-         "no node is free to move: every node is the pin, the roller, the load node or fixed"},
+         m1Path.toStdString() + ": no node is free to move: every node is the pin, the roller, the load node or fixed"},
         {"unknown fixed node",
          {QStringLiteral("--fixed"), QStringLiteral("B,Z")},
          "--fixed names the unknown node 'Z'"},
@@ -185,10 +187,11 @@ TEST_F(OptimizeCommand, aPortugueseUserReadsItInPortugueseAndTheJsonStaysEnglish
         calc({QStringLiteral("--truss"), triangle(), QStringLiteral("--optimize"), QStringLiteral("--force"),
               QStringLiteral("10"), QStringLiteral("--fixed"), QStringLiteral("D"), QStringLiteral("--json")});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "nenhum nó está livre para se mover: todo nó é o apoio fixo, o apoio móvel, o nó "
-                           "da carga ou fixado\n");
+    const std::string file = triangle().toStdString();
+    EXPECT_EQ(refused.err, file + ": nenhum nó está livre para se mover: todo nó é o apoio fixo, o apoio móvel, o "
+                                  "nó da carga ou fixado\n");
     EXPECT_EQ(jsonOf(refused)[QStringLiteral("error")].toString().toStdString(),
-              "no node is free to move: every node is the pin, the roller, the load node or fixed");
+              file + ": no node is free to move: every node is the pin, the roller, the load node or fixed");
 }
 
 TEST_F(OptimizeCommand, usageErrorsExitWithTwo)

@@ -1,6 +1,6 @@
 #include "truss/modelcatalogue.h"
 #include "truss/shapeoptimizer.h"
-#include "truss/statics.h"
+#include "truss/trussanalysis.h"
 #include "truss/trussfile.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ TeamTruss modelTrussFile(int number)
 // tension N / 4.267, compression l · √(−N / (E' r⁴)), at least one strand.
 double spaghettiAt(const TeamTruss &truss, double load)
 {
-    const Checked<StaticsSolution> solved = solveStatics(truss.truss);
+    const Checked<UnitStatics> solved = solveUnitStatics(truss.truss);
     if (!solved.accepted()) {
         return INFINITY;
     }
@@ -43,7 +43,7 @@ double spaghettiAt(const TeamTruss &truss, double load)
         const auto &a = truss.truss.nodes[static_cast<std::size_t>(truss.truss.members[i].from)];
         const auto &b = truss.truss.nodes[static_cast<std::size_t>(truss.truss.members[i].to)];
         const double length = std::hypot(b.x - a.x, b.y - a.y);
-        const double force = solved.value().memberForces[i] * load;
+        const double force = solved.value().unitForces[i] * load;
         const double strands = force > 0 ? force / 4.267 : length * std::sqrt(-force / (279056 * std::pow(0.09, 4)));
         total += std::max(1.0, strands) * length;
     }
@@ -69,9 +69,9 @@ TEST_P(OneFreeNode, findsTheOptimumAFineGridFinds)
     // The grid: D over its whole box (along the axis only when symmetry holds it there),
     // then ten times finer over the cells around the best point of the first.
     double best = INFINITY;
-    PlaneTruss::Node bestAt{27.5, 20};
+    ShapePoint bestAt{27.5, 20};
     TeamTruss trial = start;
-    const auto search = [&](PlaneTruss::Node centre, double half, int steps) {
+    const auto search = [&](ShapePoint centre, double half, int steps) {
         const double step = 2 * half / steps;
         for (int i = c.symmetry ? steps / 2 : 0; i <= (c.symmetry ? steps / 2 : steps); ++i) {
             for (int j = 0; j <= steps; ++j) {
@@ -80,11 +80,12 @@ TEST_P(OneFreeNode, findsTheOptimumAFineGridFinds)
                 if (std::fabs(x - 27.5) > c.moveLimit || std::fabs(y - 20) > c.moveLimit) {
                     continue;
                 }
-                trial.truss.nodes[3] = {x, y};
+                trial.truss.nodes[3].x = x;
+                trial.truss.nodes[3].y = y;
                 const double s = spaghettiAt(trial, load);
                 if (s < best) {
                     best = s;
-                    bestAt = trial.truss.nodes[3];
+                    bestAt = {x, y};
                 }
             }
         }
@@ -94,7 +95,7 @@ TEST_P(OneFreeNode, findsTheOptimumAFineGridFinds)
     const double coarseStep = search({27.5, 20}, c.moveLimit, coarse);
     const double step = search(bestAt, coarseStep, 20);
     ShapeOptions options;
-    options.designLoad = load;
+    options.load = load;
     options.moveLimit = c.moveLimit;
     options.keepSymmetry = c.symmetry;
     const Checked<ShapeResult> result = optimizeShape(start, options);
@@ -102,15 +103,17 @@ TEST_P(OneFreeNode, findsTheOptimumAFineGridFinds)
     const ShapePoint &found = result.value().continuousOptimum[3];
     EXPECT_NEAR(found.x, bestAt.x, step);
     EXPECT_NEAR(found.y, bestAt.y, step);
-    trial.truss.nodes[3] = {found.x, found.y};
+    trial.truss.nodes[3].x = found.x;
+    trial.truss.nodes[3].y = found.y;
     EXPECT_LE(spaghettiAt(trial, load), best * (1 + 1e-9));
     // What it gives by whole counts is no heavier than the continuous optimum written to
     // 0.01 cm would be.
-    trial.truss.nodes[3] = {std::round(found.x * 100) / 100, std::round(found.y * 100) / 100};
-    const Checked<TeamAnalysis> atOptimum = analyseTeamTruss(trussOf(trussFileOf(trial)), load);
+    trial.truss.nodes[3].x = std::round(found.x * 100) / 100;
+    trial.truss.nodes[3].y = std::round(found.y * 100) / 100;
+    const Checked<TrussAnalysis> atOptimum = analyseTruss(trial.truss, load);
     ASSERT_TRUE(atOptimum.accepted());
     double wholeAtOptimum = 0;
-    for (const TeamMember &member : atOptimum.value().members) {
+    for (const MemberAnalysis &member : atOptimum.value().members) {
         wholeAtOptimum += static_cast<double>(member.strands) * member.length;
     }
     EXPECT_LE(result.value().after.spaghetti, wholeAtOptimum * (1 + 1e-12));
@@ -125,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(ShapeOptimizer, OneFreeNode,
                          [](const auto &info) { return std::string(info.param.name); });
 
 // Two members meet where they share no node: they cross or touch.
-bool meet(const PlaneTruss::Node &a, const PlaneTruss::Node &b, const PlaneTruss::Node &c, const PlaneTruss::Node &d)
+template<class Point>
+bool meet(const Point &a, const Point &b, const Point &c, const Point &d)
 {
     const auto side = [](const auto &o, const auto &p, const auto &q) {
         return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
@@ -135,7 +139,7 @@ bool meet(const PlaneTruss::Node &a, const PlaneTruss::Node &b, const PlaneTruss
     if (abc == 0 && abd == 0) {
         // Along one line: they meet where their spans overlap.
         const bool alongX = std::fabs(b.x - a.x) >= std::fabs(b.y - a.y);
-        const auto at = [&](const PlaneTruss::Node &n) {
+        const auto at = [&](const Point &n) {
             return alongX ? n.x : n.y;
         };
         return std::max(std::min(at(a), at(b)), std::min(at(c), at(d))) <=
@@ -164,17 +168,18 @@ TEST_P(ModelShapes, keepTheRulesAndHoldTheLoad)
     const ModelCase &c = GetParam();
     const TeamTruss start = modelTrussFile(c.model);
     ShapeOptions options;
-    options.designLoad = c.load;
+    options.load = c.load;
     options.keepSymmetry = c.symmetry;
     options.moveLimit = c.moveLimit;
+    const auto &from = start.truss.nodes;
     for (const std::string &name : c.fixed) {
         options.fixed.push_back(static_cast<std::size_t>(
-            std::find(start.nodeNames.begin(), start.nodeNames.end(), name) - start.nodeNames.begin()));
+            std::find_if(from.begin(), from.end(), [&](const auto &node) { return node.name == name; }) -
+            from.begin()));
     }
     const Checked<ShapeResult> result = optimizeShape(start, options);
     ASSERT_TRUE(result.accepted()) << result.message();
     const ShapeResult &shape = result.value();
-    const auto &from = start.truss.nodes;
     const auto &to = shape.truss.truss.nodes;
 
     double top = -INFINITY;
@@ -186,12 +191,12 @@ TEST_P(ModelShapes, keepTheRulesAndHoldTheLoad)
     const double limit = c.moveLimit ? *c.moveLimit : (top - bottom) / 2;
     EXPECT_EQ(shape.moveLimit, limit);
     for (std::size_t i = 0; i < from.size(); ++i) {
-        SCOPED_TRACE(start.nodeNames[i]);
+        SCOPED_TRACE(from[i].name);
         EXPECT_LE(std::fabs(to[i].x - from[i].x), limit + 1e-9);
         EXPECT_LE(std::fabs(to[i].y - from[i].y), limit + 1e-9);
-        const bool held = static_cast<int>(i) == start.truss.pinned || static_cast<int>(i) == start.truss.roller ||
-                          static_cast<int>(i) == start.truss.loads[0].node ||
-                          std::count(c.fixed.begin(), c.fixed.end(), start.nodeNames[i]) > 0;
+        const bool held = static_cast<int>(i) == start.truss.pin || static_cast<int>(i) == start.truss.roller ||
+                          static_cast<int>(i) == start.truss.load ||
+                          std::count(c.fixed.begin(), c.fixed.end(), from[i].name) > 0;
         if (held) {
             EXPECT_EQ(to[i].x, from[i].x);
             EXPECT_EQ(to[i].y, from[i].y);
@@ -222,11 +227,11 @@ TEST_P(ModelShapes, keepTheRulesAndHoldTheLoad)
         }
     }
     // Sized for the load by the published rule, it holds it, and it is no heavier.
-    const Checked<TeamAnalysis> after = analyseTeamTruss(shape.truss, c.load);
+    const Checked<TrussAnalysis> after = analyseTruss(shape.truss.truss, c.load, shape.truss.strand);
     ASSERT_TRUE(after.accepted());
     EXPECT_EQ(after.value().strandTotal, shape.after.strandTotal);
-    ASSERT_TRUE(after.value().failureLoad.has_value());
-    EXPECT_GE(*after.value().failureLoad, c.load * (1 - 1e-12));
+    ASSERT_TRUE(after.value().failure.has_value());
+    EXPECT_GE(after.value().failure->load, c.load * (1 - 1e-12));
     if (c.lighter) {
         EXPECT_LT(shape.after.spaghetti, shape.before.spaghetti);
     } else {
@@ -246,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(ShapeOptimizer, ModelShapes,
 TEST(ShapeOptimizer, givesTheSameShapeEveryRun)
 {
     ShapeOptions options;
-    options.designLoad = 10;
+    options.load = 10;
     const TeamTruss start = modelTrussFile(3);
     const Checked<ShapeResult> first = optimizeShape(start, options);
     const Checked<ShapeResult> second = optimizeShape(start, options);
@@ -259,7 +264,7 @@ TEST(ShapeOptimizer, stopsWithTheBestShapeSoFar)
 {
     long asked = 0;
     ShapeOptions options;
-    options.designLoad = 10;
+    options.load = 10;
     options.stopRequested = [&] {
         return ++asked > 40;
     };
@@ -269,16 +274,16 @@ TEST(ShapeOptimizer, stopsWithTheBestShapeSoFar)
     EXPECT_TRUE(result.value().stopped);
     EXPECT_LT(result.value().evaluations, 60);
     EXPECT_LE(result.value().after.spaghetti, result.value().before.spaghetti);
-    const Checked<TeamAnalysis> after = analyseTeamTruss(result.value().truss, 10);
+    const Checked<TrussAnalysis> after = analyseTruss(result.value().truss.truss, 10);
     ASSERT_TRUE(after.accepted());
-    EXPECT_GE(*after.value().failureLoad, 10.0);
+    EXPECT_GE(after.value().failure->load, 10.0);
 }
 
 TEST(ShapeOptimizer, refusesWhatItCannotMove)
 {
     const TeamTruss start = trussOf(triangle);
     ShapeOptions options;
-    options.designLoad = 10;
+    options.load = 10;
     options.fixed = {3};
     const Checked<ShapeResult> allHeld = optimizeShape(start, options);
     ASSERT_FALSE(allHeld.accepted());
@@ -297,12 +302,10 @@ TEST(ShapeOptimizer, refusesMoreFreeCoordinatesThanItSearches)
     constexpr int panels = 102;
     TeamTruss truss;
     for (int i = 0; i <= panels; ++i) {
-        truss.nodeNames.push_back("B" + std::to_string(i));
-        truss.truss.nodes.push_back({27.5 * i, 0});
+        truss.truss.nodes.push_back({"B" + std::to_string(i), 27.5 * i, 0});
     }
     for (int i = 0; i < panels; ++i) {
-        truss.nodeNames.push_back("T" + std::to_string(i));
-        truss.truss.nodes.push_back({27.5 * i + 13.75, 20});
+        truss.truss.nodes.push_back({"T" + std::to_string(i), 27.5 * i + 13.75, 20});
         const int top = panels + 1 + i;
         truss.truss.members.push_back({i, i + 1});
         truss.truss.members.push_back({i, top});
@@ -311,11 +314,11 @@ TEST(ShapeOptimizer, refusesMoreFreeCoordinatesThanItSearches)
             truss.truss.members.push_back({top, top + 1});
         }
     }
-    truss.truss.pinned = 0;
+    truss.truss.pin = 0;
     truss.truss.roller = panels;
-    truss.truss.loads.push_back({1, 0, -1});
+    truss.truss.load = 1;
     ShapeOptions options;
-    options.designLoad = 10;
+    options.load = 10;
     const Checked<ShapeResult> tooMany = optimizeShape(truss, options);
     ASSERT_FALSE(tooMany.accepted());
     EXPECT_EQ(tooMany.message(),
@@ -329,7 +332,7 @@ TEST(ShapeOptimizer, findsNoMirrorInAnUnsymmetricTruss)
     truss.truss.nodes[3].x += 1;
     EXPECT_FALSE(mirrorNodes(truss).has_value());
     truss = trussOf(triangle);
-    truss.truss.loads[0].node = 0;
+    truss.truss.load = 0;
     EXPECT_FALSE(mirrorNodes(truss).has_value());
     truss = trussOf(triangle);
     truss.truss.roller = 1; // B, on the axis, while the pin A is not
