@@ -171,6 +171,20 @@ TEST_F(OptimizeCommand, refusesWithStatusOneAndAReason)
         EXPECT_EQ(jsonOf(run)[QStringLiteral("error")].toString().toStdString(), c.message);
     }
     EXPECT_EQ(contents(m1Path), input);
+
+    // A start the analysis cannot solve: one member short.
+    const QString unstable = path("unstable.json");
+    QFile file(unstable);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"nodes": {"A": [0, 0], "B": [27.5, 0], "C": [55, 0], "D": [27.5, 20]},
+                   "members": [["A", "B"], ["B", "C"], ["A", "D"], ["D", "C"]],
+                   "pin": "A", "roller": "C", "load": "B"})");
+    file.close();
+    const ToolRun run = calc({QStringLiteral("--truss"), unstable, QStringLiteral("--optimize"),
+                              QStringLiteral("--force"), QStringLiteral("10")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, unstable.toStdString() + ": a truss with 4 nodes needs 5 members and 3 support reactions; "
+                                                "this one has 4, so it is unstable\n");
 }
 
 TEST_F(OptimizeCommand, aPortugueseUserReadsItInPortugueseAndTheJsonStaysEnglish)
