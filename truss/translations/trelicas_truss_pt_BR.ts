@@ -20,6 +20,25 @@
     </message>
 </context>
 <context>
+    <name>ShapeOptimizer</name>
+    <message>
+        <source>the move limit must be a number of cm above 0</source>
+        <translation>o limite de movimento deve ser um número de cm maior que 0</translation>
+    </message>
+    <message>
+        <source>the truss has no height, so it has no default move limit</source>
+        <translation>a treliça não tem altura, então não tem limite de movimento padrão</translation>
+    </message>
+    <message>
+        <source>the search moves at most %1 coordinates and this truss has %2 free; hold some nodes in place</source>
+        <translation>a busca move no máximo %1 coordenadas e esta treliça tem %2 livres; mantenha alguns nós no lugar</translation>
+    </message>
+    <message>
+        <source>no node is free to move: every node is the pin, the roller, the load node or fixed</source>
+        <translation>nenhum nó está livre para se mover: todo nó é o apoio fixo, o apoio móvel, o nó da carga ou fixado</translation>
+    </message>
+</context>
+<context>
     <name>TrussAnalysis</name>
     <message>
         <source>member %1 would need more than 2147483647 strands</source>
