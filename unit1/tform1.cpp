@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -35,6 +36,28 @@ namespace {
 
 constexpr QSize designedClientSize(1262, 690);
 constexpr QColor warningRed(204, 0, 0);
+
+// A font wider than the designed one (only Liberation Sans installed, say) must not push
+// the notice's last line out of its box: the notice steps down in size until it fits.
+void shrinkToFit(QLabel &label, const QFont &designed)
+{
+    QFont font = designed;
+    const bool inPoints = font.pointSizeF() > 0;
+    const double full = inPoints ? font.pointSizeF() : font.pixelSize();
+    const int width = label.contentsRect().width();
+    const int height = label.contentsRect().height();
+    for (double size = full; size >= 0.6 * full; size -= full / 20) {
+        if (inPoints) {
+            font.setPointSizeF(size);
+        } else {
+            font.setPixelSize(static_cast<int>(size));
+        }
+        label.setFont(font);
+        if (label.heightForWidth(width) <= height) {
+            return;
+        }
+    }
+}
 
 QString fromUtf8(std::string_view text)
 {
@@ -293,6 +316,7 @@ void TForm1::calculateAndShow()
     }
     m_checkNotice->setPalette(colours);
     m_checkNotice->setText(notice.text);
+    shrinkToFit(*m_checkNotice, font());
 }
 
 void TForm1::Button2Click(QObject *)
