@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <ostream>
 
 namespace trelicas {
@@ -36,13 +35,6 @@ Checked<double> positiveOption(const char *option, const std::string &text, cons
         return refusal(translatable("OptimizeCommand", "%1 must be above 0, not '%2'"), {option, text});
     }
     return value.value();
-}
-
-bool sameFile(const QString &a, const QString &b)
-{
-    // Through links too; a file that does not exist yet is no other file.
-    std::error_code error;
-    return std::filesystem::equivalent(a.toStdString(), b.toStdString(), error);
 }
 
 } // namespace
@@ -97,12 +89,6 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
     const Checked<std::int32_t> pvc = readWeight(options.input.pvcWeightText);
     if (!bar.accepted() || !pvc.accepted()) {
         return refuse(!bar.accepted() ? bar.rejection() : pvc.rejection());
-    }
-    if (search.outputPath && sameFile(*search.outputPath, *options.trussPath)) {
-        return refuse(
-            refusal(translatable("OptimizeCommand",
-                                 "--output %1 is the truss file read; the lighter truss goes to another file"),
-                    {search.outputPath->toStdString()}));
     }
 
     const InterruptWatch interrupt;

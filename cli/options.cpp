@@ -350,6 +350,9 @@ std::optional<QString> overwrittenInput(const CalcOptions &options)
             outputs.push_back({QString::fromLatin1(option), **path});
         }
     }
+    if (options.optimize && options.optimize->outputPath) {
+        outputs.push_back({QStringLiteral("--output"), *options.optimize->outputPath});
+    }
     return outputOverwritingInput(inputs, outputs);
 }
 

@@ -46,7 +46,7 @@ ShapeFrame frameOf(const TeamTruss &truss);
 // One trial shape on continuous strand counts, cheap enough for every step of a search.
 struct ShapeEvaluation
 {
-    bool solvable = false;       // stable and determinate, as the truss file requires
+    bool solvable = false;       // stable and determinate, as the analysis requires
     std::vector<double> lengths; // cm
     double spaghetti = 0;        // Σ strands × length (cm), strands by the published rule
                                  // before rounding up, at least 1 each

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
-#include <map>
 #include <set>
 #include <string>
 #include <utility>

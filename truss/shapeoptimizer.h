@@ -44,11 +44,13 @@ struct ShapeResult
 // derivative-free local search (NLopt's BOBYQA) on continuous strand counts from the
 // start and from a few deterministic restarts; the best shape of each search and the
 // lightest trial by whole counts are then rounded to 0.01 cm and compared by whole
-// counts, ties going to the smaller strand total, the start winning any tie. Every node but the pin, the roller, the
-// load node and `options.fixed` moves within a box of ±moveLimit around its start; every member stays at least 5 cm
-// long (no shorter than at the start, where it was shorter), no two members cross that did not cross at the start, and
-// the truss stays stable. Deterministic. Refuses a truss with no node free to move, a move limit that is not above 0,
-// and a start that cannot be sized.
+// counts, ties going to the smaller strand total, the start winning any tie.
+// Every node but the pin, the roller, the load node and `options.fixed` moves within a
+// box of ±moveLimit around its start; every member stays at least 5 cm long (no shorter
+// than at the start, where it was shorter), no two members cross that did not cross at
+// the start, and the truss stays stable. Deterministic. Refuses a start the analysis
+// refuses, a truss with no node free to move or with more than 400 free coordinates,
+// and a move limit that is not above 0.
 Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &options);
 
 // The start's mirror image of each node about the vertical through the middle of its

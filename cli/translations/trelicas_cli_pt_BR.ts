@@ -16,10 +16,6 @@
         <translation>--fixed cita o nó desconhecido &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--output %1 is the truss file read; the lighter truss goes to another file</source>
-        <translation>--output %1 é o arquivo de treliça lido; a treliça mais leve vai para outro arquivo</translation>
-    </message>
-    <message>
         <source>Interrupted: the lightest shape found so far is given</source>
         <translation>Interrompido: a forma mais leve encontrada até agora é a dada</translation>
     </message>
@@ -134,6 +130,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>trelicas::CalcCommand</name>
+    <message>
+        <source>%1 &apos;%2&apos; is the same file as %3 &apos;%4&apos;</source>
+        <translation>%1 &apos;%2&apos; é o mesmo arquivo que %3 &apos;%4&apos;</translation>
     </message>
 </context>
 </TS>

@@ -144,9 +144,6 @@ TEST_F(OptimizeCommand, refusesWithStatusOneAndAReason)
         QStringList extra;
         std::string message;
     } cases[] = {
-        {"output over the input",
-         {QStringLiteral("--output"), m1Path},
-         "--output " + m1Path.toStdString() + " is the truss file read; the lighter truss goes to another file"},
         {"every node fixed",
          {QStringLiteral("--fixed"), QStringLiteral("B,C,D,F,G,H,J")},
          m1Path.toStdString() + ": no node is free to move: every node is the pin, the roller, the load node or fixed"},
@@ -227,6 +224,13 @@ TEST_F(OptimizeCommand, usageErrorsExitWithTwo)
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.out.empty());
     }
+    // The lighter truss never goes over the one read, whatever name reaches it.
+    const QByteArray input = contents(m1());
+    const ToolRun over = calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--force"),
+                               QStringLiteral("10"), QStringLiteral("--output"), path("./m1.json")});
+    EXPECT_EQ(over.status, 2);
+    EXPECT_NE(over.err.find("--output"), std::string::npos) << over.err;
+    EXPECT_EQ(contents(m1()), input);
 }
 
 #ifdef __linux__
