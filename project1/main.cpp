@@ -1,5 +1,8 @@
-// Start-up: --help and --version before anything else, then the application, its translations, its icon, the
-// regional number settings read once, and the main window shown maximised.
+// Start-up: --help and --version before anything else, then the application, its
+// translations, its icon, the regional number settings read once, and the main window
+// shown maximised; a truss file named on the command line (as a file manager names it)
+// opens in the truss editor over it.
+#include "editor/editorlaunch.h"
 #include "platform/systemlocale.h"
 #include "platform/translations.h"
 #include "project1/applicationicon.h"
@@ -40,12 +43,18 @@ int main(int argc, char *argv[])
     trelicas::installTranslations(app);
     trelicas::applyUserInterfaceFont(app);
     QApplication::setWindowIcon(trelicas::applicationWindowIcon());
-    trelicas::TForm1 form(trelicas::systemNumberSettings());
+    const trelicas::NumberSettings settings = trelicas::systemNumberSettings();
+    trelicas::TForm1 form(settings);
     QuitAfterFirstFrame quitAfterFirstFrame;
     if (qEnvironmentVariableIsSet("TRELICAS_QUIT_AFTER_FIRST_FRAME")) {
         form.installEventFilter(&quitAfterFirstFrame);
     }
     form.move(692, 35);
     form.showMaximized();
+    for (const QString &argument : QCoreApplication::arguments().mid(1)) {
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            trelicas::editor::openEditorOnFile(settings, argument, &form);
+        }
+    }
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "checknotice.h"
 #include "drawingsurface.h"
+#include "editor/editorlaunch.h"
 #include "errorbox.h"
 #include "picturebox.h"
 #include "platform/reporttarget.h"
@@ -112,6 +113,7 @@ TForm1::TForm1(NumberSettings settings, QWidget *parent)
                                             QStringLiteral("Documento PDF (*.pdf)"));
     };
     placeCheckNotice();
+    addEditorActions();
 
     connect(m_ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(m_ui->Button1); });
     connect(m_ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(m_ui->Button2); });
@@ -145,6 +147,37 @@ void TForm1::setReportTarget(ReportTarget target)
 void TForm1::setAskSavePath(AskSavePath ask)
 {
     m_askSavePath = std::move(ask);
+}
+
+void TForm1::setAskOpenPath(AskOpenPath ask)
+{
+    m_askOpenPath = std::move(ask);
+}
+
+void TForm1::addEditorActions()
+{
+    m_newTruss = new QAction(tr("New truss…"), this);
+    m_openTruss = new QAction(tr("Open truss…"), this);
+    m_editAsOwnTruss = new QAction(tr("Edit as own truss"), this);
+    // Like the build sheet, the shown model waits for a complete calculation.
+    m_editAsOwnTruss->setEnabled(false);
+    m_ui->Tela->addActions({m_newTruss, m_openTruss, m_editAsOwnTruss});
+    m_askOpenPath = [this] {
+        return QFileDialog::getOpenFileName(this, tr("Open truss"), QDir::homePath(),
+                                            tr("Truss files (*.trelica.json *.json);;All files (*)"));
+    };
+    connect(m_newTruss, &QAction::triggered, this, [this] { editor::openEmptyEditor(m_settings); });
+    connect(m_openTruss, &QAction::triggered, this, [this] {
+        if (const QString path = m_askOpenPath(); !path.isEmpty()) {
+            editor::openEditorOnFile(m_settings, path, this);
+        }
+    });
+    connect(m_editAsOwnTruss, &QAction::triggered, this, [this] {
+        if (m_lastCalculation && m_lastCalculation->models.size() == 1) {
+            editor::openEditorOnModel(m_settings, m_lastCalculation->models.front().modelNumber,
+                                      QString::fromStdString(m_lastCalculation->report[0]));
+        }
+    });
 }
 
 ReportTexts TForm1::reportFieldTexts() const
@@ -301,6 +334,7 @@ void TForm1::calculateAndShow()
     const Calculation &calculation = result.value();
     m_lastCalculation = calculation;
     m_saveBuildSheet->setEnabled(calculation.models.size() == 1);
+    m_editAsOwnTruss->setEnabled(calculation.models.size() == 1);
     m_ui->Tela->setDiagram(diagramOf(calculation));
     m_ui->Label13->setText(QString::fromStdString(calculation.strandTotalText));
     m_ui->Label13->adjustSize();

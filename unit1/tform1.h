@@ -69,6 +69,14 @@ public:
     QAction *saveBuildSheetAction() const { return m_saveBuildSheet; }
     // The check notice, a label of its own beside the design's controls.
     QLabel *checkNoticeLabel() const { return m_checkNotice; }
+    // Beside it, the truss editor: a new truss, a truss file, or the shown model as the
+    // team's own truss.
+    QAction *newTrussAction() const { return m_newTruss; }
+    QAction *openTrussAction() const { return m_openTruss; }
+    QAction *editAsOwnTrussAction() const { return m_editAsOwnTruss; }
+    // Asks which truss file to open; empty when the user cancels. A seam for tests.
+    using AskOpenPath = std::function<QString()>;
+    void setAskOpenPath(AskOpenPath ask);
 
     // The report value fields, in the order RLLabel4, RLLabel9, RLLabel10, RLLabel11, RLLabel12.
     ReportTexts reportFieldTexts() const;
@@ -101,6 +109,7 @@ private:
     void exportAndOpenReport();
     void saveAndOpenBuildSheet();
     void warnSheetNotSaved(const QString &path, const QString &reason);
+    void addEditorActions();
     void buildReportPage();
     void stackWindowedControls();
     void keepCaptionsClearOfTheirControls();
@@ -119,6 +128,10 @@ private:
     AskSavePath m_askSavePath;
     QAction *m_saveBuildSheet = nullptr;
     QLabel *m_checkNotice = nullptr;
+    QAction *m_newTruss = nullptr;
+    QAction *m_openTruss = nullptr;
+    QAction *m_editAsOwnTruss = nullptr;
+    AskOpenPath m_askOpenPath;
     std::optional<Calculation> m_lastCalculation; // the last complete one, for the build sheet
     const report::PdfFilter RLPDFFilter1;
 };

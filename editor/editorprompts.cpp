@@ -1,0 +1,81 @@
+#include "editorprompts.h"
+
+#include "platform/reporttarget.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace trelicas::editor {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("trelicas::editor::EditorPrompts", text);
+}
+
+} // namespace
+
+EditorPrompts dialogPrompts(QWidget *window)
+{
+    EditorPrompts prompts;
+    prompts.askOpenPath = [window](const QString &directory) {
+        return QFileDialog::getOpenFileName(window, translated("Open truss"), directory,
+                                            translated("Truss files (*.trelica.json *.json);;All files (*)"));
+    };
+    prompts.askSavePath = [window](const QString &suggested, const QString &filter) {
+        return QFileDialog::getSaveFileName(window, translated("Save as"), suggested, filter);
+    };
+    prompts.askUnsaved = [window](const QString &name) {
+        const auto answer = QMessageBox::question(
+            window, translated("Unsaved changes"),
+            translated("The truss \"%1\" has changes that are not saved. Save them?").arg(name),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        return answer == QMessageBox::Save ? UnsavedAnswer::save
+                                           : (answer == QMessageBox::Discard ? UnsavedAnswer::discard
+                                                                             : UnsavedAnswer::cancel);
+    };
+    prompts.askSaveIncomplete = [window](const QString &reason) {
+        return QMessageBox::question(window, translated("Save an incomplete truss"),
+                                     translated("%1\n\nThe file can be saved, but it opens again and trelicas-calc "
+                                                "reads it only once the truss is complete. Save it anyway?")
+                                         .arg(reason)) == QMessageBox::Yes;
+    };
+    prompts.showRefusal = [window](const QString &message) {
+        QMessageBox::warning(window, translated("Truss editor"), message);
+    };
+    prompts.askCoordinates = [window](const QString &name, const QString &x,
+                                      const QString &y) -> std::optional<std::pair<QString, QString>> {
+        QDialog dialog(window);
+        dialog.setWindowTitle(translated("Node %1").arg(name));
+        auto *form = new QFormLayout(&dialog);
+        auto *xEdit = new QLineEdit(x, &dialog);
+        auto *yEdit = new QLineEdit(y, &dialog);
+        form->addRow(translated("x (cm):"), xEdit);
+        form->addRow(translated("y (cm):"), yEdit);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        form->addRow(buttons);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        if (dialog.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+        return std::make_pair(xEdit->text(), yEdit->text());
+    };
+    prompts.askName = [window](const QString &current) -> std::optional<QString> {
+        bool ok = false;
+        const QString name = QInputDialog::getText(window, translated("Rename node"), translated("New name:"),
+                                                   QLineEdit::Normal, current, &ok);
+        return ok ? std::optional<QString>(name) : std::nullopt;
+    };
+    prompts.open = openWithDefaultApplication;
+    return prompts;
+}
+
+} // namespace trelicas::editor

@@ -1,0 +1,597 @@
+#include "editorwindow.h"
+
+#include "membertablemodel.h"
+#include "recentfiles.h"
+#include "report/atomicfile.h"
+#include "report/buildsheetexport.h"
+#include "trusscanvas.h"
+#include "trussdocument.h"
+#include "truss/numberformat.h"
+#include "truss/numberreading.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableView>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace trelicas::editor {
+
+namespace {
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// The suffix a truss file gets when it is saved under a name without one.
+const QString trussSuffix = QStringLiteral(".trelica.json");
+
+QString baseNameOf(const QString &path)
+{
+    QString name = QFileInfo(path).fileName();
+    for (const QString &suffix : {trussSuffix, QStringLiteral(".json")}) {
+        if (name.endsWith(suffix, Qt::CaseInsensitive) && name.size() > suffix.size()) {
+            return name.left(name.size() - suffix.size());
+        }
+    }
+    return name;
+}
+
+} // namespace
+
+EditorWindow::EditorWindow(NumberSettings settings, QWidget *parent)
+    : QMainWindow(parent), m_settings(std::move(settings)), m_prompts(dialogPrompts(this)),
+      m_document(new TrussDocument(emptyDraft(), this)), m_canvas(new TrussCanvas(m_document, m_settings)),
+      m_model(new MemberTableModel(m_settings, this))
+{
+    auto *splitter = new QSplitter(this);
+    splitter->addWidget(m_canvas);
+    auto *panel = new QWidget;
+    buildPanel(panel);
+    splitter->addWidget(panel);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    setCentralWidget(splitter);
+
+    m_position = new QLabel(this);
+    statusBar()->addPermanentWidget(m_position);
+    connect(m_canvas, &TrussCanvas::cursorMoved, this, [this](double x, double y) {
+        m_position->setText(tr("x %1 cm, y %2 cm")
+                                .arg(fromUtf8(formatFixed2(x, m_settings.decimalSeparator)),
+                                     fromUtf8(formatFixed2(y, m_settings.decimalSeparator))));
+    });
+    buildMenus();
+
+    connect(m_document, &TrussDocument::changed, this, [this] {
+        showStrand();
+        reanalyse();
+    });
+    connect(m_document->undoStack(), &QUndoStack::cleanChanged, this, &EditorWindow::updateTitle);
+    connect(m_canvas, &TrussCanvas::selectionChanged, this, &EditorWindow::syncTableSelection);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &EditorWindow::syncCanvasSelection);
+    connect(m_canvas, &TrussCanvas::editCoordinatesRequested, this, &EditorWindow::editCoordinates);
+    connect(m_canvas, &TrussCanvas::renameRequested, this, &EditorWindow::renameNode);
+
+    resize(1100, 680);
+    showStrand();
+    reanalyse();
+    updateTitle();
+    statusBar()->showMessage(
+        tr("Click to add a node; drag from a node to another to add a member; Ctrl+drag a node to move it."));
+}
+
+EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::setSettings(std::shared_ptr<QSettings> settings)
+{
+    m_store = std::move(settings);
+    updateRecentMenu();
+}
+
+QSettings &EditorWindow::settingsStore()
+{
+    if (!m_store) {
+        m_store = std::make_shared<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                              QStringLiteral("trelicas"), QStringLiteral("trelicas"));
+    }
+    return *m_store;
+}
+
+void EditorWindow::buildPanel(QWidget *panel)
+{
+    auto *layout = new QVBoxLayout(panel);
+    auto *form = new QFormLayout;
+    const auto field = [&](const QString &label, const QString &text, const char *name) {
+        auto *edit = new QLineEdit(text, panel);
+        edit->setObjectName(QString::fromLatin1(name));
+        form->addRow(label, edit);
+        return edit;
+    };
+    m_force = field(tr("Load F (kg):"), QStringLiteral("10"), "force");
+    m_bar = field(tr("Steel-bar weight (g):"), QStringLiteral("100"), "bar");
+    m_pvc = field(tr("PVC weight (g):"), QStringLiteral("50"), "pvc");
+    m_capacity = field(tr("Strand capacity (kg):"), {}, "capacity");
+    m_modulus = field(tr("Modulus E' (kg/cm²):"), {}, "modulus");
+    m_radius = field(tr("Strand radius (cm):"), {}, "radius");
+    layout->addLayout(form);
+    for (QLineEdit *edit : {m_force, m_bar, m_pvc}) {
+        connect(edit, &QLineEdit::textChanged, this, &EditorWindow::reanalyse);
+    }
+    connect(m_capacity, &QLineEdit::editingFinished, this,
+            [this] { applyStrandField(m_capacity, &DraftStrand::capacity); });
+    connect(m_modulus, &QLineEdit::editingFinished, this,
+            [this] { applyStrandField(m_modulus, &DraftStrand::modulus); });
+    connect(m_radius, &QLineEdit::editingFinished, this, [this] { applyStrandField(m_radius, &DraftStrand::radius); });
+
+    m_totals = new QLabel(panel);
+    m_totals->setObjectName(QStringLiteral("totals"));
+    m_failure = new QLabel(panel);
+    m_failure->setObjectName(QStringLiteral("failure"));
+    m_refusal = new QLabel(panel);
+    m_refusal->setObjectName(QStringLiteral("refusal"));
+    m_refusal->setWordWrap(true);
+    m_refusal->setStyleSheet(QStringLiteral("color: #b00000"));
+    for (QLabel *label : {m_totals, m_failure, m_refusal}) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(label);
+    }
+
+    m_table = new QTableView(panel);
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
+    m_table->setMinimumWidth(320);
+    layout->addWidget(m_table, 1);
+}
+
+void EditorWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    const auto add = [this](QMenu *menu, const QString &text, auto slot, const QList<QKeySequence> &keys = {}) {
+        QAction *action = menu->addAction(text);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    add(file, tr("&New"), [this] { newTruss(); }, QKeySequence::keyBindings(QKeySequence::New));
+    add(file, tr("&Open…"), [this] { chooseAndOpen(); }, QKeySequence::keyBindings(QKeySequence::Open));
+    m_recentMenu = file->addMenu(tr("Open &recent"));
+    add(file, tr("&Save"), [this] { save(); }, QKeySequence::keyBindings(QKeySequence::Save));
+    add(file, tr("Save &as…"), [this] { saveAs(); }, QKeySequence::keyBindings(QKeySequence::SaveAs));
+    file->addSeparator();
+    m_sheetAction = add(file, tr("Save build &sheet…"), [this] { saveBuildSheet(); });
+    m_plotAction = add(file, tr("Load &plot…"), [this] { saveLoadPlot(); });
+    file->addSeparator();
+    add(file, tr("&Close"), [this] { close(); }, QKeySequence::keyBindings(QKeySequence::Close));
+
+    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
+    QAction *undo = m_document->undoStack()->createUndoAction(this, tr("&Undo"));
+    undo->setShortcuts(QKeySequence::keyBindings(QKeySequence::Undo));
+    QAction *redo = m_document->undoStack()->createRedoAction(this, tr("&Redo"));
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    const QKeySequence shiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    if (!redoKeys.contains(shiftZ)) {
+        redoKeys.append(shiftZ);
+    }
+    redo->setShortcuts(redoKeys);
+    edit->addAction(undo);
+    edit->addAction(redo);
+    edit->addSeparator();
+    add(edit, tr("&Delete"), [this] { m_canvas->deleteSelection(); }, QKeySequence::keyBindings(QKeySequence::Delete));
+    QAction *move = edit->addAction(tr("&Move nodes by dragging"));
+    move->setCheckable(true);
+    move->setShortcut(QKeySequence(Qt::Key_M));
+    connect(move, &QAction::toggled, this, [this](bool on) { m_canvas->setMovingNodes(on); });
+
+    QMenu *view = menuBar()->addMenu(tr("&View"));
+    add(view, tr("&Fit to window"), [this] { m_canvas->fitToWindow(); }, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    add(
+        view, tr("Zoom &in"), [this] { m_canvas->zoomBy(1.25, m_canvas->rect().center()); },
+        QKeySequence::keyBindings(QKeySequence::ZoomIn));
+    add(
+        view, tr("Zoom &out"), [this] { m_canvas->zoomBy(0.8, m_canvas->rect().center()); },
+        QKeySequence::keyBindings(QKeySequence::ZoomOut));
+    updateRecentMenu();
+}
+
+void EditorWindow::updateRecentMenu()
+{
+    if (!m_recentMenu) {
+        return;
+    }
+    m_recentMenu->clear();
+    const QStringList files = m_store || QFileInfo::exists(settingsStore().fileName())
+                                  ? recentFiles(settingsStore())
+                                  : QStringList();
+    for (const QString &path : files) {
+        QAction *action = m_recentMenu->addAction(QDir::toNativeSeparators(path));
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (maySetAside()) {
+                openFile(path);
+            }
+        });
+    }
+    m_recentMenu->setEnabled(!files.isEmpty());
+}
+
+void EditorWindow::reanalyse()
+{
+    const TrussDraft &draft = m_document->draft();
+    const Checked<double> load = readForce(m_force->text().toStdString(), m_settings);
+    m_load.reset();
+    if (load.accepted()) {
+        m_load = load.value();
+        m_analysis = analyseDraft(draft, load.value());
+    } else {
+        m_analysis = DraftAnalysis{std::nullopt, tr("Load F: %1").arg(fromUtf8(load.message()))};
+    }
+    m_canvas->setSizing(m_analysis.sizing);
+    m_model->show(draft, m_analysis.sizing);
+    syncTableSelection();
+    m_refusal->setText(m_analysis.refusal);
+    m_refusal->setVisible(!m_analysis.refusal.isEmpty());
+    m_sheetAction->setEnabled(m_analysis.sizing.has_value());
+    m_plotAction->setEnabled(m_analysis.sizing.has_value() && m_load && *m_load > 0);
+    if (!m_analysis.sizing) {
+        m_totals->setText(tr("Strands: –"));
+        m_failure->setText(tr("Failure load: –"));
+        return;
+    }
+    const DraftSizing &sizing = *m_analysis.sizing;
+    const Checked<std::int32_t> bar = readWeight(m_bar->text().toStdString());
+    const Checked<std::int32_t> pvc = readWeight(m_pvc->text().toStdString());
+    if (bar.accepted() && pvc.accepted()) {
+        const long long weight = sizing.strandTotal + bar.value() + pvc.value();
+        m_totals->setText(tr("Strands: %1, total weight: %2 g").arg(sizing.strandTotal).arg(weight));
+    } else {
+        m_totals->setText(tr("Strands: %1 (weight: %2)")
+                              .arg(sizing.strandTotal)
+                              .arg(fromUtf8(!bar.accepted() ? bar.message() : pvc.message())));
+    }
+    if (sizing.failureLoad) {
+        m_failure->setText(tr("Failure load: %1 kg (%2)")
+                               .arg(fromUtf8(formatFixed2(*sizing.failureLoad, m_settings.decimalSeparator)),
+                                    fromUtf8(memberName(draft, sizing.failingMember))));
+    } else {
+        m_failure->setText(tr("Failure load: no member carries a force"));
+    }
+}
+
+QString EditorWindow::totalsText() const
+{
+    return m_totals->text();
+}
+
+QString EditorWindow::failureText() const
+{
+    return m_failure->text();
+}
+
+QString EditorWindow::refusalText() const
+{
+    return m_analysis.refusal;
+}
+
+void EditorWindow::showStrand()
+{
+    const DraftStrand &strand = m_document->draft().strand;
+    const auto show = [this](QLineEdit *edit, double value) {
+        const QString text = fromUtf8(formatGeneral(value, m_settings.decimalSeparator));
+        const Checked<double> shown = readForce(edit->text().toStdString(), m_settings);
+        if (!shown.accepted() || shown.value() != value) {
+            edit->setText(text);
+        }
+    };
+    show(m_capacity, strand.capacity);
+    show(m_modulus, strand.modulus);
+    show(m_radius, strand.radius);
+}
+
+void EditorWindow::applyStrandField(QLineEdit *edit, double DraftStrand::*field)
+{
+    const Checked<double> value = readForce(edit->text().toStdString(), m_settings);
+    if (!value.accepted() || !(value.value() > 0)) {
+        statusBar()->showMessage(
+            value.accepted() ? tr("A strand property must be above zero.") : fromUtf8(value.message()));
+        showStrand();
+        return;
+    }
+    TrussDraft next = m_document->draft();
+    next.strand.*field = value.value();
+    m_document->apply(tr("Change strand"), std::move(next));
+}
+
+void EditorWindow::editCoordinates(int node)
+{
+    const DraftNode &at = m_document->draft().nodes.at(static_cast<std::size_t>(node));
+    const auto answer = m_prompts.askCoordinates(fromUtf8(at.name),
+                                                 fromUtf8(formatGeneral(at.x, m_settings.decimalSeparator)),
+                                                 fromUtf8(formatGeneral(at.y, m_settings.decimalSeparator)));
+    if (!answer) {
+        return;
+    }
+    const Checked<double> x = readForce(answer->first.toStdString(), m_settings);
+    const Checked<double> y = readForce(answer->second.toStdString(), m_settings);
+    if (!x.accepted() || !y.accepted()) {
+        statusBar()->showMessage(fromUtf8(!x.accepted() ? x.message() : y.message()));
+        return;
+    }
+    TrussDraft next = m_document->draft();
+    next.nodes[static_cast<std::size_t>(node)].x = x.value();
+    next.nodes[static_cast<std::size_t>(node)].y = y.value();
+    m_document->apply(tr("Move node %1").arg(fromUtf8(at.name)), std::move(next));
+}
+
+void EditorWindow::renameNode(int node)
+{
+    const QString current = fromUtf8(m_document->draft().nodes.at(static_cast<std::size_t>(node)).name);
+    const std::optional<QString> answer = m_prompts.askName(current);
+    if (!answer || *answer == current) {
+        return;
+    }
+    const std::string name = answer->trimmed().toStdString();
+    TrussDraft next = m_document->draft();
+    for (const DraftNode &other : next.nodes) {
+        if (other.name == name) {
+            statusBar()->showMessage(tr("There is a node named %1 already.").arg(fromUtf8(name)));
+            return;
+        }
+    }
+    if (name.empty()) {
+        statusBar()->showMessage(tr("A node needs a name."));
+        return;
+    }
+    next.nodes[static_cast<std::size_t>(node)].name = name;
+    m_document->apply(tr("Rename node %1").arg(current), std::move(next));
+}
+
+void EditorWindow::syncTableSelection()
+{
+    if (m_syncingSelection) {
+        return;
+    }
+    m_syncingSelection = true;
+    QItemSelection rows;
+    for (const int member : m_canvas->selectedMembers()) {
+        rows.select(m_model->index(member, 0), m_model->index(member, m_model->columnCount() - 1));
+    }
+    m_table->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    if (!m_canvas->selectedMembers().empty()) {
+        m_table->scrollTo(m_model->index(*m_canvas->selectedMembers().begin(), 0));
+    }
+    m_syncingSelection = false;
+}
+
+void EditorWindow::syncCanvasSelection()
+{
+    if (m_syncingSelection) {
+        return;
+    }
+    m_syncingSelection = true;
+    std::set<int> members;
+    for (const QModelIndex &row : m_table->selectionModel()->selectedRows()) {
+        members.insert(row.row());
+    }
+    m_canvas->selectMembers(members);
+    m_syncingSelection = false;
+}
+
+QString EditorWindow::displayName() const
+{
+    return m_path.isEmpty() ? tr("Untitled truss") : QFileInfo(m_path).fileName();
+}
+
+void EditorWindow::updateTitle()
+{
+    setWindowTitle(tr("%1[*] — Truss editor").arg(displayName()));
+    setWindowModified(!m_document->undoStack()->isClean());
+}
+
+bool EditorWindow::maySetAside()
+{
+    if (m_document->undoStack()->isClean()) {
+        return true;
+    }
+    switch (m_prompts.askUnsaved(displayName())) {
+    case UnsavedAnswer::save:
+        return save();
+    case UnsavedAnswer::discard:
+        return true;
+    case UnsavedAnswer::cancel:
+        break;
+    }
+    return false;
+}
+
+void EditorWindow::closeEvent(QCloseEvent *event)
+{
+    if (maySetAside()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void EditorWindow::newTruss()
+{
+    if (!maySetAside()) {
+        return;
+    }
+    m_path.clear();
+    m_document->reset(emptyDraft());
+    m_canvas->fitToWindow();
+    updateTitle();
+}
+
+void EditorWindow::startFrom(const TrussDraft &draft, const QString &forceText)
+{
+    m_path.clear();
+    m_document->reset(emptyDraft());
+    m_force->setText(forceText);
+    m_document->apply(tr("Take over %1").arg(fromUtf8(draft.name)), draft);
+    m_canvas->fitToWindow();
+    updateTitle();
+}
+
+void EditorWindow::chooseAndOpen()
+{
+    if (!maySetAside()) {
+        return;
+    }
+    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
+    const QString path = m_prompts.askOpenPath(directory);
+    if (!path.isEmpty()) {
+        openFile(path);
+    }
+}
+
+bool EditorWindow::openFile(const QString &path)
+{
+    QFile file(path);
+    const std::string name = QDir::toNativeSeparators(path).toStdString();
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_prompts.showRefusal(tr("%1: cannot be read (%2)").arg(fromUtf8(name), file.errorString()));
+        return false;
+    }
+    // One byte past the limit is enough to know the file is too large.
+    const QByteArray bytes = file.read(static_cast<qint64>(maximumFileBytes) + 1);
+    const Checked<TrussDraft> draft = readDraft(std::string_view(bytes.constData(), bytes.size()), name);
+    if (!draft.accepted()) {
+        m_prompts.showRefusal(fromUtf8(draft.message()));
+        return false;
+    }
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_document->reset(draft.value());
+    m_canvas->fitToWindow();
+    rememberRecentFile(settingsStore(), m_path);
+    updateRecentMenu();
+    updateTitle();
+    return true;
+}
+
+bool EditorWindow::save()
+{
+    return m_path.isEmpty() ? saveAs() : writeTo(m_path);
+}
+
+bool EditorWindow::saveAs()
+{
+    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
+    const QString base = m_path.isEmpty() ? (m_document->draft().name.empty() ? tr("truss")
+                                                                               : fromUtf8(m_document->draft().name))
+                                          : baseNameOf(m_path);
+    QString path = m_prompts.askSavePath(QDir(directory).filePath(base + trussSuffix),
+                                         tr("Truss files (*.trelica.json *.json)"));
+    if (path.isEmpty()) {
+        return false;
+    }
+    if (!path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)) {
+        path += trussSuffix;
+    }
+    return writeTo(path);
+}
+
+bool EditorWindow::writeTo(const QString &path)
+{
+    if (!m_analysis.sizing && !m_analysis.refusal.isEmpty() && !m_prompts.askSaveIncomplete(m_analysis.refusal)) {
+        return false;
+    }
+    const std::string text = draftFileText(m_document->draft());
+    QSaveFile file(path);
+    if (const auto failure = report::writeAtomically(file, [&] { return QByteArray::fromStdString(text); })) {
+        m_prompts.showRefusal(*failure);
+        return false;
+    }
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_document->undoStack()->setClean();
+    rememberRecentFile(settingsStore(), m_path);
+    updateRecentMenu();
+    updateTitle();
+    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(m_path)), 5000);
+    return true;
+}
+
+void EditorWindow::openWritten(const QString &path, const QString &what)
+{
+    if (const std::optional<QString> reason = m_prompts.open(path)) {
+        statusBar()->showMessage(tr("%1 saved in %2; it could not be opened: %3")
+                                     .arg(what, QDir::toNativeSeparators(path), *reason));
+    } else {
+        statusBar()->showMessage(tr("%1 saved in %2").arg(what, QDir::toNativeSeparators(path)), 5000);
+    }
+}
+
+void EditorWindow::saveBuildSheet()
+{
+    if (!m_analysis.sizing || !m_load) {
+        statusBar()->showMessage(m_analysis.refusal);
+        return;
+    }
+    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
+    const QString base = m_path.isEmpty() ? tr("truss") : baseNameOf(m_path);
+    const QString path = m_prompts.askSavePath(QDir(directory).filePath(tr("sheet-%1.pdf").arg(base)),
+                                               tr("PDF document (*.pdf)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    const BuildSheet sheet = draftSheet(m_document->draft(), *m_analysis.sizing, *m_load, m_settings);
+    if (const auto failure = report::exportBuildSheet(path, sheet)) {
+        m_prompts.showRefusal(*failure);
+        return;
+    }
+    openWritten(path, tr("Build sheet"));
+}
+
+void EditorWindow::saveLoadPlot()
+{
+    if (!m_analysis.sizing || !m_load || !(*m_load > 0)) {
+        statusBar()->showMessage(m_analysis.refusal.isEmpty() ? tr("The plot needs a load above zero.")
+                                                              : m_analysis.refusal);
+        return;
+    }
+    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
+    const QString base = m_path.isEmpty() ? tr("truss") : baseNameOf(m_path);
+    const QString path = m_prompts.askSavePath(QDir(directory).filePath(tr("load-%1.png").arg(base)),
+                                               tr("PNG picture (*.png);;PDF document (*.pdf)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    // From 0 to twice F in 100 steps, each bound typed and read back as --sweep reads it.
+    const auto typed = [this](double value) {
+        return readForce(formatGeneral(value, m_settings.decimalSeparator), m_settings).value();
+    };
+    const double to = typed(2 * *m_load);
+    const double step = typed(to / 100);
+    const Checked<std::int32_t> bar = readWeight(m_bar->text().toStdString());
+    const Checked<std::int32_t> pvc = readWeight(m_pvc->text().toStdString());
+    const long long fixed = (bar.accepted() ? bar.value() : 0) + (pvc.accepted() ? pvc.value() : 0);
+    const auto points = draftSweep(m_document->draft(), 0, to, step, fixed, m_settings);
+    if (!points.accepted()) {
+        statusBar()->showMessage(fromUtf8(points.message()));
+        return;
+    }
+    if (const auto failure = report::exportSweepPlot(path, points.value())) {
+        m_prompts.showRefusal(*failure);
+        return;
+    }
+    openWritten(path, tr("Load plot"));
+}
+
+} // namespace trelicas::editor

@@ -1,0 +1,118 @@
+#pragma once
+
+// The truss editor window. Data flows one way through it:
+//   every edit on the canvas, the member table or the strand fields becomes one step on
+//   the document's undo stack; after every change of the document or of the load, the
+//   window reads the load with the main window's reader, hands the draft to the analysis
+//   (trussadapter) and shows what comes back: the drawing with its forces and strands,
+//   the member table, the totals and the failure load, or the refusal in words.
+//   Files are read by the command line's own reader and written atomically.
+
+#include "editorprompts.h"
+#include "trussadapter.h"
+#include "truss/numbersettings.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSettings;
+class QTableView;
+
+namespace trelicas::editor {
+
+class MemberTableModel;
+class TrussCanvas;
+class TrussDocument;
+
+class EditorWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit EditorWindow(NumberSettings settings, QWidget *parent = nullptr);
+    ~EditorWindow() override;
+    EditorWindow(const EditorWindow &) = delete;
+    EditorWindow &operator=(const EditorWindow &) = delete;
+
+    // Replaces the dialogs; for tests.
+    EditorPrompts &prompts() { return m_prompts; }
+    // Where the recent files are kept; the user's settings unless a test gives others.
+    void setSettings(std::shared_ptr<QSettings> settings);
+
+    // Opens a truss file here; a refused file changes nothing and its message is shown.
+    bool openFile(const QString &path);
+    // A new truss from `draft` with the load `forceText`, one undoable step from empty and
+    // not saved yet: a model taken over as the team's own.
+    void startFrom(const TrussDraft &draft, const QString &forceText);
+
+    bool save();
+    bool saveAs();
+
+    TrussDocument *document() const { return m_document; }
+    TrussCanvas *canvas() const { return m_canvas; }
+    QTableView *memberTable() const { return m_table; }
+    QLineEdit *forceEdit() const { return m_force; }
+    const DraftAnalysis &analysis() const { return m_analysis; }
+    QString filePath() const { return m_path; }
+    // What the panel shows: the totals, the failure load, and why there is no sizing.
+    QString totalsText() const;
+    QString failureText() const;
+    QString refusalText() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildPanel(QWidget *panel);
+    void buildMenus();
+    void reanalyse();
+    void showStrand();
+    void applyStrandField(QLineEdit *edit, double DraftStrand::*field);
+    bool maySetAside();
+    void newTruss();
+    void chooseAndOpen();
+    bool writeTo(const QString &path);
+    void saveBuildSheet();
+    void saveLoadPlot();
+    void openWritten(const QString &path, const QString &what);
+    void updateTitle();
+    void updateRecentMenu();
+    void editCoordinates(int node);
+    void renameNode(int node);
+    void syncTableSelection();
+    void syncCanvasSelection();
+    QString displayName() const;
+    QSettings &settingsStore();
+
+    NumberSettings m_settings;
+    EditorPrompts m_prompts;
+    std::shared_ptr<QSettings> m_store;
+    TrussDocument *m_document;
+    TrussCanvas *m_canvas;
+    MemberTableModel *m_model;
+    QTableView *m_table = nullptr;
+    QLineEdit *m_force = nullptr;
+    QLineEdit *m_bar = nullptr;
+    QLineEdit *m_pvc = nullptr;
+    QLineEdit *m_capacity = nullptr;
+    QLineEdit *m_modulus = nullptr;
+    QLineEdit *m_radius = nullptr;
+    QLabel *m_totals = nullptr;
+    QLabel *m_failure = nullptr;
+    QLabel *m_refusal = nullptr;
+    QLabel *m_position = nullptr;
+    QMenu *m_recentMenu = nullptr;
+    QAction *m_sheetAction = nullptr;
+    QAction *m_plotAction = nullptr;
+    QString m_path;
+    DraftAnalysis m_analysis;
+    std::optional<double> m_load; // kg, when the load field reads
+    bool m_syncingSelection = false;
+};
+
+} // namespace trelicas::editor

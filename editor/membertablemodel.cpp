@@ -1,0 +1,115 @@
+#include "membertablemodel.h"
+
+#include "truss/numberformat.h"
+
+#include <QBrush>
+#include <QFont>
+
+namespace trelicas::editor {
+
+namespace {
+
+enum Column { memberColumn, lengthColumn, forceColumn, strandsColumn, columnCount_ };
+
+} // namespace
+
+MemberTableModel::MemberTableModel(NumberSettings settings, QObject *parent)
+    : QAbstractTableModel(parent), m_settings(std::move(settings))
+{
+}
+
+void MemberTableModel::show(const TrussDraft &draft, const std::optional<DraftSizing> &sizing)
+{
+    std::vector<Row> rows;
+    rows.reserve(draft.members.size());
+    const bool sized = sizing && sizing->members.size() == draft.members.size();
+    for (std::size_t i = 0; i < draft.members.size(); ++i) {
+        Row row;
+        row.member = QString::fromStdString(memberName(draft, static_cast<int>(i)));
+        if (sized) {
+            const MemberSizing &m = sizing->members[i];
+            row.length = QString::fromStdString(formatFixed2(m.length, m_settings.decimalSeparator));
+            row.force = QString::fromStdString(formatFixed2(m.force + 0.0, m_settings.decimalSeparator));
+            row.strands = QString::number(m.strands);
+            row.forceValue = m.force;
+            row.governs = sizing->failingMember == static_cast<int>(i);
+        }
+        rows.push_back(std::move(row));
+    }
+    if (rows.size() == m_rows.size()) {
+        m_rows = std::move(rows);
+        if (!m_rows.empty()) {
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount_ - 1));
+        }
+        return;
+    }
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+int MemberTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int MemberTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : columnCount_;
+}
+
+QVariant MemberTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const Row &row = m_rows[static_cast<std::size_t>(index.row())];
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+        case memberColumn:
+            return row.member;
+        case lengthColumn:
+            return row.length;
+        case forceColumn:
+            return row.force;
+        case strandsColumn:
+            return row.strands;
+        default:
+            return {};
+        }
+    }
+    if (role == Qt::TextAlignmentRole && index.column() != memberColumn) {
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (role == Qt::ForegroundRole && index.column() == forceColumn && !row.force.isEmpty()) {
+        return QBrush(row.forceValue > 0 ? QColor(200, 0, 0) : (row.forceValue < 0 ? QColor(0, 70, 200) : Qt::gray));
+    }
+    if (role == Qt::BackgroundRole && row.governs) {
+        return QBrush(QColor(255, 236, 150));
+    }
+    return {};
+}
+
+QVariant MemberTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    if (orientation == Qt::Vertical) {
+        return section + 1;
+    }
+    switch (section) {
+    case memberColumn:
+        return tr("Member");
+    case lengthColumn:
+        return tr("Length (cm)");
+    case forceColumn:
+        return tr("Force (kg)");
+    case strandsColumn:
+        return tr("Strands");
+    default:
+        return {};
+    }
+}
+
+} // namespace trelicas::editor

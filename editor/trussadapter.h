@@ -1,0 +1,75 @@
+#pragma once
+
+// The editor's one way into the analysis and the truss file format: everything of the
+// core the editor needs goes through here, so a new analysis changes this file alone.
+
+#include "report/sweepplot.h"
+#include "trussdraft.h"
+#include "truss/buildsheet.h"
+#include "truss/checked.h"
+#include "truss/numbersettings.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trelicas::editor {
+
+// The published strand: 4.267 kg, E' 279056 kg/cm², radius 0.09 cm.
+DraftStrand publishedStrand();
+// No nodes yet, the published strand.
+TrussDraft emptyDraft();
+
+struct MemberSizing
+{
+    double length = 0;     // cm
+    double force = 0;      // kg, tension positive
+    long long strands = 0; // by the published rule with the draft's strand
+};
+
+struct DraftSizing
+{
+    std::vector<MemberSizing> members; // in the draft's member order
+    long long strandTotal = 0;
+    // The load the truss built with these strands fails at, and the member that fails
+    // first; none when no member carries a force.
+    std::optional<double> failureLoad;
+    int failingMember = -1;
+};
+
+// Either the sizing, or why the draft cannot be sized yet, in words for the window.
+struct DraftAnalysis
+{
+    std::optional<DraftSizing> sizing;
+    QString refusal;
+};
+
+// The draft under `force` kg downwards at its load node, sized exactly as
+// `trelicas-calc --truss` sizes its file.
+DraftAnalysis analyseDraft(const TrussDraft &draft, double force);
+
+// A truss file's text read by the command line's own reader; its refusal names
+// `fileName`, with line and column for bad JSON.
+Checked<TrussDraft> readDraft(std::string_view text, std::string_view fileName);
+inline constexpr std::size_t maximumFileBytes = 1024 * 1024;
+
+// The draft in the truss file format.
+std::string draftFileText(const TrussDraft &draft);
+
+// Model N of the catalogue as a team truss: the geometry --export-truss writes.
+std::optional<TrussDraft> modelDraft(int modelNumber);
+
+// The build sheet of a sized draft, as `trelicas-calc --truss --sheet` makes it.
+BuildSheet draftSheet(const TrussDraft &draft, const DraftSizing &sizing, double force,
+                      const NumberSettings &settings);
+
+// The loads FROM + i × STEP up to TO, each written and read back as the command line's
+// --sweep does, with their strand totals and total weights (strands plus `fixedWeights`
+// g): what `--truss FILE --sweep FROM:TO:STEP --plot` draws.
+Checked<std::vector<report::SweepPoint>> draftSweep(const TrussDraft &draft, double from, double to, double step,
+                                                     long long fixedWeights, const NumberSettings &settings);
+
+} // namespace trelicas::editor

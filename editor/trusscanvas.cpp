@@ -1,0 +1,642 @@
+#include "trusscanvas.h"
+
+#include "trussdocument.h"
+#include "truss/numberformat.h"
+#include "truss/trussmember.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace trelicas::editor {
+
+namespace {
+
+constexpr double nodeRadius = 4.5;     // px
+constexpr double nodeHitRadius = 9;    // px
+constexpr double memberHitDistance = 5; // px, beyond half the line's width
+constexpr double dragThreshold = 4;    // px before a press becomes a drag
+constexpr double smallestScale = 0.5;  // px per cm
+constexpr double largestScale = 400;
+
+const QColor tensionColour(220, 0, 0);
+const QColor compressionColour(0, 70, 200);
+const QColor unsizedColour(90, 90, 90);
+const QColor governingColour(255, 200, 0);
+const QColor selectionColour(0, 170, 220);
+
+double distanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double lengthSquared = QPointF::dotProduct(ab, ab);
+    const double t = lengthSquared == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / lengthSquared, 0.0, 1.0);
+    const QPointF nearest = a + t * ab;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+std::int32_t penWidthOf(long long strands)
+{
+    return penWidthClass(static_cast<std::int32_t>(std::min<long long>(strands, 1000)));
+}
+
+// A grid step of 1, 2 or 5 times a power of ten cm, no finer than the snap, at least
+// `pixels` apart on screen.
+double gridStep(double scale, double pixels)
+{
+    for (double decade = 0.1; decade < 1e6; decade *= 10) {
+        for (const double mantissa : {1.0, 2.0, 5.0}) {
+            const double step = mantissa * decade;
+            if (step >= 0.5 && step * scale >= pixels) {
+                return step;
+            }
+        }
+    }
+    return 1e6;
+}
+
+} // namespace
+
+TrussCanvas::TrussCanvas(TrussDocument *document, NumberSettings settings, QWidget *parent)
+    : QWidget(parent), m_document(document), m_settings(std::move(settings))
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    QPalette page = palette();
+    page.setColor(QPalette::Window, Qt::white);
+    setPalette(page);
+    setMinimumSize(320, 240);
+    connect(m_document, &TrussDocument::changed, this, [this] {
+        // Indices past the new draft's end would select nothing or something else.
+        std::erase_if(m_selectedNodes, [this](int i) { return i >= static_cast<int>(draft().nodes.size()); });
+        std::erase_if(m_selectedMembers, [this](int i) { return i >= static_cast<int>(draft().members.size()); });
+        update();
+    });
+}
+
+const TrussDraft &TrussCanvas::draft() const
+{
+    return m_document->draft();
+}
+
+void TrussCanvas::setSizing(std::optional<DraftSizing> sizing)
+{
+    m_sizing = std::move(sizing);
+    update();
+}
+
+void TrussCanvas::setView(double scale, QPointF origin)
+{
+    m_scale = std::clamp(scale, smallestScale, largestScale);
+    m_origin = origin;
+    m_viewChosen = true;
+    update();
+}
+
+QPointF TrussCanvas::toScreen(double x, double y) const
+{
+    return {m_origin.x() + x * m_scale, m_origin.y() - y * m_scale};
+}
+
+QPointF TrussCanvas::toCentimetres(QPointF screen) const
+{
+    return {(screen.x() - m_origin.x()) / m_scale, (m_origin.y() - screen.y()) / m_scale};
+}
+
+void TrussCanvas::fitToWindow()
+{
+    double left = 0, right = 60, bottom = -5, top = 30; // an empty page: room for a 55 cm bridge
+    if (!draft().nodes.empty()) {
+        left = bottom = std::numeric_limits<double>::max();
+        right = top = std::numeric_limits<double>::lowest();
+        for (const DraftNode &node : draft().nodes) {
+            left = std::min(left, node.x);
+            right = std::max(right, node.x);
+            bottom = std::min(bottom, node.y);
+            top = std::max(top, node.y);
+        }
+    }
+    const double margin = 60; // px, for supports, the load arrow and the texts
+    const double width = std::max(right - left, 1.0);
+    const double height = std::max(top - bottom, 1.0);
+    const double scale = std::min((this->width() - 2 * margin) / width, (this->height() - 2 * margin) / height);
+    m_scale = std::clamp(scale, smallestScale, largestScale);
+    const QPointF centre((left + right) / 2, (bottom + top) / 2);
+    m_origin = QPointF(this->width() / 2.0 - centre.x() * m_scale, this->height() / 2.0 + centre.y() * m_scale);
+    // A fitted view fits again when the window changes size, until someone zooms or pans.
+    m_viewChosen = false;
+    update();
+}
+
+void TrussCanvas::zoomBy(double factor, QPointF around)
+{
+    const QPointF fixed = toCentimetres(around);
+    m_scale = std::clamp(m_scale * factor, smallestScale, largestScale);
+    m_origin = around - QPointF(fixed.x() * m_scale, -fixed.y() * m_scale);
+    m_viewChosen = true;
+    update();
+}
+
+void TrussCanvas::selectMembers(const std::set<int> &members)
+{
+    if (members != m_selectedMembers || !m_selectedNodes.empty()) {
+        m_selectedMembers = members;
+        m_selectedNodes.clear();
+        update();
+    }
+}
+
+void TrussCanvas::select(std::set<int> nodes, std::set<int> members)
+{
+    if (nodes == m_selectedNodes && members == m_selectedMembers) {
+        return;
+    }
+    m_selectedNodes = std::move(nodes);
+    m_selectedMembers = std::move(members);
+    update();
+    emit selectionChanged();
+}
+
+void TrussCanvas::deleteSelection()
+{
+    if (m_selectedNodes.empty() && m_selectedMembers.empty()) {
+        return;
+    }
+    TrussDraft next = withoutParts(draft(), m_selectedNodes, m_selectedMembers);
+    const QString text = m_selectedNodes.empty() ? tr("Delete member") : tr("Delete node");
+    m_selectedNodes.clear();
+    m_selectedMembers.clear();
+    m_document->apply(text, std::move(next));
+    emit selectionChanged();
+}
+
+int TrussCanvas::nodeAt(QPointF screen) const
+{
+    int found = -1;
+    double nearest = nodeHitRadius;
+    for (std::size_t i = 0; i < draft().nodes.size(); ++i) {
+        const QPointF at = toScreen(draft().nodes[i].x, draft().nodes[i].y);
+        const double distance = std::hypot(at.x() - screen.x(), at.y() - screen.y());
+        if (distance <= nearest) {
+            nearest = distance;
+            found = static_cast<int>(i);
+        }
+    }
+    return found;
+}
+
+int TrussCanvas::memberAt(QPointF screen) const
+{
+    int found = -1;
+    double nearest = std::numeric_limits<double>::max();
+    for (std::size_t i = 0; i < draft().members.size(); ++i) {
+        const DraftMember &m = draft().members[i];
+        const DraftNode &a = draft().nodes[static_cast<std::size_t>(m.from)];
+        const DraftNode &b = draft().nodes[static_cast<std::size_t>(m.to)];
+        const double halfWidth =
+            m_sizing && i < m_sizing->members.size() ? penWidthOf(m_sizing->members[i].strands) / 2.0 : 1;
+        const double distance = distanceToSegment(screen, toScreen(a.x, a.y), toScreen(b.x, b.y));
+        if (distance <= halfWidth + memberHitDistance && distance < nearest) {
+            nearest = distance;
+            found = static_cast<int>(i);
+        }
+    }
+    return found;
+}
+
+QPointF TrussCanvas::placeFor(QPointF screen, Qt::KeyboardModifiers modifiers) const
+{
+    const QPointF at = toCentimetres(screen);
+    if (modifiers & Qt::ShiftModifier) {
+        return at;
+    }
+    return {std::round(at.x() / snapStep) * snapStep + 0.0, std::round(at.y() / snapStep) * snapStep + 0.0};
+}
+
+void TrussCanvas::addNodeAt(QPointF centimetres)
+{
+    for (std::size_t i = 0; i < draft().nodes.size(); ++i) {
+        if (draft().nodes[i].x == centimetres.x() && draft().nodes[i].y == centimetres.y()) {
+            select({static_cast<int>(i)}, {});
+            return;
+        }
+    }
+    TrussDraft next = draft();
+    const std::string name = freeNodeName(next);
+    next.nodes.push_back({name, centimetres.x(), centimetres.y()});
+    m_document->apply(tr("Add node %1").arg(QString::fromStdString(name)), std::move(next));
+    select({static_cast<int>(draft().nodes.size()) - 1}, {});
+}
+
+void TrussCanvas::finishMember(QPointF screen, Qt::KeyboardModifiers modifiers)
+{
+    const int from = m_fromNode;
+    int to = nodeAt(screen);
+    if (to == from) {
+        select({from}, {});
+        return;
+    }
+    TrussDraft next = draft();
+    if (to < 0) {
+        // Drawn to an empty place: the member's new end node comes with it, in one step.
+        const QPointF at = placeFor(screen, modifiers);
+        const DraftNode &start = next.nodes[static_cast<std::size_t>(from)];
+        if (start.x == at.x() && start.y == at.y()) {
+            return;
+        }
+        next.nodes.push_back({freeNodeName(next), at.x(), at.y()});
+        to = static_cast<int>(next.nodes.size()) - 1;
+    } else if (memberBetween(next, from, to) >= 0) {
+        select({}, {memberBetween(next, from, to)});
+        return;
+    }
+    next.members.push_back({from, to});
+    const int member = static_cast<int>(next.members.size()) - 1;
+    const QString name = QString::fromStdString(memberName(next, member));
+    m_document->apply(tr("Add member %1").arg(name), std::move(next));
+    select({}, {member});
+}
+
+void TrussCanvas::moveNodeTo(QPointF screen, Qt::KeyboardModifiers modifiers)
+{
+    const QPointF at = placeFor(screen, modifiers);
+    TrussDraft next = draft();
+    DraftNode &node = next.nodes[static_cast<std::size_t>(m_fromNode)];
+    node.x = at.x();
+    node.y = at.y();
+    m_document->apply(tr("Move node %1").arg(QString::fromStdString(node.name)), std::move(next), m_drag);
+}
+
+void TrussCanvas::mousePressEvent(QMouseEvent *event)
+{
+    m_pressAt = event->position();
+    m_pointer = event->position();
+    if (event->button() == Qt::MiddleButton) {
+        m_gesture = Gesture::panning;
+        m_panOrigin = m_origin;
+        return;
+    }
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const int node = nodeAt(event->position());
+    if (node < 0) {
+        m_gesture = Gesture::pressedEmpty;
+        m_panOrigin = m_origin;
+        return;
+    }
+    m_fromNode = node;
+    if (m_movingNodes || (event->modifiers() & Qt::ControlModifier)) {
+        m_gesture = Gesture::movingNode;
+        m_drag = m_document->newDrag();
+        select({node}, {});
+    } else {
+        m_gesture = Gesture::drawingMember;
+    }
+}
+
+void TrussCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    m_pointer = event->position();
+    const QPointF at = placeFor(event->position(), event->modifiers());
+    emit cursorMoved(at.x(), at.y());
+    const QPointF moved = event->position() - m_pressAt;
+    switch (m_gesture) {
+    case Gesture::pressedEmpty:
+        if (std::hypot(moved.x(), moved.y()) < dragThreshold) {
+            break;
+        }
+        m_gesture = Gesture::panning;
+        [[fallthrough]];
+    case Gesture::panning:
+        m_origin = m_panOrigin + moved;
+        m_viewChosen = true;
+        update();
+        break;
+    case Gesture::movingNode:
+        moveNodeTo(event->position(), event->modifiers());
+        break;
+    case Gesture::drawingMember:
+        update();
+        break;
+    case Gesture::none:
+        break;
+    }
+}
+
+void TrussCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    const Gesture gesture = m_gesture;
+    m_gesture = Gesture::none;
+    if (gesture == Gesture::pressedEmpty) {
+        const int member = memberAt(event->position());
+        if (member >= 0) {
+            select({}, {member});
+        } else {
+            addNodeAt(placeFor(event->position(), event->modifiers()));
+        }
+    } else if (gesture == Gesture::drawingMember) {
+        finishMember(event->position(), event->modifiers());
+    }
+    update();
+}
+
+void TrussCanvas::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_gesture = Gesture::none;
+    const int node = nodeAt(event->position());
+    if (event->button() == Qt::LeftButton && node >= 0) {
+        emit editCoordinatesRequested(node);
+    }
+}
+
+void TrussCanvas::wheelEvent(QWheelEvent *event)
+{
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps != 0) {
+        zoomBy(std::pow(1.2, steps), event->position());
+    }
+    event->accept();
+}
+
+void TrussCanvas::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (m_gesture == Gesture::drawingMember) {
+            m_gesture = Gesture::none;
+            update();
+        } else {
+            select({}, {});
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TrussCanvas::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_viewChosen) {
+        fitToWindow();
+    }
+}
+
+void TrussCanvas::setSupport(int node, int TrussDraft::*which, const QString &text)
+{
+    TrussDraft next = draft();
+    next.*which = node;
+    // One node cannot be both supports: choosing one there takes the other away.
+    if (which == &TrussDraft::pin && next.roller == node) {
+        next.roller = -1;
+    } else if (which == &TrussDraft::roller && next.pin == node) {
+        next.pin = -1;
+    }
+    m_document->apply(text, std::move(next));
+}
+
+QMenu *TrussCanvas::nodeMenu(int node)
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString name = QString::fromStdString(draft().nodes[static_cast<std::size_t>(node)].name);
+    menu->setTitle(name);
+    const auto choice = [&](const QString &text, int TrussDraft::*which, const QString &step) {
+        QAction *action = menu->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(draft().*which == node);
+        connect(action, &QAction::triggered, this, [this, node, which, step] { setSupport(node, which, step); });
+    };
+    choice(tr("Pin support"), &TrussDraft::pin, tr("Pin at %1").arg(name));
+    choice(tr("Roller support"), &TrussDraft::roller, tr("Roller at %1").arg(name));
+    choice(tr("Loaded node"), &TrussDraft::load, tr("Load at %1").arg(name));
+    menu->addSeparator();
+    connect(menu->addAction(tr("Rename…")), &QAction::triggered, this, [this, node] { emit renameRequested(node); });
+    connect(menu->addAction(tr("Coordinates…")), &QAction::triggered, this,
+            [this, node] { emit editCoordinatesRequested(node); });
+    connect(menu->addAction(tr("Delete node")), &QAction::triggered, this, [this, node] {
+        select({node}, {});
+        deleteSelection();
+    });
+    return menu;
+}
+
+void TrussCanvas::contextMenuEvent(QContextMenuEvent *event)
+{
+    m_gesture = Gesture::none;
+    const QPointF at = event->pos();
+    QMenu *menu = nullptr;
+    if (const int node = nodeAt(at); node >= 0) {
+        select({node}, {});
+        menu = nodeMenu(node);
+    } else if (const int member = memberAt(at); member >= 0) {
+        select({}, {member});
+        menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        connect(menu->addAction(tr("Delete member")), &QAction::triggered, this, [this] { deleteSelection(); });
+    }
+    if (menu) {
+        // Not exec(): the menu must not hold up the event loop.
+        menu->popup(event->globalPos());
+    }
+}
+
+std::vector<DrawOp> TrussCanvas::memberTexts() const
+{
+    std::vector<DrawOp> texts;
+    if (!m_sizing) {
+        return texts;
+    }
+    const QFontMetrics metrics(font());
+    const auto measure = [&](std::string_view text) {
+        return TextExtent{metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
+                          metrics.height()};
+    };
+    for (std::size_t i = 0; i < draft().members.size() && i < m_sizing->members.size(); ++i) {
+        const DraftMember &m = draft().members[i];
+        const MemberSizing &sized = m_sizing->members[i];
+        const DraftNode &a = draft().nodes[static_cast<std::size_t>(m.from)];
+        const DraftNode &b = draft().nodes[static_cast<std::size_t>(m.to)];
+        const QPointF from = toScreen(a.x, a.y);
+        const QPointF to = toScreen(b.x, b.y);
+        const QPointF middle = (from + to) / 2;
+        const double length = std::max(std::hypot(to.x() - from.x(), to.y() - from.y()), 1e-9);
+        QPointF normal((from.y() - to.y()) / length, (to.x() - from.x()) / length);
+        if (normal.y() > 0 || (normal.y() == 0 && normal.x() < 0)) {
+            normal = -normal; // the "e=" text above or left of its member, the "b=" text below or right
+        }
+        const double clearance = penWidthOf(sized.strands) / 2.0 + 3;
+        const auto placed = [&](std::string text, double side) {
+            const TextExtent extent = measure(text);
+            const double reach = clearance + (std::fabs(normal.x()) * extent.width + std::fabs(normal.y()) * extent.height) / 2;
+            const QPointF centre = middle + side * reach * normal;
+            const SurfacePoint at{static_cast<std::int32_t>(std::lround(centre.x() - extent.width / 2.0)),
+                                  static_cast<std::int32_t>(std::lround(centre.y() - extent.height / 2.0))};
+            texts.emplace_back(DrawText{at, std::move(text)});
+        };
+        placed("e=" + formatFixed2(sized.force + 0.0, m_settings.decimalSeparator), 1);
+        placed("b=" + std::to_string(sized.strands), -1);
+    }
+    return withTextsClear(std::move(texts), measure, width(), metrics.horizontalAdvance(QLatin1Char(' ')));
+}
+
+void TrussCanvas::paintGrid(QPainter &painter) const
+{
+    const double minor = gridStep(m_scale, 8);
+    const double major = gridStep(m_scale, 60);
+    const QPointF topLeft = toCentimetres(QPointF(0, 0));
+    const QPointF bottomRight = toCentimetres(QPointF(width(), height()));
+    const auto lines = [&](double step, const QColor &colour) {
+        painter.setPen(QPen(colour, 1));
+        for (double x = std::ceil(topLeft.x() / step) * step; x <= bottomRight.x(); x += step) {
+            const double sx = std::round(toScreen(x, 0).x()) + 0.5;
+            painter.drawLine(QPointF(sx, 0), QPointF(sx, height()));
+        }
+        for (double y = std::ceil(bottomRight.y() / step) * step; y <= topLeft.y(); y += step) {
+            const double sy = std::round(toScreen(0, y).y()) + 0.5;
+            painter.drawLine(QPointF(0, sy), QPointF(width(), sy));
+        }
+    };
+    lines(minor, QColor(238, 238, 238));
+    lines(major, QColor(214, 214, 214));
+    painter.setPen(QPen(QColor(170, 170, 170), 1));
+    const QPointF zero = toScreen(0, 0);
+    painter.drawLine(QPointF(std::round(zero.x()) + 0.5, 0), QPointF(std::round(zero.x()) + 0.5, height()));
+    painter.drawLine(QPointF(0, std::round(zero.y()) + 0.5), QPointF(width(), std::round(zero.y()) + 0.5));
+    // The scale of the major lines, in the user's decimal format.
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRectF(6, 4, 200, 20), Qt::AlignLeft | Qt::AlignTop,
+                     tr("grid: %1 cm").arg(QString::fromStdString(formatGeneral(major, m_settings.decimalSeparator))));
+}
+
+void TrussCanvas::paintMembers(QPainter &painter) const
+{
+    const TrussDraft &d = draft();
+    const auto segment = [&](std::size_t i) {
+        const DraftNode &a = d.nodes[static_cast<std::size_t>(d.members[i].from)];
+        const DraftNode &b = d.nodes[static_cast<std::size_t>(d.members[i].to)];
+        return QLineF(toScreen(a.x, a.y), toScreen(b.x, b.y));
+    };
+    const bool sized = m_sizing && m_sizing->members.size() == d.members.size();
+    for (std::size_t i = 0; i < d.members.size(); ++i) {
+        const int width = sized ? penWidthOf(m_sizing->members[i].strands) : 2;
+        if (m_selectedMembers.count(static_cast<int>(i))) {
+            painter.setPen(QPen(selectionColour, width + 8, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(segment(i));
+        }
+        if (sized && m_sizing->failingMember == static_cast<int>(i)) {
+            painter.setPen(QPen(governingColour, width + 10, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(segment(i));
+        }
+    }
+    for (std::size_t i = 0; i < d.members.size(); ++i) {
+        QColor colour = unsizedColour;
+        int width = 2;
+        if (sized) {
+            const MemberSizing &m = m_sizing->members[i];
+            colour = m.force > 0 ? tensionColour : (m.force < 0 ? compressionColour : unsizedColour);
+            width = penWidthOf(m.strands);
+        }
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(segment(i));
+    }
+    if (m_gesture == Gesture::drawingMember && m_fromNode >= 0 && m_fromNode < static_cast<int>(d.nodes.size())) {
+        const DraftNode &from = d.nodes[static_cast<std::size_t>(m_fromNode)];
+        painter.setPen(QPen(selectionColour, 2, Qt::DashLine));
+        const int target = nodeAt(m_pointer);
+        const QPointF end = target >= 0 ? toScreen(d.nodes[static_cast<std::size_t>(target)].x,
+                                                   d.nodes[static_cast<std::size_t>(target)].y)
+                                        : m_pointer;
+        painter.drawLine(toScreen(from.x, from.y), end);
+    }
+}
+
+void TrussCanvas::paintNodes(QPainter &painter) const
+{
+    const TrussDraft &d = draft();
+    const QColor ink = palette().color(QPalette::WindowText);
+    const QFontMetrics metrics(font());
+    for (std::size_t i = 0; i < d.nodes.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const QPointF at = toScreen(d.nodes[i].x, d.nodes[i].y);
+        painter.setPen(QPen(ink, 1.5));
+        if (index == d.pin || index == d.roller) {
+            // A triangle under the node; the roller's stands on a bar.
+            const double h = 14;
+            QPainterPath triangle;
+            triangle.moveTo(at);
+            triangle.lineTo(at + QPointF(-h * 0.6, h));
+            triangle.lineTo(at + QPointF(h * 0.6, h));
+            triangle.closeSubpath();
+            painter.fillPath(triangle, QColor(225, 225, 225));
+            painter.drawPath(triangle);
+            const double ground = index == d.roller ? h + 6 : h;
+            if (index == d.roller) {
+                for (const double x : {-h * 0.4, 0.0, h * 0.4}) {
+                    painter.drawEllipse(at + QPointF(x, h + 3), 2.5, 2.5);
+                }
+            }
+            painter.drawLine(at + QPointF(-h * 0.9, ground), at + QPointF(h * 0.9, ground));
+            for (double x = -h * 0.9; x < h * 0.9; x += 4) {
+                painter.drawLine(at + QPointF(x, ground), at + QPointF(x - 3, ground + 4));
+            }
+        }
+        if (index == d.load) {
+            // The load hangs from the node: an arrow pointing down, "F" below its tip.
+            const double length = 36;
+            const QPointF tail = at + QPointF(0, nodeRadius + 1);
+            const QPointF tip = tail + QPointF(0, length);
+            painter.setPen(QPen(ink, 2));
+            painter.drawLine(tail, tip - QPointF(0, 4));
+            QPainterPath head;
+            head.moveTo(tip);
+            head.lineTo(tip + QPointF(-5, -10));
+            head.lineTo(tip + QPointF(5, -10));
+            head.closeSubpath();
+            painter.fillPath(head, ink);
+            painter.drawText(QRectF(tip.x() - 20, tip.y() + 1, 40, metrics.height()), Qt::AlignHCenter, tr("F"));
+        }
+        const bool selected = m_selectedNodes.count(index) > 0;
+        painter.setPen(QPen(selected ? selectionColour : ink, selected ? 2.5 : 1.5));
+        painter.setBrush(selected ? selectionColour.lighter(160) : QColor(Qt::white));
+        painter.drawEllipse(at, nodeRadius, nodeRadius);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(ink);
+        QFont bold = font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.drawText(at + QPointF(-nodeRadius - 2 - QFontMetrics(bold).horizontalAdvance(
+                                                                QString::fromStdString(d.nodes[i].name)),
+                                      -nodeRadius - 2),
+                         QString::fromStdString(d.nodes[i].name));
+        painter.setFont(font());
+    }
+}
+
+void TrussCanvas::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintGrid(painter);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    paintMembers(painter);
+    const QFontMetrics metrics(font());
+    const QColor ink = palette().color(QPalette::WindowText);
+    for (const DrawOp &op : memberTexts()) {
+        if (const auto *text = std::get_if<DrawText>(&op)) {
+            const QString caption = QString::fromStdString(text->text);
+            const QRectF box(text->at.x, text->at.y, metrics.horizontalAdvance(caption), metrics.height());
+            painter.fillRect(box, Qt::white);
+            painter.setPen(ink);
+            painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
+        }
+    }
+    paintNodes(painter);
+}
+
+} // namespace trelicas::editor
