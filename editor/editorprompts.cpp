@@ -33,13 +33,13 @@ EditorPrompts dialogPrompts(QWidget *window)
         return QFileDialog::getSaveFileName(window, translated("Save as"), suggested, filter);
     };
     prompts.askUnsaved = [window](const QString &name) {
-        const auto answer = QMessageBox::question(
-            window, translated("Unsaved changes"),
-            translated("The truss \"%1\" has changes that are not saved. Save them?").arg(name),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-        return answer == QMessageBox::Save ? UnsavedAnswer::save
-                                           : (answer == QMessageBox::Discard ? UnsavedAnswer::discard
-                                                                             : UnsavedAnswer::cancel);
+        const auto answer =
+            QMessageBox::question(window, translated("Unsaved changes"),
+                                  translated("The truss \"%1\" has changes that are not saved. Save them?").arg(name),
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        return answer == QMessageBox::Save
+                   ? UnsavedAnswer::save
+                   : (answer == QMessageBox::Discard ? UnsavedAnswer::discard : UnsavedAnswer::cancel);
     };
     prompts.askSaveIncomplete = [window](const QString &reason) {
         return QMessageBox::question(window, translated("Save an incomplete truss"),

@@ -4,10 +4,10 @@
 #include "recentfiles.h"
 #include "report/atomicfile.h"
 #include "report/buildsheetexport.h"
-#include "trusscanvas.h"
-#include "trussdocument.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
+#include "trusscanvas.h"
+#include "trussdocument.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -106,8 +106,8 @@ void EditorWindow::setSettings(std::shared_ptr<QSettings> settings)
 QSettings &EditorWindow::settingsStore()
 {
     if (!m_store) {
-        m_store = std::make_shared<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                              QStringLiteral("trelicas"), QStringLiteral("trelicas"));
+        m_store = std::make_shared<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("trelicas"),
+                                              QStringLiteral("trelicas"));
     }
     return *m_store;
 }
@@ -170,16 +170,21 @@ void EditorWindow::buildMenus()
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    add(file, tr("&New"), [this] { newTruss(); }, QKeySequence::keyBindings(QKeySequence::New));
-    add(file, tr("&Open…"), [this] { chooseAndOpen(); }, QKeySequence::keyBindings(QKeySequence::Open));
+    add(
+        file, tr("&New"), [this] { newTruss(); }, QKeySequence::keyBindings(QKeySequence::New));
+    add(
+        file, tr("&Open…"), [this] { chooseAndOpen(); }, QKeySequence::keyBindings(QKeySequence::Open));
     m_recentMenu = file->addMenu(tr("Open &recent"));
-    add(file, tr("&Save"), [this] { save(); }, QKeySequence::keyBindings(QKeySequence::Save));
-    add(file, tr("Save &as…"), [this] { saveAs(); }, QKeySequence::keyBindings(QKeySequence::SaveAs));
+    add(
+        file, tr("&Save"), [this] { save(); }, QKeySequence::keyBindings(QKeySequence::Save));
+    add(
+        file, tr("Save &as…"), [this] { saveAs(); }, QKeySequence::keyBindings(QKeySequence::SaveAs));
     file->addSeparator();
     m_sheetAction = add(file, tr("Save build &sheet…"), [this] { saveBuildSheet(); });
     m_plotAction = add(file, tr("Load &plot…"), [this] { saveLoadPlot(); });
     file->addSeparator();
-    add(file, tr("&Close"), [this] { close(); }, QKeySequence::keyBindings(QKeySequence::Close));
+    add(
+        file, tr("&Close"), [this] { close(); }, QKeySequence::keyBindings(QKeySequence::Close));
 
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
     QAction *undo = m_document->undoStack()->createUndoAction(this, tr("&Undo"));
@@ -194,7 +199,8 @@ void EditorWindow::buildMenus()
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
-    add(edit, tr("&Delete"), [this] { m_canvas->deleteSelection(); }, QKeySequence::keyBindings(QKeySequence::Delete));
+    add(
+        edit, tr("&Delete"), [this] { m_canvas->deleteSelection(); }, QKeySequence::keyBindings(QKeySequence::Delete));
     QAction *move = edit->addAction(tr("&Move nodes by dragging"));
     move->setCheckable(true);
     move->setShortcut(QKeySequence(Qt::Key_M));
@@ -217,9 +223,8 @@ void EditorWindow::updateRecentMenu()
         return;
     }
     m_recentMenu->clear();
-    const QStringList files = m_store || QFileInfo::exists(settingsStore().fileName())
-                                  ? recentFiles(settingsStore())
-                                  : QStringList();
+    const QStringList files =
+        m_store || QFileInfo::exists(settingsStore().fileName()) ? recentFiles(settingsStore()) : QStringList();
     for (const QString &path : files) {
         QAction *action = m_recentMenu->addAction(QDir::toNativeSeparators(path));
         connect(action, &QAction::triggered, this, [this, path] {
@@ -308,8 +313,8 @@ void EditorWindow::applyStrandField(QLineEdit *edit, double DraftStrand::*field)
 {
     const Checked<double> value = readForce(edit->text().toStdString(), m_settings);
     if (!value.accepted() || !(value.value() > 0)) {
-        statusBar()->showMessage(
-            value.accepted() ? tr("A strand property must be above zero.") : fromUtf8(value.message()));
+        statusBar()->showMessage(value.accepted() ? tr("A strand property must be above zero.")
+                                                  : fromUtf8(value.message()));
         showStrand();
         return;
     }
@@ -321,9 +326,9 @@ void EditorWindow::applyStrandField(QLineEdit *edit, double DraftStrand::*field)
 void EditorWindow::editCoordinates(int node)
 {
     const DraftNode &at = m_document->draft().nodes.at(static_cast<std::size_t>(node));
-    const auto answer = m_prompts.askCoordinates(fromUtf8(at.name),
-                                                 fromUtf8(formatGeneral(at.x, m_settings.decimalSeparator)),
-                                                 fromUtf8(formatGeneral(at.y, m_settings.decimalSeparator)));
+    const auto answer =
+        m_prompts.askCoordinates(fromUtf8(at.name), fromUtf8(formatGeneral(at.x, m_settings.decimalSeparator)),
+                                 fromUtf8(formatGeneral(at.y, m_settings.decimalSeparator)));
     if (!answer) {
         return;
     }
@@ -494,11 +499,11 @@ bool EditorWindow::save()
 bool EditorWindow::saveAs()
 {
     const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
-    const QString base = m_path.isEmpty() ? (m_document->draft().name.empty() ? tr("truss")
-                                                                               : fromUtf8(m_document->draft().name))
-                                          : baseNameOf(m_path);
-    QString path = m_prompts.askSavePath(QDir(directory).filePath(base + trussSuffix),
-                                         tr("Truss files (*.trelica.json *.json)"));
+    const QString base = m_path.isEmpty()
+                             ? (m_document->draft().name.empty() ? tr("truss") : fromUtf8(m_document->draft().name))
+                             : baseNameOf(m_path);
+    QString path =
+        m_prompts.askSavePath(QDir(directory).filePath(base + trussSuffix), tr("Truss files (*.trelica.json *.json)"));
     if (path.isEmpty()) {
         return false;
     }
@@ -531,8 +536,8 @@ bool EditorWindow::writeTo(const QString &path)
 void EditorWindow::openWritten(const QString &path, const QString &what)
 {
     if (const std::optional<QString> reason = m_prompts.open(path)) {
-        statusBar()->showMessage(tr("%1 saved in %2; it could not be opened: %3")
-                                     .arg(what, QDir::toNativeSeparators(path), *reason));
+        statusBar()->showMessage(
+            tr("%1 saved in %2; it could not be opened: %3").arg(what, QDir::toNativeSeparators(path), *reason));
     } else {
         statusBar()->showMessage(tr("%1 saved in %2").arg(what, QDir::toNativeSeparators(path)), 5000);
     }
@@ -546,8 +551,8 @@ void EditorWindow::saveBuildSheet()
     }
     const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
     const QString base = m_path.isEmpty() ? tr("truss") : baseNameOf(m_path);
-    const QString path = m_prompts.askSavePath(QDir(directory).filePath(tr("sheet-%1.pdf").arg(base)),
-                                               tr("PDF document (*.pdf)"));
+    const QString path =
+        m_prompts.askSavePath(QDir(directory).filePath(tr("sheet-%1.pdf").arg(base)), tr("PDF document (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }

@@ -9,8 +9,8 @@
 //   Files are read by the command line's own reader and written atomically.
 
 #include "editorprompts.h"
-#include "trussadapter.h"
 #include "truss/numbersettings.h"
+#include "trussadapter.h"
 
 #include <QMainWindow>
 

@@ -76,11 +76,11 @@ QString structuralRefusal(const TrussDraft &draft)
     }
     const std::size_t needed = 2 * draft.nodes.size() >= 3 ? 2 * draft.nodes.size() - 3 : 0;
     if (draft.members.size() < needed) {
-        return translated("%n member(s) missing for the truss to be stable.",
+        return translated("Members missing for the truss to be stable: %n.",
                           static_cast<int>(needed - draft.members.size()));
     }
     if (draft.members.size() > needed) {
-        return translated("%n member(s) too many: the truss is statically indeterminate.",
+        return translated("Members too many, so the truss is statically indeterminate: %n.",
                           static_cast<int>(draft.members.size() - needed));
     }
     for (std::size_t i = 0; i < draft.members.size(); ++i) {
@@ -186,7 +186,9 @@ std::string draftFileText(const TrussDraft &draft)
                            draft.nodes[static_cast<std::size_t>(member.to)].name});
     }
     document["members"] = members;
-    const auto nameOf = [&](int node) { return draft.nodes[static_cast<std::size_t>(node)].name; };
+    const auto nameOf = [&](int node) {
+        return draft.nodes[static_cast<std::size_t>(node)].name;
+    };
     if (draft.pin >= 0) {
         document["pin"] = nameOf(draft.pin);
     }
@@ -251,12 +253,11 @@ constexpr long maximumSweepLoads = 100000;
 } // namespace
 
 Checked<std::vector<report::SweepPoint>> draftSweep(const TrussDraft &draft, double from, double to, double step,
-                                                     long long fixedWeights, const NumberSettings &settings)
+                                                    long long fixedWeights, const NumberSettings &settings)
 {
     const double steps = (to - from) / step;
     if (!(step > 0) || to < from || !std::isfinite(steps) || steps >= maximumSweepLoads) {
-        return Rejection{translated("The load range must go upwards from 0 in fewer than 100000 steps.")
-                             .toStdString()};
+        return Rejection{translated("The load range must go upwards from 0 in fewer than 100000 steps.").toStdString()};
     }
     std::vector<report::SweepPoint> points;
     const long count = sweepLoadCount(from, to, step);

@@ -4,10 +4,10 @@
 // core the editor needs goes through here, so a new analysis changes this file alone.
 
 #include "report/sweepplot.h"
-#include "trussdraft.h"
 #include "truss/buildsheet.h"
 #include "truss/checked.h"
 #include "truss/numbersettings.h"
+#include "trussdraft.h"
 
 #include <QString>
 
@@ -63,13 +63,12 @@ std::string draftFileText(const TrussDraft &draft);
 std::optional<TrussDraft> modelDraft(int modelNumber);
 
 // The build sheet of a sized draft, as `trelicas-calc --truss --sheet` makes it.
-BuildSheet draftSheet(const TrussDraft &draft, const DraftSizing &sizing, double force,
-                      const NumberSettings &settings);
+BuildSheet draftSheet(const TrussDraft &draft, const DraftSizing &sizing, double force, const NumberSettings &settings);
 
 // The loads FROM + i × STEP up to TO, each written and read back as the command line's
 // --sweep does, with their strand totals and total weights (strands plus `fixedWeights`
 // g): what `--truss FILE --sweep FROM:TO:STEP --plot` draws.
 Checked<std::vector<report::SweepPoint>> draftSweep(const TrussDraft &draft, double from, double to, double step,
-                                                     long long fixedWeights, const NumberSettings &settings);
+                                                    long long fixedWeights, const NumberSettings &settings);
 
 } // namespace trelicas::editor

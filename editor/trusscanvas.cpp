@@ -1,8 +1,8 @@
 #include "trusscanvas.h"
 
-#include "trussdocument.h"
 #include "truss/numberformat.h"
 #include "truss/trussmember.h"
+#include "trussdocument.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -18,11 +18,11 @@ namespace trelicas::editor {
 
 namespace {
 
-constexpr double nodeRadius = 4.5;     // px
-constexpr double nodeHitRadius = 9;    // px
+constexpr double nodeRadius = 4.5;      // px
+constexpr double nodeHitRadius = 9;     // px
 constexpr double memberHitDistance = 5; // px, beyond half the line's width
-constexpr double dragThreshold = 4;    // px before a press becomes a drag
-constexpr double smallestScale = 0.5;  // px per cm
+constexpr double dragThreshold = 4;     // px before a press becomes a drag
+constexpr double smallestScale = 0.5;   // px per cm
 constexpr double largestScale = 400;
 
 const QColor tensionColour(220, 0, 0);
@@ -454,8 +454,9 @@ std::vector<DrawOp> TrussCanvas::memberTexts() const
     }
     const QFontMetrics metrics(font());
     const auto measure = [&](std::string_view text) {
-        return TextExtent{metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
-                          metrics.height()};
+        return TextExtent{
+            metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
+            metrics.height()};
     };
     for (std::size_t i = 0; i < draft().members.size() && i < m_sizing->members.size(); ++i) {
         const DraftMember &m = draft().members[i];
@@ -473,7 +474,8 @@ std::vector<DrawOp> TrussCanvas::memberTexts() const
         const double clearance = penWidthOf(sized.strands) / 2.0 + 3;
         const auto placed = [&](std::string text, double side) {
             const TextExtent extent = measure(text);
-            const double reach = clearance + (std::fabs(normal.x()) * extent.width + std::fabs(normal.y()) * extent.height) / 2;
+            const double reach =
+                clearance + (std::fabs(normal.x()) * extent.width + std::fabs(normal.y()) * extent.height) / 2;
             const QPointF centre = middle + side * reach * normal;
             const SurfacePoint at{static_cast<std::int32_t>(std::lround(centre.x() - extent.width / 2.0)),
                                   static_cast<std::int32_t>(std::lround(centre.y() - extent.height / 2.0))};
@@ -610,8 +612,8 @@ void TrussCanvas::paintNodes(QPainter &painter) const
         QFont bold = font();
         bold.setBold(true);
         painter.setFont(bold);
-        painter.drawText(at + QPointF(-nodeRadius - 2 - QFontMetrics(bold).horizontalAdvance(
-                                                                QString::fromStdString(d.nodes[i].name)),
+        painter.drawText(at + QPointF(-nodeRadius - 2 -
+                                          QFontMetrics(bold).horizontalAdvance(QString::fromStdString(d.nodes[i].name)),
                                       -nodeRadius - 2),
                          QString::fromStdString(d.nodes[i].name));
         painter.setFont(font());

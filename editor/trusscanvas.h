@@ -1,8 +1,8 @@
 #pragma once
 
+#include "truss/diagram.h"
 #include "trussadapter.h"
 #include "trussdraft.h"
-#include "truss/diagram.h"
 
 #include <QPointF>
 #include <QWidget>
@@ -106,11 +106,11 @@ private:
     std::set<int> m_selectedMembers;
 
     Gesture m_gesture = Gesture::none;
-    QPointF m_pressAt;     // screen
-    QPointF m_pointer;     // screen, the last place the pointer was seen
-    QPointF m_panOrigin;   // m_origin when the pan began
-    int m_fromNode = -1;   // the node a member or a move starts from
-    int m_drag = 0;        // the document's drag number of a move
+    QPointF m_pressAt;   // screen
+    QPointF m_pointer;   // screen, the last place the pointer was seen
+    QPointF m_panOrigin; // m_origin when the pan began
+    int m_fromNode = -1; // the node a member or a move starts from
+    int m_drag = 0;      // the document's drag number of a move
 };
 
 } // namespace trelicas::editor

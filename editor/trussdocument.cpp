@@ -13,8 +13,7 @@ class DraftChange : public QUndoCommand
 {
 public:
     DraftChange(TrussDocument *document, const QString &text, TrussDraft before, TrussDraft after, int drag)
-        : QUndoCommand(text), m_document(document), m_before(std::move(before)), m_after(std::move(after)),
-          m_drag(drag)
+        : QUndoCommand(text), m_document(document), m_before(std::move(before)), m_after(std::move(after)), m_drag(drag)
     {
     }
 

@@ -73,7 +73,9 @@ TrussDraft withoutParts(const TrussDraft &draft, const std::set<int> &nodes, con
             result.members.push_back({from, to});
         }
     }
-    const auto follow = [&](int node) { return node < 0 ? -1 : newIndex[static_cast<std::size_t>(node)]; };
+    const auto follow = [&](int node) {
+        return node < 0 ? -1 : newIndex[static_cast<std::size_t>(node)];
+    };
     result.pin = follow(draft.pin);
     result.roller = follow(draft.roller);
     result.load = follow(draft.load);

@@ -1,0 +1,493 @@
+#include "editor/editorwindow.h"
+#include "editor/recentfiles.h"
+#include "editor/trusscanvas.h"
+#include "editor/trussdocument.h"
+#include "truss/numberformat.h"
+#include "truss/trussfile.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+namespace trelicas::editor {
+namespace {
+
+// The README's truss: A, B, C along the bottom, D above B; pin A, roller C, load at B.
+struct Place
+{
+    double x;
+    double y;
+};
+const Place readmeNodes[] = {{0, 0}, {27.5, 0}, {55, 0}, {27.5, 20}};
+const std::pair<int, int> readmeMembers[] = {{0, 1}, {1, 2}, {0, 3}, {3, 2}, {1, 3}};
+
+class EditorWindowTest : public ::testing::Test
+{
+protected:
+    EditorWindowTest() : window(NumberSettings{",", "."})
+    {
+        window.setSettings(
+            std::make_shared<QSettings>(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
+        EditorPrompts &prompts = window.prompts();
+        prompts.askSavePath = [this](const QString &suggested, const QString &) {
+            suggestions << suggested;
+            return savePath;
+        };
+        prompts.askOpenPath = [this](const QString &) {
+            return openPath;
+        };
+        prompts.askUnsaved = [this](const QString &) {
+            ++unsavedQuestions;
+            return unsavedAnswer;
+        };
+        prompts.askSaveIncomplete = [](const QString &) {
+            return true;
+        };
+        prompts.showRefusal = [this](const QString &message) {
+            refusals << message;
+        };
+        prompts.open = [this](const QString &path) {
+            opened << path;
+            return std::optional<QString>();
+        };
+        window.resize(1000, 640);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        canvas = window.canvas();
+        // 10 px a cm, (0, 0) cm near the lower left.
+        canvas->setView(10, QPointF(60, 400));
+    }
+
+    ~EditorWindowTest() override
+    {
+        // Nothing left to ask about when the fixture goes.
+        window.document()->undoStack()->setClean();
+    }
+
+    QPoint at(double x, double y) const { return canvas->toScreen(x, y).toPoint(); }
+
+    void click(double x, double y, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(canvas, Qt::LeftButton, modifiers, at(x, y));
+    }
+
+    // Press, a few moves on the way, release: as a hand drags.
+    void drag(Place from, Place to, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mousePress(canvas, Qt::LeftButton, modifiers, at(from.x, from.y));
+        for (int step = 1; step <= 4; ++step) {
+            const double t = step / 4.0;
+            QTest::mouseMove(canvas, at(from.x + t * (to.x - from.x), from.y + t * (to.y - from.y)));
+        }
+        QTest::mouseRelease(canvas, Qt::LeftButton, modifiers, at(to.x, to.y));
+    }
+
+    // Right-clicks the node at `place` and chooses `entry` from its menu.
+    void chooseFromNodeMenu(Place place, const QString &entry)
+    {
+        QWindow *handle = window.windowHandle();
+        const QPoint inWindow = canvas->mapTo(&window, at(place.x, place.y));
+        QTest::mouseClick(handle, Qt::RightButton, {}, inWindow);
+        QApplication::processEvents();
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no context menu";
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == entry) {
+                chosen = action;
+            }
+        }
+        ASSERT_NE(chosen, nullptr) << entry.toStdString();
+        menu->close();
+        chosen->trigger();
+    }
+
+    void typeLoad(const QString &text)
+    {
+        QLineEdit *force = window.forceEdit();
+        force->setFocus();
+        QTest::keyClick(force, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(force, text);
+    }
+
+    void buildReadmeTruss()
+    {
+        // A little off the grid: the clicks snap to it.
+        for (const Place &p : readmeNodes) {
+            click(p.x + 0.2, p.y - 0.1);
+        }
+        for (const auto &[from, to] : readmeMembers) {
+            drag(readmeNodes[from], readmeNodes[to]);
+        }
+        chooseFromNodeMenu(readmeNodes[0], QStringLiteral("Pin support"));
+        chooseFromNodeMenu(readmeNodes[2], QStringLiteral("Roller support"));
+        chooseFromNodeMenu(readmeNodes[1], QStringLiteral("Loaded node"));
+        typeLoad(QStringLiteral("12,5"));
+    }
+
+    QString cell(int row, int column) const
+    {
+        const QAbstractItemModel *model = window.memberTable()->model();
+        return model->data(model->index(row, column)).toString();
+    }
+
+    bool anyMessageBox() const
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox *>(widget) && widget->isVisible()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QTemporaryDir folder;
+    EditorWindow window;
+    TrussCanvas *canvas = nullptr;
+    QString savePath;
+    QString openPath;
+    QStringList suggestions;
+    QStringList refusals;
+    QStringList opened;
+    int unsavedQuestions = 0;
+    UnsavedAnswer unsavedAnswer = UnsavedAnswer::cancel;
+};
+
+TEST_F(EditorWindowTest, buildsTheReadmeTrussByMouseAndSavesWhatTheCommandLineReadsAlike)
+{
+    buildReadmeTruss();
+    const TrussDraft &draft = window.document()->draft();
+    ASSERT_EQ(draft.nodes.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(draft.nodes[i].x, readmeNodes[i].x) << i;
+        EXPECT_EQ(draft.nodes[i].y, readmeNodes[i].y) << i;
+    }
+    EXPECT_EQ(draft.members.size(), 5u);
+    EXPECT_EQ(draft.pin, 0);
+    EXPECT_EQ(draft.roller, 2);
+    EXPECT_EQ(draft.load, 1);
+    ASSERT_TRUE(window.analysis().sizing) << window.refusalText().toStdString();
+    EXPECT_TRUE(refusals.isEmpty());
+
+    savePath = folder.filePath(QStringLiteral("ponte.trelica.json"));
+    QTest::keyClick(canvas, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFile::exists(savePath));
+    EXPECT_FALSE(window.isWindowModified());
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("ponte.trelica.json")));
+
+    QProcess calc;
+    calc.start(QStringLiteral(TRELICAS_CALC),
+               {QStringLiteral("--truss"), savePath, QStringLiteral("--force"), QStringLiteral("12,5"),
+                QStringLiteral("--decimal-separator"), QStringLiteral(","), QStringLiteral("--json")});
+    ASSERT_TRUE(calc.waitForFinished(10000));
+    ASSERT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
+    const QJsonObject result = QJsonDocument::fromJson(calc.readAllStandardOutput()).object();
+    const QJsonArray members = result.value(QStringLiteral("members")).toArray();
+    ASSERT_EQ(members.size(), window.memberTable()->model()->rowCount());
+    for (int i = 0; i < members.size(); ++i) {
+        const QJsonObject member = members[i].toObject();
+        SCOPED_TRACE(member.value(QStringLiteral("member")).toString().toStdString());
+        EXPECT_EQ(cell(i, 0).replace(QChar(0x2013), QLatin1Char('-')),
+                  member.value(QStringLiteral("member")).toString());
+        EXPECT_EQ(cell(i, 2).toStdString(), formatFixed2(member.value(QStringLiteral("force")).toDouble() + 0.0, ","));
+        EXPECT_EQ(cell(i, 3), QString::number(member.value(QStringLiteral("strands")).toInteger()));
+    }
+    const qint64 total = result.value(QStringLiteral("strandTotal")).toInteger();
+    EXPECT_EQ(window.totalsText(), QStringLiteral("Strands: %1, total weight: %2 g").arg(total).arg(total + 150));
+    const QJsonObject failure = result.value(QStringLiteral("failureLoad")).toObject();
+    EXPECT_EQ(
+        window.failureText().toStdString(),
+        "Failure load: " + formatFixed2(failure.value(QStringLiteral("load")).toDouble(), ",") + " kg (" +
+            failure.value(QStringLiteral("member")).toString().replace(QLatin1Char('-'), QChar(0x2013)).toStdString() +
+            ")");
+}
+
+TEST_F(EditorWindowTest, undoesEveryEditBackToEmptyAndRedoesThemAll)
+{
+    buildReadmeTruss();
+    const TrussDraft built = window.document()->draft();
+    QUndoStack *stack = window.document()->undoStack();
+    // Four nodes, five members, three supports and load.
+    EXPECT_EQ(stack->count(), 12);
+    while (stack->canUndo()) {
+        QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
+    }
+    EXPECT_EQ(window.document()->draft(), emptyDraft());
+    EXPECT_FALSE(window.analysis().sizing);
+    while (stack->canRedo()) {
+        QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    EXPECT_EQ(window.document()->draft(), built);
+    EXPECT_TRUE(window.analysis().sizing);
+}
+
+TEST_F(EditorWindowTest, draggingANodeMovesItLiveAsOneStep)
+{
+    buildReadmeTruss();
+    QUndoStack *stack = window.document()->undoStack();
+    const int steps = stack->count();
+    const double before = window.analysis().sizing->members[2].force;
+
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::ControlModifier, at(27.5, 20));
+    QTest::mouseMove(canvas, at(27.5, 25));
+    // Re-sized while the drag goes on.
+    EXPECT_EQ(window.document()->draft().nodes[3].y, 25);
+    ASSERT_TRUE(window.analysis().sizing);
+    EXPECT_NE(window.analysis().sizing->members[2].force, before);
+    QTest::mouseMove(canvas, at(30, 30));
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::ControlModifier, at(30, 30));
+
+    EXPECT_EQ(window.document()->draft().nodes[3].x, 30);
+    EXPECT_EQ(window.document()->draft().nodes[3].y, 30);
+    EXPECT_EQ(window.analysis().sizing->members[2].length, std::hypot(30.0, 30.0));
+    EXPECT_EQ(stack->count(), steps + 1);
+    QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.document()->draft().nodes[3].x, 27.5);
+    EXPECT_EQ(window.document()->draft().nodes[3].y, 20);
+}
+
+TEST_F(EditorWindowTest, snapsToTheHalfCentimetreUnlessShiftIsHeld)
+{
+    click(3.3, 4.2);
+    click(13.3, 4.2, Qt::ShiftModifier);
+    const TrussDraft &draft = window.document()->draft();
+    ASSERT_EQ(draft.nodes.size(), 2u);
+    EXPECT_EQ(draft.nodes[0].x, 3.5);
+    EXPECT_EQ(draft.nodes[0].y, 4);
+    const QPointF exact = canvas->toCentimetres(at(13.3, 4.2));
+    EXPECT_EQ(draft.nodes[1].x, exact.x());
+    EXPECT_EQ(draft.nodes[1].y, exact.y());
+}
+
+TEST_F(EditorWindowTest, escapeCancelsAMemberBeingDrawnAndDeleteRemovesTheSelection)
+{
+    click(0, 0);
+    click(20, 0);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, at(0, 0));
+    QTest::mouseMove(canvas, at(10, 0));
+    QTest::keyClick(canvas, Qt::Key_Escape);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(20, 0));
+    EXPECT_TRUE(window.document()->draft().members.empty());
+
+    drag({0, 0}, {20, 0});
+    ASSERT_EQ(window.document()->draft().members.size(), 1u);
+    click(0, 0); // selects A
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    EXPECT_EQ(window.document()->draft().nodes.size(), 1u);
+    EXPECT_TRUE(window.document()->draft().members.empty());
+}
+
+TEST_F(EditorWindowTest, aMemberDrawnToAnEmptyPlaceBringsItsNodeInOneStep)
+{
+    click(0, 0);
+    const int steps = window.document()->undoStack()->count();
+    drag({0, 0}, {10, 10});
+    const TrussDraft &draft = window.document()->draft();
+    ASSERT_EQ(draft.nodes.size(), 2u);
+    EXPECT_EQ(draft.nodes[1].x, 10);
+    EXPECT_EQ(draft.members.size(), 1u);
+    EXPECT_EQ(window.document()->undoStack()->count(), steps + 1);
+}
+
+TEST_F(EditorWindowTest, unsolvableTrussesSayWhyInTheWindowWithoutABox)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::pair<int, int>> members;
+        const char *refusal;
+    };
+    const Case cases[] = {
+        {"a member short", {{0, 1}, {1, 2}, {0, 3}, {3, 2}}, "Members missing for the truss to be stable: 1."},
+        {"a mechanism",
+         {{0, 1}, {1, 2}, {0, 3}, {3, 2}, {0, 2}},
+         "The truss is unstable: some part of it can move without stretching a member."},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        window.document()->reset(emptyDraft());
+        for (const Place &p : readmeNodes) {
+            click(p.x, p.y);
+        }
+        for (const auto &[from, to] : row.members) {
+            drag(readmeNodes[from], readmeNodes[to]);
+        }
+        chooseFromNodeMenu(readmeNodes[0], QStringLiteral("Pin support"));
+        chooseFromNodeMenu(readmeNodes[2], QStringLiteral("Roller support"));
+        chooseFromNodeMenu(readmeNodes[1], QStringLiteral("Loaded node"));
+        EXPECT_FALSE(window.analysis().sizing);
+        EXPECT_EQ(window.refusalText().toStdString(), row.refusal);
+        auto *shown = window.findChild<QLabel *>(QStringLiteral("refusal"));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->text().toStdString(), row.refusal);
+        EXPECT_TRUE(canvas->memberTexts().empty());
+        EXPECT_FALSE(anyMessageBox());
+        EXPECT_TRUE(refusals.isEmpty());
+    }
+}
+
+TEST_F(EditorWindowTest, aRefusedFileOpensNothingAndShowsTheReadersMessage)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray contents;
+    };
+    const Case cases[] = {
+        {"bad JSON", "{\n  \"nodes\": {\"A\": [0, 0],\n}"},
+        {"unknown key", R"({"nodes": {}, "members": [], "pin": "A", "roller": "A", "load": "A", "colour": 1})"},
+        {"unknown node",
+         R"({"nodes": {"A": [0, 0]}, "members": [["A", "Q"]], "pin": "A", "roller": "A", "load": "A"})"},
+        {"unstable",
+         R"({"nodes": {"A": [0, 0], "B": [10, 0], "C": [5, 5]}, "members": [["A", "B"]], "pin": "A", "roller": "B", "load": "C"})"},
+        {"over 1 MiB", QByteArray(1024 * 1024 + 10, ' ')},
+    };
+    ASSERT_TRUE(window.openFile(QStringLiteral(":/nonexistent")) == false);
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_TRUE(refusals.front().contains(QStringLiteral("cannot be read"))) << refusals.front().toStdString();
+
+    click(5, 5); // something of the student's that a refused file must not replace
+    const TrussDraft before = window.document()->draft();
+    const QString title = window.windowTitle();
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        refusals.clear();
+        const QString path = folder.filePath(QStringLiteral("bad.json"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(row.contents);
+        file.close();
+        EXPECT_FALSE(window.openFile(path));
+        ASSERT_EQ(refusals.size(), 1);
+        const std::string name = QDir::toNativeSeparators(path).toStdString();
+        const Checked<TeamTruss> reader = readTrussFile(row.contents.toStdString(), name);
+        ASSERT_FALSE(reader.accepted());
+        EXPECT_EQ(refusals.front().toStdString(), reader.message());
+        EXPECT_EQ(window.document()->draft(), before);
+        EXPECT_EQ(window.windowTitle(), title);
+    }
+}
+
+TEST_F(EditorWindowTest, closingWithUnsavedChangesAsksFirst)
+{
+    struct Case
+    {
+        const char *name;
+        UnsavedAnswer answer;
+        bool closes;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"cancel", UnsavedAnswer::cancel, false, false},
+        {"discard", UnsavedAnswer::discard, true, false},
+        {"save", UnsavedAnswer::save, true, true},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        window.show();
+        window.document()->reset(emptyDraft());
+        unsavedQuestions = 0;
+        EXPECT_TRUE(window.close()) << "nothing to ask about yet";
+        EXPECT_EQ(unsavedQuestions, 0);
+        window.show();
+        click(1, 1);
+        EXPECT_TRUE(window.isWindowModified());
+        unsavedAnswer = row.answer;
+        savePath = folder.filePath(QStringLiteral("%1.trelica.json").arg(QLatin1String(row.name)));
+        EXPECT_EQ(window.close(), row.closes);
+        EXPECT_EQ(unsavedQuestions, 1);
+        EXPECT_EQ(QFile::exists(savePath), row.saves);
+    }
+}
+
+TEST_F(EditorWindowTest, theMemberTableAndTheDrawingShareTheirSelection)
+{
+    buildReadmeTruss();
+    click(13.75, 0); // the middle of A–B
+    QItemSelectionModel *rows = window.memberTable()->selectionModel();
+    ASSERT_EQ(rows->selectedRows().size(), 1);
+    EXPECT_EQ(rows->selectedRows().front().row(), 0);
+
+    QTableView *table = window.memberTable();
+    const QRect row = table->visualRect(table->model()->index(4, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(canvas->selectedMembers(), (std::set<int>{4}));
+}
+
+TEST_F(EditorWindowTest, savedAndOpenedFilesAreRememberedAndOpenAgain)
+{
+    buildReadmeTruss();
+    savePath = folder.filePath(QStringLiteral("lembrada"));
+    ASSERT_TRUE(window.saveAs());
+    const QString saved = folder.filePath(QStringLiteral("lembrada.trelica.json"));
+    ASSERT_TRUE(QFile::exists(saved));
+    QSettings settings(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    EXPECT_EQ(recentFiles(settings).value(0), QFileInfo(saved).absoluteFilePath());
+
+    const TrussDraft built = window.document()->draft();
+    window.document()->reset(emptyDraft());
+    ASSERT_TRUE(window.openFile(saved));
+    EXPECT_EQ(window.document()->draft(), built);
+    EXPECT_FALSE(window.document()->undoStack()->canUndo());
+}
+
+TEST_F(EditorWindowTest, writesTheBuildSheetAndTheLoadPlotAsTheCommandLineDoes)
+{
+    buildReadmeTruss();
+    savePath = folder.filePath(QStringLiteral("ponte.trelica.json"));
+    ASSERT_TRUE(window.save());
+    const auto trigger = [&](const QString &text) {
+        for (QAction *action : window.findChildren<QAction *>()) {
+            if (action->text().remove(QLatin1Char('&')) == text) {
+                ASSERT_TRUE(action->isEnabled());
+                action->trigger();
+                return;
+            }
+        }
+        FAIL() << "no action " << text.toStdString();
+    };
+    savePath = folder.filePath(QStringLiteral("janela.png"));
+    trigger(QStringLiteral("Load plot…"));
+    ASSERT_EQ(opened.value(0), savePath);
+
+    QProcess calc;
+    const QString cliPlot = folder.filePath(QStringLiteral("linha.png"));
+    calc.start(QStringLiteral(TRELICAS_CALC),
+               {QStringLiteral("--truss"), folder.filePath(QStringLiteral("ponte.trelica.json")),
+                QStringLiteral("--sweep"), QStringLiteral("0:25:0,25"), QStringLiteral("--decimal-separator"),
+                QStringLiteral(","), QStringLiteral("--plot"), cliPlot});
+    ASSERT_TRUE(calc.waitForFinished(10000));
+    ASSERT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
+    QFile mine(savePath);
+    QFile theirs(cliPlot);
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly) && theirs.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(mine.readAll() == theirs.readAll()) << "the window's plot differs from --plot's";
+
+    savePath = folder.filePath(QStringLiteral("folha.pdf"));
+    trigger(QStringLiteral("Save build sheet…"));
+    ASSERT_EQ(opened.value(1), savePath);
+    QFile sheet(savePath);
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(sheet.read(5) == "%PDF-");
+}
+
+} // namespace
+} // namespace trelicas::editor

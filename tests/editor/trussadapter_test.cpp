@@ -1,0 +1,135 @@
+#include "editor/trussadapter.h"
+#include "truss/designcheck.h"
+#include "truss/modelcatalogue.h"
+#include "truss/trussfile.h"
+
+#include <gtest/gtest.h>
+
+namespace trelicas::editor {
+namespace {
+
+const char readmeTruss[] = R"({
+  "name": "Ponte da equipe",
+  "nodes": { "A": [0, 0], "B": [27.5, 0], "C": [55, 0], "D": [27.5, 20] },
+  "members": [["A", "B"], ["B", "C"], ["A", "D"], ["D", "C"], ["B", "D"]],
+  "pin": "A",
+  "roller": "C",
+  "load": "B",
+  "strand": { "capacity": 4.5, "modulus": 250000, "radius": 0.1 }
+})";
+
+TEST(TrussAdapter, aSavedDraftReadsBackAsItWas)
+{
+    const Checked<TrussDraft> read = readDraft(readmeTruss, "ponte.json");
+    ASSERT_TRUE(read.accepted()) << read.message();
+    const TrussDraft &draft = read.value();
+    EXPECT_EQ(draft.name, "Ponte da equipe");
+    EXPECT_EQ(draft.strand, (DraftStrand{4.5, 250000, 0.1}));
+    const Checked<TrussDraft> again = readDraft(draftFileText(draft), "again.json");
+    ASSERT_TRUE(again.accepted()) << again.message();
+    EXPECT_EQ(again.value(), draft);
+}
+
+TEST(TrussAdapter, sizesADraftExactlyAsTheCommandLineSizesItsFile)
+{
+    const TrussDraft draft = readDraft(readmeTruss, "ponte.json").value();
+    for (const double force : {10.0, 0.5, 123.25, -3.0}) {
+        SCOPED_TRACE(force);
+        const DraftAnalysis analysis = analyseDraft(draft, force);
+        ASSERT_TRUE(analysis.sizing) << analysis.refusal.toStdString();
+        const Checked<TeamTruss> file = readTrussFile(readmeTruss, "ponte.json");
+        const Checked<TeamAnalysis> expected = analyseTeamTruss(file.value(), force);
+        ASSERT_EQ(analysis.sizing->members.size(), expected.value().members.size());
+        for (std::size_t i = 0; i < expected.value().members.size(); ++i) {
+            EXPECT_EQ(analysis.sizing->members[i].length, expected.value().members[i].length);
+            EXPECT_EQ(analysis.sizing->members[i].force, expected.value().members[i].force);
+            EXPECT_EQ(analysis.sizing->members[i].strands, expected.value().members[i].strands);
+        }
+        EXPECT_EQ(analysis.sizing->strandTotal, expected.value().strandTotal);
+        EXPECT_EQ(analysis.sizing->failureLoad, expected.value().failureLoad);
+    }
+}
+
+TEST(TrussAdapter, aModelTakenOverGivesTheChecksLengthsForcesAndStrands)
+{
+    for (const ModelEntry &model : modelCatalogue) {
+        SCOPED_TRACE(model.number);
+        const std::optional<TrussDraft> draft = modelDraft(model.number);
+        ASSERT_TRUE(draft);
+        const DraftAnalysis analysis = analyseDraft(*draft, 10);
+        ASSERT_TRUE(analysis.sizing) << analysis.refusal.toStdString();
+        const DesignCheck check = checkDesign(model, 10).value();
+        ASSERT_EQ(analysis.sizing->members.size(), check.members.size());
+        for (std::size_t i = 0; i < check.members.size(); ++i) {
+            EXPECT_NEAR(analysis.sizing->members[i].length, check.members[i].length, 1e-9);
+            EXPECT_NEAR(analysis.sizing->members[i].force, check.members[i].staticsForce, 1e-9);
+            EXPECT_EQ(analysis.sizing->members[i].strands, check.members[i].checkStrands);
+        }
+    }
+}
+
+struct RefusalCase
+{
+    const char *name;
+    TrussDraft draft;
+    const char *refusal;
+};
+
+TrussDraft readme()
+{
+    return readDraft(readmeTruss, "ponte.json").value();
+}
+
+template<class Change>
+TrussDraft changed(Change change)
+{
+    TrussDraft draft = readme();
+    change(draft);
+    return draft;
+}
+
+TEST(TrussAdapter, saysInWordsWhyADraftCannotBeSized)
+{
+    const RefusalCase cases[] = {
+        {"no nodes", emptyDraft(), "No nodes yet: click an empty place to add one."},
+        {"a member short", changed([](TrussDraft &d) { d.members.pop_back(); }),
+         "Members missing for the truss to be stable: 1."},
+        {"two members short", changed([](TrussDraft &d) { d.members.resize(3); }),
+         "Members missing for the truss to be stable: 2."},
+        {"a member too many", changed([](TrussDraft &d) {
+             d.nodes.push_back({"E", 40, 20});
+             d.members.push_back({3, 4});
+             d.members.push_back({4, 2});
+             d.members.push_back({1, 4});
+         }),
+         "Members too many, so the truss is statically indeterminate: 1."},
+        {"a node on its own", changed([](TrussDraft &d) {
+             d.nodes.push_back({"E", 40, 20});
+         }),
+         "Node E is joined to no member."},
+        {"no pin", changed([](TrussDraft &d) { d.pin = -1; }), "No pin support yet: right-click a node to choose it."},
+        {"no roller", changed([](TrussDraft &d) { d.roller = -1; }),
+         "No roller support yet: right-click a node to choose it."},
+        {"no load", changed([](TrussDraft &d) { d.load = -1; }),
+         "No loaded node yet: right-click a node to choose it."},
+        {"zero length", changed([](TrussDraft &d) {
+             d.nodes[3] = {"D", 27.5, 0};
+         }),
+         "Member B\u2013D has zero length: its nodes stand at the same place."},
+        {"a mechanism", changed([](TrussDraft &d) {
+             d.members[4] = {0, 2};
+         }),
+         "The truss is unstable: some part of it can move without stretching a member."},
+        {"both supports at one node", changed([](TrussDraft &d) { d.roller = d.pin; }),
+         "The pin and the roller are at the same node."},
+    };
+    for (const RefusalCase &row : cases) {
+        SCOPED_TRACE(row.name);
+        const DraftAnalysis analysis = analyseDraft(row.draft, 10);
+        EXPECT_FALSE(analysis.sizing);
+        EXPECT_EQ(analysis.refusal.toStdString(), row.refusal);
+    }
+}
+
+} // namespace
+} // namespace trelicas::editor
