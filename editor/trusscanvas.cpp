@@ -458,6 +458,7 @@ std::vector<DrawOp> TrussCanvas::memberTexts() const
             metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
             metrics.height()};
     };
+    const QRectF visible = QRectF(rect()).adjusted(-40, -40, 40, 40);
     for (std::size_t i = 0; i < draft().members.size() && i < m_sizing->members.size(); ++i) {
         const DraftMember &m = draft().members[i];
         const MemberSizing &sized = m_sizing->members[i];
@@ -471,6 +472,15 @@ std::vector<DrawOp> TrussCanvas::memberTexts() const
         if (normal.y() > 0 || (normal.y() == 0 && normal.x() < 0)) {
             normal = -normal; // the "e=" text above or left of its member, the "b=" text below or right
         }
+        // Texts longer than their member on screen would only cover each other: they wait
+        // for a closer view, and the member table holds them meanwhile. So do those of
+        // members out of sight.
+        std::string forceText = "e=" + formatFixed2(sized.force + 0.0, m_settings.decimalSeparator);
+        std::string countText = "b=" + std::to_string(sized.strands);
+        const int widest = std::max(measure(forceText).width, measure(countText).width);
+        if (length < widest + 8 || !visible.contains(middle)) {
+            continue;
+        }
         const double clearance = penWidthOf(sized.strands) / 2.0 + 3;
         const auto placed = [&](std::string text, double side) {
             const TextExtent extent = measure(text);
@@ -481,8 +491,8 @@ std::vector<DrawOp> TrussCanvas::memberTexts() const
                                   static_cast<std::int32_t>(std::lround(centre.y() - extent.height / 2.0))};
             texts.emplace_back(DrawText{at, std::move(text)});
         };
-        placed("e=" + formatFixed2(sized.force + 0.0, m_settings.decimalSeparator), 1);
-        placed("b=" + std::to_string(sized.strands), -1);
+        placed(std::move(forceText), 1);
+        placed(std::move(countText), -1);
     }
     return withTextsClear(std::move(texts), measure, width(), metrics.horizontalAdvance(QLatin1Char(' ')));
 }
