@@ -114,7 +114,9 @@ void openingA997MemberFile(benchmark::State &state)
     trelicas::editor::EditorWindow window(trelicas::NumberSettings{",", "."});
     window.resize(1200, 800);
     window.show();
-    window.prompts().showRefusal = [&](const QString &message) { state.SkipWithError(message.toStdString().c_str()); };
+    window.prompts().showRefusal = [&](const QString &message) {
+        state.SkipWithError(message.toStdString().c_str());
+    };
     for (auto _ : state) {
         if (!window.openFile(path)) {
             break;

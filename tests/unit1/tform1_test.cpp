@@ -1,4 +1,7 @@
 #include "platform/translations.h"
+#include "editor/editorwindow.h"
+#include "editor/trussadapter.h"
+#include "editor/trussdocument.h"
 #include "project1/uifont.h"
 #include "resources/pictures.h"
 #include "tests/support/imagedifference.h"
@@ -25,6 +28,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -725,6 +729,69 @@ TEST_F(RelatorioTest, unwritableTargetShowsTheBoxAndOpensNothing)
     ASSERT_EQ(errors->texts.size(), 1);
     EXPECT_TRUE(errors->texts[0].startsWith(
         QStringLiteral("Unable to create file \"%1\".\n\n").arg(QDir::toNativeSeparators(path))));
+}
+
+// The editor windows open now, closed and gone at the end.
+std::vector<editor::EditorWindow *> openEditors()
+{
+    std::vector<editor::EditorWindow *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<editor::EditorWindow *>(widget); window && window->isVisible()) {
+            windows.push_back(window);
+        }
+    }
+    return windows;
+}
+
+void closeEditors()
+{
+    for (editor::EditorWindow *window : openEditors()) {
+        window->document()->undoStack()->setClean();
+        window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(RelatorioTest, theDrawingSurfaceOpensTheTrussEditorBesideTheBuildSheet)
+{
+    auto *tela = control<DrawingSurface>("Tela");
+    const QList<QAction *> actions = tela->actions();
+    ASSERT_EQ(actions.size(), 4);
+    EXPECT_EQ(actions[0], form.saveBuildSheetAction());
+    EXPECT_EQ(actions[1], form.newTrussAction());
+    EXPECT_EQ(actions[2], form.openTrussAction());
+    EXPECT_EQ(actions[3], form.editAsOwnTrussAction());
+
+    form.newTrussAction()->trigger();
+    ASSERT_EQ(openEditors().size(), 1u);
+    EXPECT_EQ(openEditors().front()->document()->draft(), editor::emptyDraft());
+    closeEditors();
+
+    const QString path = folder.filePath(QStringLiteral("ponte.trelica.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"nodes": {"A": [0, 0], "B": [20, 0], "C": [10, 10]}, "members": [["A", "B"], ["B", "C"], ["C", "A"]],
+                  "pin": "A", "roller": "B", "load": "C"})");
+    file.close();
+    form.setAskOpenPath([&] { return path; });
+    form.openTrussAction()->trigger();
+    ASSERT_EQ(openEditors().size(), 1u);
+    EXPECT_EQ(openEditors().front()->filePath(), path);
+    EXPECT_EQ(openEditors().front()->document()->draft().nodes.size(), 3u);
+    closeEditors();
+
+    // The shown model, taken over as the team's own, under the load it was calculated for.
+    EXPECT_FALSE(form.editAsOwnTrussAction()->isEnabled());
+    calculate("Tmodelo3", "12.5");
+    ASSERT_TRUE(form.editAsOwnTrussAction()->isEnabled());
+    form.editAsOwnTrussAction()->trigger();
+    ASSERT_EQ(openEditors().size(), 1u);
+    editor::EditorWindow *taken = openEditors().front();
+    EXPECT_EQ(taken->document()->draft(), *editor::modelDraft(3));
+    EXPECT_EQ(taken->forceEdit()->text(), QStringLiteral("12.5"));
+    EXPECT_TRUE(taken->isWindowModified());
+    EXPECT_TRUE(taken->analysis().sizing);
+    closeEditors();
 }
 
 } // namespace
