@@ -469,7 +469,7 @@ std::vector<DrawOp> TrussCanvas::memberTexts() const
         const QPointF middle = (from + to) / 2;
         const double length = std::max(std::hypot(to.x() - from.x(), to.y() - from.y()), 1e-9);
         QPointF normal((from.y() - to.y()) / length, (to.x() - from.x()) / length);
-        if (normal.y() > 0 || (normal.y() == 0 && normal.x() < 0)) {
+        if (normal.y() > 0 || (normal.y() == 0 && normal.x() > 0)) {
             normal = -normal; // the "e=" text above or left of its member, the "b=" text below or right
         }
         // Texts longer than their member on screen would only cover each other: they wait

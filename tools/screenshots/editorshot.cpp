@@ -1,0 +1,39 @@
+// Renders the truss editor with a truss file at a load, as a user sees it, for the README.
+//   editor-screenshot FILE FORCE OUT.png   (Brazilian separators: FORCE like "10" or "12,5")
+#include "editor/editorwindow.h"
+#include "editor/trusscanvas.h"
+#include "project1/uifont.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    trelicas::applyUserInterfaceFont(app);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 4) {
+        std::fprintf(stderr, "usage: editor-screenshot FILE FORCE OUT.png\n");
+        return 2;
+    }
+    trelicas::editor::EditorWindow window(trelicas::NumberSettings{",", "."});
+    window.prompts().showRefusal = [](const QString &message) { std::fprintf(stderr, "%s\n", qPrintable(message)); };
+    window.resize(1280, 640);
+    window.show();
+    if (!window.openFile(arguments[1])) {
+        return 1;
+    }
+    window.forceEdit()->setText(arguments[2]);
+    window.canvas()->fitToWindow();
+    QApplication::processEvents();
+    if (!window.grab().save(arguments[3])) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments[3]));
+        return 1;
+    }
+    return 0;
+}
