@@ -13,52 +13,50 @@
 
 namespace trelicas::editor {
 
-namespace {
-
-QString translated(const char *text)
+// The dialogs' texts, under one translation context.
+class PromptTexts
 {
-    return QCoreApplication::translate("trelicas::editor::EditorPrompts", text);
-}
-
-} // namespace
+    Q_DECLARE_TR_FUNCTIONS(trelicas::editor::PromptTexts)
+};
 
 EditorPrompts dialogPrompts(QWidget *window)
 {
     EditorPrompts prompts;
     prompts.askOpenPath = [window](const QString &directory) {
-        return QFileDialog::getOpenFileName(window, translated("Open truss"), directory,
-                                            translated("Truss files (*.trelica.json *.json);;All files (*)"));
+        return QFileDialog::getOpenFileName(window, PromptTexts::tr("Open truss"), directory,
+                                            PromptTexts::tr("Truss files (*.trelica.json *.json);;All files (*)"));
     };
     prompts.askSavePath = [window](const QString &suggested, const QString &filter) {
-        return QFileDialog::getSaveFileName(window, translated("Save as"), suggested, filter);
+        return QFileDialog::getSaveFileName(window, PromptTexts::tr("Save as"), suggested, filter);
     };
     prompts.askUnsaved = [window](const QString &name) {
-        const auto answer =
-            QMessageBox::question(window, translated("Unsaved changes"),
-                                  translated("The truss \"%1\" has changes that are not saved. Save them?").arg(name),
-                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        const auto answer = QMessageBox::question(
+            window, PromptTexts::tr("Unsaved changes"),
+            PromptTexts::tr("The truss \"%1\" has changes that are not saved. Save them?").arg(name),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
         return answer == QMessageBox::Save
                    ? UnsavedAnswer::save
                    : (answer == QMessageBox::Discard ? UnsavedAnswer::discard : UnsavedAnswer::cancel);
     };
     prompts.askSaveIncomplete = [window](const QString &reason) {
-        return QMessageBox::question(window, translated("Save an incomplete truss"),
-                                     translated("%1\n\nThe file can be saved, but it opens again and trelicas-calc "
-                                                "reads it only once the truss is complete. Save it anyway?")
-                                         .arg(reason)) == QMessageBox::Yes;
+        return QMessageBox::question(
+                   window, PromptTexts::tr("Save an incomplete truss"),
+                   PromptTexts::tr("%1\n\nThe file can be saved, but it opens again and trelicas-calc "
+                                   "reads it only once the truss is complete. Save it anyway?")
+                       .arg(reason)) == QMessageBox::Yes;
     };
     prompts.showRefusal = [window](const QString &message) {
-        QMessageBox::warning(window, translated("Truss editor"), message);
+        QMessageBox::warning(window, PromptTexts::tr("Truss editor"), message);
     };
     prompts.askCoordinates = [window](const QString &name, const QString &x,
                                       const QString &y) -> std::optional<std::pair<QString, QString>> {
         QDialog dialog(window);
-        dialog.setWindowTitle(translated("Node %1").arg(name));
+        dialog.setWindowTitle(PromptTexts::tr("Node %1").arg(name));
         auto *form = new QFormLayout(&dialog);
         auto *xEdit = new QLineEdit(x, &dialog);
         auto *yEdit = new QLineEdit(y, &dialog);
-        form->addRow(translated("x (cm):"), xEdit);
-        form->addRow(translated("y (cm):"), yEdit);
+        form->addRow(PromptTexts::tr("x (cm):"), xEdit);
+        form->addRow(PromptTexts::tr("y (cm):"), yEdit);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
         form->addRow(buttons);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -70,7 +68,7 @@ EditorPrompts dialogPrompts(QWidget *window)
     };
     prompts.askName = [window](const QString &current) -> std::optional<QString> {
         bool ok = false;
-        const QString name = QInputDialog::getText(window, translated("Rename node"), translated("New name:"),
+        const QString name = QInputDialog::getText(window, PromptTexts::tr("Rename node"), PromptTexts::tr("New name:"),
                                                    QLineEdit::Normal, current, &ok);
         return ok ? std::optional<QString>(name) : std::nullopt;
     };

@@ -14,12 +14,13 @@
 
 namespace trelicas::editor {
 
-namespace {
-
-QString translated(const char *text, int n = -1)
+// The adapter's texts, under one translation context.
+class TrussAdapter
 {
-    return QCoreApplication::translate("trelicas::editor::TrussAdapter", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(trelicas::editor::TrussAdapter)
+};
+
+namespace {
 
 QString fromUtf8(const std::string &text)
 {
@@ -54,15 +55,15 @@ TeamTruss teamTrussOf(const TrussDraft &draft)
 QString structuralRefusal(const TrussDraft &draft)
 {
     if (draft.nodes.empty()) {
-        return translated("No nodes yet: click an empty place to add one.");
+        return TrussAdapter::tr("No nodes yet: click an empty place to add one.");
     }
     if (draft.nodes.size() > maximumTrussNodes) {
-        return translated("The truss has %n nodes; at most 500 can be saved and read.",
-                          static_cast<int>(draft.nodes.size()));
+        return TrussAdapter::tr("The truss has %n nodes; at most 500 can be saved and read.", nullptr,
+                                static_cast<int>(draft.nodes.size()));
     }
     if (draft.members.size() > maximumTrussMembers) {
-        return translated("The truss has %n members; at most 2000 can be saved and read.",
-                          static_cast<int>(draft.members.size()));
+        return TrussAdapter::tr("The truss has %n members; at most 2000 can be saved and read.", nullptr,
+                                static_cast<int>(draft.members.size()));
     }
     std::vector<int> membersAt(draft.nodes.size(), 0);
     for (const DraftMember &m : draft.members) {
@@ -71,37 +72,37 @@ QString structuralRefusal(const TrussDraft &draft)
     }
     for (std::size_t i = 0; i < draft.nodes.size(); ++i) {
         if (membersAt[i] == 0 && draft.nodes.size() > 1) {
-            return translated("Node %1 is joined to no member.").arg(fromUtf8(draft.nodes[i].name));
+            return TrussAdapter::tr("Node %1 is joined to no member.").arg(fromUtf8(draft.nodes[i].name));
         }
     }
     const std::size_t needed = 2 * draft.nodes.size() >= 3 ? 2 * draft.nodes.size() - 3 : 0;
     if (draft.members.size() < needed) {
-        return translated("Members missing for the truss to be stable: %n.",
-                          static_cast<int>(needed - draft.members.size()));
+        return TrussAdapter::tr("Members missing for the truss to be stable: %n.", nullptr,
+                                static_cast<int>(needed - draft.members.size()));
     }
     if (draft.members.size() > needed) {
-        return translated("Members too many, so the truss is statically indeterminate: %n.",
-                          static_cast<int>(draft.members.size() - needed));
+        return TrussAdapter::tr("Members too many, so the truss is statically indeterminate: %n.", nullptr,
+                                static_cast<int>(draft.members.size() - needed));
     }
     for (std::size_t i = 0; i < draft.members.size(); ++i) {
         const DraftNode &a = draft.nodes[static_cast<std::size_t>(draft.members[i].from)];
         const DraftNode &b = draft.nodes[static_cast<std::size_t>(draft.members[i].to)];
         if (std::hypot(b.x - a.x, b.y - a.y) == 0) {
-            return translated("Member %1 has zero length: its nodes stand at the same place.")
+            return TrussAdapter::tr("Member %1 has zero length: its nodes stand at the same place.")
                 .arg(fromUtf8(memberName(draft, static_cast<int>(i))));
         }
     }
     if (draft.pin < 0) {
-        return translated("No pin support yet: right-click a node to choose it.");
+        return TrussAdapter::tr("No pin support yet: right-click a node to choose it.");
     }
     if (draft.roller < 0) {
-        return translated("No roller support yet: right-click a node to choose it.");
+        return TrussAdapter::tr("No roller support yet: right-click a node to choose it.");
     }
     if (draft.load < 0) {
-        return translated("No loaded node yet: right-click a node to choose it.");
+        return TrussAdapter::tr("No loaded node yet: right-click a node to choose it.");
     }
     if (draft.pin == draft.roller) {
-        return translated("The pin and the roller are at the same node.");
+        return TrussAdapter::tr("The pin and the roller are at the same node.");
     }
     return {};
 }
@@ -130,7 +131,8 @@ DraftAnalysis analyseDraft(const TrussDraft &draft, double force)
     }
     const Checked<TeamAnalysis> analysis = analyseTeamTruss(teamTrussOf(draft), force);
     if (!analysis.accepted()) {
-        result.refusal = translated("The truss is unstable: some part of it can move without stretching a member.");
+        result.refusal =
+            TrussAdapter::tr("The truss is unstable: some part of it can move without stretching a member.");
         return result;
     }
     DraftSizing sizing;
@@ -257,7 +259,8 @@ Checked<std::vector<report::SweepPoint>> draftSweep(const TrussDraft &draft, dou
 {
     const double steps = (to - from) / step;
     if (!(step > 0) || to < from || !std::isfinite(steps) || steps >= maximumSweepLoads) {
-        return Rejection{translated("The load range must go upwards from 0 in fewer than 100000 steps.").toStdString()};
+        return Rejection{
+            TrussAdapter::tr("The load range must go upwards from 0 in fewer than 100000 steps.").toStdString()};
     }
     std::vector<report::SweepPoint> points;
     const long count = sweepLoadCount(from, to, step);

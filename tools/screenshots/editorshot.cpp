@@ -22,7 +22,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     trelicas::editor::EditorWindow window(trelicas::NumberSettings{",", "."});
-    window.prompts().showRefusal = [](const QString &message) { std::fprintf(stderr, "%s\n", qPrintable(message)); };
+    window.prompts().showRefusal = [](const QString &message) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    };
     window.resize(1280, 640);
     window.show();
     if (!window.openFile(arguments[1])) {

@@ -17,6 +17,26 @@
 <context>
     <name>trelicas::TForm1</name>
     <message>
+        <source>New truss…</source>
+        <translation>Nova treliça…</translation>
+    </message>
+    <message>
+        <source>Open truss…</source>
+        <translation>Abrir treliça…</translation>
+    </message>
+    <message>
+        <source>Edit as own truss</source>
+        <translation>Editar como treliça própria</translation>
+    </message>
+    <message>
+        <source>Open truss</source>
+        <translation>Abrir treliça</translation>
+    </message>
+    <message>
+        <source>Truss files (*.trelica.json *.json);;All files (*)</source>
+        <translation>Arquivos de treliça (*.trelica.json *.json);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
         <source>Could not save the build sheet to %1: %2</source>
         <translation>Não foi possível salvar a folha de montagem em %1: %2</translation>
     </message>
