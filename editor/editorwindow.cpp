@@ -1,6 +1,7 @@
 #include "editorwindow.h"
 
 #include "membertablemodel.h"
+#include "platform/translations.h"
 #include "recentfiles.h"
 #include "report/atomicfile.h"
 #include "report/buildsheetexport.h"
@@ -245,7 +246,7 @@ void EditorWindow::reanalyse()
         m_load = load.value();
         m_analysis = analyseDraft(draft, load.value());
     } else {
-        m_analysis = DraftAnalysis{std::nullopt, tr("Load F: %1").arg(fromUtf8(load.message()))};
+        m_analysis = DraftAnalysis{std::nullopt, tr("Load F: %1").arg(trelicas::refusalText(load.rejection()))};
     }
     m_canvas->setSizing(m_analysis.sizing);
     m_model->show(draft, m_analysis.sizing);
@@ -268,7 +269,7 @@ void EditorWindow::reanalyse()
     } else {
         m_totals->setText(tr("Strands: %1 (weight: %2)")
                               .arg(sizing.strandTotal)
-                              .arg(fromUtf8(!bar.accepted() ? bar.message() : pvc.message())));
+                              .arg(trelicas::refusalText(!bar.accepted() ? bar.rejection() : pvc.rejection())));
     }
     if (sizing.failureLoad) {
         m_failure->setText(tr("Failure load: %1 kg (%2)")
@@ -314,7 +315,7 @@ void EditorWindow::applyStrandField(QLineEdit *edit, double DraftStrand::*field)
     const Checked<double> value = readForce(edit->text().toStdString(), m_settings);
     if (!value.accepted() || !(value.value() > 0)) {
         statusBar()->showMessage(value.accepted() ? tr("A strand property must be above zero.")
-                                                  : fromUtf8(value.message()));
+                                                  : trelicas::refusalText(value.rejection()));
         showStrand();
         return;
     }
@@ -335,7 +336,7 @@ void EditorWindow::editCoordinates(int node)
     const Checked<double> x = readForce(answer->first.toStdString(), m_settings);
     const Checked<double> y = readForce(answer->second.toStdString(), m_settings);
     if (!x.accepted() || !y.accepted()) {
-        statusBar()->showMessage(fromUtf8(!x.accepted() ? x.message() : y.message()));
+        statusBar()->showMessage(trelicas::refusalText(!x.accepted() ? x.rejection() : y.rejection()));
         return;
     }
     TrussDraft next = m_document->draft();
@@ -479,7 +480,7 @@ bool EditorWindow::openFile(const QString &path)
     const QByteArray bytes = file.read(static_cast<qint64>(maximumFileBytes) + 1);
     const Checked<TrussDraft> draft = readDraft(std::string_view(bytes.constData(), bytes.size()), name);
     if (!draft.accepted()) {
-        m_prompts.showRefusal(fromUtf8(draft.message()));
+        m_prompts.showRefusal(trelicas::refusalText(draft.rejection()));
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
@@ -589,7 +590,7 @@ void EditorWindow::saveLoadPlot()
     const long long fixed = (bar.accepted() ? bar.value() : 0) + (pvc.accepted() ? pvc.value() : 0);
     const auto points = draftSweep(m_document->draft(), 0, to, step, fixed, m_settings);
     if (!points.accepted()) {
-        statusBar()->showMessage(fromUtf8(points.message()));
+        statusBar()->showMessage(trelicas::refusalText(points.rejection()));
         return;
     }
     if (const auto failure = report::exportSweepPlot(path, points.value())) {

@@ -152,7 +152,7 @@ Checked<TrussDraft> readDraft(std::string_view text, std::string_view fileName)
 {
     const Checked<TeamTruss> read = readTrussFile(text, fileName);
     if (!read.accepted()) {
-        return Rejection{read.message()};
+        return read.rejection();
     }
     const TeamTruss &team = read.value();
     TrussDraft draft;
@@ -268,7 +268,7 @@ Checked<std::vector<report::SweepPoint>> draftSweep(const TrussDraft &draft, dou
         const double load = from + static_cast<double>(i) * step;
         const Checked<double> read = readForce(formatGeneral(load, settings.decimalSeparator), settings);
         if (!read.accepted()) {
-            return Rejection{read.message()};
+            return read.rejection();
         }
         const DraftAnalysis analysis = analyseDraft(draft, read.value());
         if (!analysis.sizing) {

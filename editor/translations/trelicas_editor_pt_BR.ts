@@ -1,439 +1,439 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
-    <context>
-        <name>trelicas::editor::EditorWindow</name>
-        <message>
-            <source>Truss editor</source>
-            <translation>Editor de treliças</translation>
-        </message>
-        <message>
-            <source>x %1 cm, y %2 cm</source>
-            <translation>x %1 cm, y %2 cm</translation>
-        </message>
-        <message>
-            <source>Click to add a node; drag from a node to another to add a member; Ctrl+drag a node to move it.</source>
-            <translation>Clique para pôr um nó; arraste de um nó a outro para pôr uma barra; Ctrl+arraste um nó para movê-lo.</translation>
-        </message>
-        <message>
-            <source>Load F (kg):</source>
-            <translation>Carga F (kg):</translation>
-        </message>
-        <message>
-            <source>Steel-bar weight (g):</source>
-            <translation>Peso da barra de aço (g):</translation>
-        </message>
-        <message>
-            <source>PVC weight (g):</source>
-            <translation>Peso PVC (g):</translation>
-        </message>
-        <message>
-            <source>Strand capacity (kg):</source>
-            <translation>Resistência de um fio (kg):</translation>
-        </message>
-        <message>
-            <source>Modulus E' (kg/cm²):</source>
-            <translation>Módulo E' (kg/cm²):</translation>
-        </message>
-        <message>
-            <source>Strand radius (cm):</source>
-            <translation>Raio do fio (cm):</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Arquivo</translation>
-        </message>
-        <message>
-            <source>&amp;New</source>
-            <translation>&amp;Novo</translation>
-        </message>
-        <message>
-            <source>&amp;Open…</source>
-            <translation>A&amp;brir…</translation>
-        </message>
-        <message>
-            <source>Open &amp;recent</source>
-            <translation>Abrir &amp;recente</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Salvar</translation>
-        </message>
-        <message>
-            <source>Save &amp;as…</source>
-            <translation>Salvar &amp;como…</translation>
-        </message>
-        <message>
-            <source>Save build &amp;sheet…</source>
-            <translation>Salvar &amp;folha de montagem…</translation>
-        </message>
-        <message>
-            <source>Load &amp;plot…</source>
-            <translation>&amp;Gráfico da carga…</translation>
-        </message>
-        <message>
-            <source>&amp;Close</source>
-            <translation>&amp;Fechar</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Editar</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Desfazer</translation>
-        </message>
-        <message>
-            <source>&amp;Redo</source>
-            <translation>&amp;Refazer</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>E&amp;xcluir</translation>
-        </message>
-        <message>
-            <source>&amp;Move nodes by dragging</source>
-            <translation>&amp;Mover nós arrastando</translation>
-        </message>
-        <message>
-            <source>&amp;View</source>
-            <translation>E&amp;xibir</translation>
-        </message>
-        <message>
-            <source>&amp;Fit to window</source>
-            <translation>&amp;Ajustar à janela</translation>
-        </message>
-        <message>
-            <source>Zoom &amp;in</source>
-            <translation>&amp;Ampliar</translation>
-        </message>
-        <message>
-            <source>Zoom &amp;out</source>
-            <translation>&amp;Reduzir</translation>
-        </message>
-        <message>
-            <source>Load F: %1</source>
-            <translation>Carga F: %1</translation>
-        </message>
-        <message>
-            <source>Strands: –</source>
-            <translation>Fios: –</translation>
-        </message>
-        <message>
-            <source>Failure load: –</source>
-            <translation>Carga de ruptura: –</translation>
-        </message>
-        <message>
-            <source>Strands: %1, total weight: %2 g</source>
-            <translation>Fios: %1, peso total: %2 g</translation>
-        </message>
-        <message>
-            <source>Strands: %1 (weight: %2)</source>
-            <translation>Fios: %1 (peso: %2)</translation>
-        </message>
-        <message>
-            <source>Failure load: %1 kg (%2)</source>
-            <translation>Carga de ruptura: %1 kg (%2)</translation>
-        </message>
-        <message>
-            <source>Failure load: no member carries a force</source>
-            <translation>Carga de ruptura: nenhuma barra carregada</translation>
-        </message>
-        <message>
-            <source>A strand property must be above zero.</source>
-            <translation>As propriedades do fio devem ser maiores que zero.</translation>
-        </message>
-        <message>
-            <source>Change strand</source>
-            <translation>Alterar o fio</translation>
-        </message>
-        <message>
-            <source>Move node %1</source>
-            <translation>Mover o nó %1</translation>
-        </message>
-        <message>
-            <source>There is a node named %1 already.</source>
-            <translation>Já há um nó chamado %1.</translation>
-        </message>
-        <message>
-            <source>A node needs a name.</source>
-            <translation>Um nó precisa de um nome.</translation>
-        </message>
-        <message>
-            <source>Rename node %1</source>
-            <translation>Renomear o nó %1</translation>
-        </message>
-        <message>
-            <source>Untitled truss</source>
-            <translation>Treliça sem nome</translation>
-        </message>
-        <message>
-            <source>%1[*] — Truss editor</source>
-            <translation>%1[*] — Editor de treliças</translation>
-        </message>
-        <message>
-            <source>Take over %1</source>
-            <translation>Assumir %1</translation>
-        </message>
-        <message>
-            <source>%1: cannot be read (%2)</source>
-            <translation>%1: não pode ser lido (%2)</translation>
-        </message>
-        <message>
-            <source>truss</source>
-            <translation>trelica</translation>
-        </message>
-        <message>
-            <source>Truss files (*.trelica.json *.json)</source>
-            <translation>Arquivos de treliça (*.trelica.json *.json)</translation>
-        </message>
-        <message>
-            <source>Saved %1</source>
-            <translation>Salvo em %1</translation>
-        </message>
-        <message>
-            <source>%1 saved in %2; it could not be opened: %3</source>
-            <translation>%1 salvo em %2; não foi possível abri-lo: %3</translation>
-        </message>
-        <message>
-            <source>%1 saved in %2</source>
-            <translation>%1 salvo em %2</translation>
-        </message>
-        <message>
-            <source>sheet-%1.pdf</source>
-            <translation>folha-%1.pdf</translation>
-        </message>
-        <message>
-            <source>PDF document (*.pdf)</source>
-            <translation>Documento PDF (*.pdf)</translation>
-        </message>
-        <message>
-            <source>Build sheet</source>
-            <translation>Folha de montagem</translation>
-        </message>
-        <message>
-            <source>The plot needs a load above zero.</source>
-            <translation>O gráfico precisa de uma carga maior que zero.</translation>
-        </message>
-        <message>
-            <source>load-%1.png</source>
-            <translation>carga-%1.png</translation>
-        </message>
-        <message>
-            <source>PNG picture (*.png);;PDF document (*.pdf)</source>
-            <translation>Imagem PNG (*.png);;Documento PDF (*.pdf)</translation>
-        </message>
-        <message>
-            <source>Load plot</source>
-            <translation>Gráfico da carga</translation>
-        </message>
-    </context>
-    <context>
-        <name>trelicas::editor::MemberTableModel</name>
-        <message>
-            <source>Member</source>
-            <translation>Barra</translation>
-        </message>
-        <message>
-            <source>Length (cm)</source>
-            <translation>Comprimento (cm)</translation>
-        </message>
-        <message>
-            <source>Force (kg)</source>
-            <translation>Esforço (kg)</translation>
-        </message>
-        <message>
-            <source>Strands</source>
-            <translation>Fios</translation>
-        </message>
-    </context>
-    <context>
-        <name>trelicas::editor::PromptTexts</name>
-        <message>
-            <source>Open truss</source>
-            <translation>Abrir treliça</translation>
-        </message>
-        <message>
-            <source>Truss files (*.trelica.json *.json);;All files (*)</source>
-            <translation>Arquivos de treliça (*.trelica.json *.json);;Todos os arquivos (*)</translation>
-        </message>
-        <message>
-            <source>Save as</source>
-            <translation>Salvar como</translation>
-        </message>
-        <message>
-            <source>Unsaved changes</source>
-            <translation>Alterações não salvas</translation>
-        </message>
-        <message>
-            <source>The truss "%1" has changes that are not saved. Save them?</source>
-            <translation>A treliça "%1" tem alterações não salvas. Salvá-las?</translation>
-        </message>
-        <message>
-            <source>Save an incomplete truss</source>
-            <translation>Salvar uma treliça incompleta</translation>
-        </message>
-        <message>
-            <source>%1
+<context>
+    <name>trelicas::editor::EditorWindow</name>
+    <message>
+        <source>Truss editor</source>
+        <translation>Editor de treliças</translation>
+    </message>
+    <message>
+        <source>x %1 cm, y %2 cm</source>
+        <translation>x %1 cm, y %2 cm</translation>
+    </message>
+    <message>
+        <source>Click to add a node; drag from a node to another to add a member; Ctrl+drag a node to move it.</source>
+        <translation>Clique para pôr um nó; arraste de um nó a outro para pôr uma barra; Ctrl+arraste um nó para movê-lo.</translation>
+    </message>
+    <message>
+        <source>Load F (kg):</source>
+        <translation>Carga F (kg):</translation>
+    </message>
+    <message>
+        <source>Steel-bar weight (g):</source>
+        <translation>Peso da barra de aço (g):</translation>
+    </message>
+    <message>
+        <source>PVC weight (g):</source>
+        <translation>Peso PVC (g):</translation>
+    </message>
+    <message>
+        <source>Strand capacity (kg):</source>
+        <translation>Resistência de um fio (kg):</translation>
+    </message>
+    <message>
+        <source>Modulus E&apos; (kg/cm²):</source>
+        <translation>Módulo E&apos; (kg/cm²):</translation>
+    </message>
+    <message>
+        <source>Strand radius (cm):</source>
+        <translation>Raio do fio (cm):</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>A&amp;brir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>Abrir &amp;recente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Salvar &amp;como…</translation>
+    </message>
+    <message>
+        <source>Save build &amp;sheet…</source>
+        <translation>Salvar &amp;folha de montagem…</translation>
+    </message>
+    <message>
+        <source>Load &amp;plot…</source>
+        <translation>&amp;Gráfico da carga…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Move nodes by dragging</source>
+        <translation>&amp;Mover nós arrastando</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to window</source>
+        <translation>&amp;Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+    <message>
+        <source>Load F: %1</source>
+        <translation>Carga F: %1</translation>
+    </message>
+    <message>
+        <source>Strands: –</source>
+        <translation>Fios: –</translation>
+    </message>
+    <message>
+        <source>Failure load: –</source>
+        <translation>Carga de ruptura: –</translation>
+    </message>
+    <message>
+        <source>Strands: %1, total weight: %2 g</source>
+        <translation>Fios: %1, peso total: %2 g</translation>
+    </message>
+    <message>
+        <source>Strands: %1 (weight: %2)</source>
+        <translation>Fios: %1 (peso: %2)</translation>
+    </message>
+    <message>
+        <source>Failure load: %1 kg (%2)</source>
+        <translation>Carga de ruptura: %1 kg (%2)</translation>
+    </message>
+    <message>
+        <source>Failure load: no member carries a force</source>
+        <translation>Carga de ruptura: nenhuma barra carregada</translation>
+    </message>
+    <message>
+        <source>A strand property must be above zero.</source>
+        <translation>As propriedades do fio devem ser maiores que zero.</translation>
+    </message>
+    <message>
+        <source>Change strand</source>
+        <translation>Alterar o fio</translation>
+    </message>
+    <message>
+        <source>Move node %1</source>
+        <translation>Mover o nó %1</translation>
+    </message>
+    <message>
+        <source>There is a node named %1 already.</source>
+        <translation>Já há um nó chamado %1.</translation>
+    </message>
+    <message>
+        <source>A node needs a name.</source>
+        <translation>Um nó precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>Rename node %1</source>
+        <translation>Renomear o nó %1</translation>
+    </message>
+    <message>
+        <source>Untitled truss</source>
+        <translation>Treliça sem nome</translation>
+    </message>
+    <message>
+        <source>%1[*] — Truss editor</source>
+        <translation>%1[*] — Editor de treliças</translation>
+    </message>
+    <message>
+        <source>Take over %1</source>
+        <translation>Assumir %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: não pode ser lido (%2)</translation>
+    </message>
+    <message>
+        <source>truss</source>
+        <translation>trelica</translation>
+    </message>
+    <message>
+        <source>Truss files (*.trelica.json *.json)</source>
+        <translation>Arquivos de treliça (*.trelica.json *.json)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
+    <message>
+        <source>%1 saved in %2; it could not be opened: %3</source>
+        <translation>%1 salvo em %2; não foi possível abri-lo: %3</translation>
+    </message>
+    <message>
+        <source>%1 saved in %2</source>
+        <translation>%1 salvo em %2</translation>
+    </message>
+    <message>
+        <source>sheet-%1.pdf</source>
+        <translation>folha-%1.pdf</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Build sheet</source>
+        <translation>Folha de montagem</translation>
+    </message>
+    <message>
+        <source>The plot needs a load above zero.</source>
+        <translation>O gráfico precisa de uma carga maior que zero.</translation>
+    </message>
+    <message>
+        <source>load-%1.png</source>
+        <translation>carga-%1.png</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;PDF document (*.pdf)</source>
+        <translation>Imagem PNG (*.png);;Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Load plot</source>
+        <translation>Gráfico da carga</translation>
+    </message>
+</context>
+<context>
+    <name>trelicas::editor::MemberTableModel</name>
+    <message>
+        <source>Member</source>
+        <translation>Barra</translation>
+    </message>
+    <message>
+        <source>Length (cm)</source>
+        <translation>Comprimento (cm)</translation>
+    </message>
+    <message>
+        <source>Force (kg)</source>
+        <translation>Esforço (kg)</translation>
+    </message>
+    <message>
+        <source>Strands</source>
+        <translation>Fios</translation>
+    </message>
+</context>
+<context>
+    <name>trelicas::editor::PromptTexts</name>
+    <message>
+        <source>Open truss</source>
+        <translation>Abrir treliça</translation>
+    </message>
+    <message>
+        <source>Truss files (*.trelica.json *.json);;All files (*)</source>
+        <translation>Arquivos de treliça (*.trelica.json *.json);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Alterações não salvas</translation>
+    </message>
+    <message>
+        <source>The truss &quot;%1&quot; has changes that are not saved. Save them?</source>
+        <translation>A treliça &quot;%1&quot; tem alterações não salvas. Salvá-las?</translation>
+    </message>
+    <message>
+        <source>Save an incomplete truss</source>
+        <translation>Salvar uma treliça incompleta</translation>
+    </message>
+    <message>
+        <source>%1
 
 The file can be saved, but it opens again and trelicas-calc reads it only once the truss is complete. Save it anyway?</source>
-            <translation>%1
+        <translation>%1
 
 O arquivo pode ser salvo, mas só volta a abrir, e o trelicas-calc só o lê, quando a treliça estiver completa. Salvar assim mesmo?</translation>
-        </message>
-        <message>
-            <source>Truss editor</source>
-            <translation>Editor de treliças</translation>
-        </message>
-        <message>
-            <source>Node %1</source>
-            <translation>Nó %1</translation>
-        </message>
-        <message>
-            <source>x (cm):</source>
-            <translation>x (cm):</translation>
-        </message>
-        <message>
-            <source>y (cm):</source>
-            <translation>y (cm):</translation>
-        </message>
-        <message>
-            <source>Rename node</source>
-            <translation>Renomear nó</translation>
-        </message>
-        <message>
-            <source>New name:</source>
-            <translation>Novo nome:</translation>
-        </message>
-    </context>
-    <context>
-        <name>trelicas::editor::TrussAdapter</name>
-        <message>
-            <source>No nodes yet: click an empty place to add one.</source>
-            <translation>Ainda não há nós: clique num lugar vazio para pôr um.</translation>
-        </message>
-        <message numerus="yes">
-            <source>The truss has %n nodes; at most 500 can be saved and read.</source>
-            <translation>
-                <numerusform>A treliça tem %n nó; no máximo 500 podem ser salvos e lidos.</numerusform>
-                <numerusform>A treliça tem %n nós; no máximo 500 podem ser salvos e lidos.</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>The truss has %n members; at most 2000 can be saved and read.</source>
-            <translation>
-                <numerusform>A treliça tem %n barra; no máximo 2000 podem ser salvas e lidas.</numerusform>
-                <numerusform>A treliça tem %n barras; no máximo 2000 podem ser salvas e lidas.</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Node %1 is joined to no member.</source>
-            <translation>O nó %1 não está ligado a nenhuma barra.</translation>
-        </message>
-        <message numerus="yes">
-            <source>Members missing for the truss to be stable: %n.</source>
-            <translation>
-                <numerusform>Falta %n barra para ser estável.</numerusform>
-                <numerusform>Faltam %n barras para ser estável.</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Members too many, so the truss is statically indeterminate: %n.</source>
-            <translation>
-                <numerusform>Sobra %n barra: estaticamente indeterminada.</numerusform>
-                <numerusform>Sobram %n barras: estaticamente indeterminada.</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Member %1 has zero length: its nodes stand at the same place.</source>
-            <translation>A barra %1 tem comprimento zero: seus nós estão no mesmo lugar.</translation>
-        </message>
-        <message>
-            <source>No pin support yet: right-click a node to choose it.</source>
-            <translation>Ainda falta o apoio fixo: clique com o botão direito num nó para escolhê-lo.</translation>
-        </message>
-        <message>
-            <source>No roller support yet: right-click a node to choose it.</source>
-            <translation>Ainda falta o apoio móvel: clique com o botão direito num nó para escolhê-lo.</translation>
-        </message>
-        <message>
-            <source>No loaded node yet: right-click a node to choose it.</source>
-            <translation>Ainda falta o nó carregado: clique com o botão direito num nó para escolhê-lo.</translation>
-        </message>
-        <message>
-            <source>The pin and the roller are at the same node.</source>
-            <translation>O apoio fixo e o móvel estão no mesmo nó.</translation>
-        </message>
-        <message>
-            <source>The truss is unstable: some part of it can move without stretching a member.</source>
-            <translation>A treliça é instável: alguma parte dela pode se mover sem esticar uma barra.</translation>
-        </message>
-        <message>
-            <source>The load range must go upwards from 0 in fewer than 100000 steps.</source>
-            <translation>A faixa de cargas deve subir a partir de 0 em menos de 100000 passos.</translation>
-        </message>
-    </context>
-    <context>
-        <name>trelicas::editor::TrussCanvas</name>
-        <message>
-            <source>Delete member</source>
-            <translation>Excluir barra</translation>
-        </message>
-        <message>
-            <source>Delete node</source>
-            <translation>Excluir nó</translation>
-        </message>
-        <message>
-            <source>Add node %1</source>
-            <translation>Pôr o nó %1</translation>
-        </message>
-        <message>
-            <source>Add member %1</source>
-            <translation>Pôr a barra %1</translation>
-        </message>
-        <message>
-            <source>Move node %1</source>
-            <translation>Mover o nó %1</translation>
-        </message>
-        <message>
-            <source>Pin support</source>
-            <translation>Apoio fixo</translation>
-        </message>
-        <message>
-            <source>Pin at %1</source>
-            <translation>Apoio fixo em %1</translation>
-        </message>
-        <message>
-            <source>Roller support</source>
-            <translation>Apoio móvel</translation>
-        </message>
-        <message>
-            <source>Roller at %1</source>
-            <translation>Apoio móvel em %1</translation>
-        </message>
-        <message>
-            <source>Loaded node</source>
-            <translation>Nó carregado</translation>
-        </message>
-        <message>
-            <source>Load at %1</source>
-            <translation>Carga em %1</translation>
-        </message>
-        <message>
-            <source>Rename…</source>
-            <translation>Renomear…</translation>
-        </message>
-        <message>
-            <source>Coordinates…</source>
-            <translation>Coordenadas…</translation>
-        </message>
-        <message>
-            <source>grid: %1 cm</source>
-            <translation>grade: %1 cm</translation>
-        </message>
-        <message>
-            <source>F</source>
-            <translation>F</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Truss editor</source>
+        <translation>Editor de treliças</translation>
+    </message>
+    <message>
+        <source>Node %1</source>
+        <translation>Nó %1</translation>
+    </message>
+    <message>
+        <source>x (cm):</source>
+        <translation>x (cm):</translation>
+    </message>
+    <message>
+        <source>y (cm):</source>
+        <translation>y (cm):</translation>
+    </message>
+    <message>
+        <source>Rename node</source>
+        <translation>Renomear nó</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Novo nome:</translation>
+    </message>
+</context>
+<context>
+    <name>trelicas::editor::TrussAdapter</name>
+    <message>
+        <source>No nodes yet: click an empty place to add one.</source>
+        <translation>Ainda não há nós: clique num lugar vazio para pôr um.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The truss has %n nodes; at most 500 can be saved and read.</source>
+        <translation>
+            <numerusform>A treliça tem %n nó; no máximo 500 podem ser salvos e lidos.</numerusform>
+            <numerusform>A treliça tem %n nós; no máximo 500 podem ser salvos e lidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The truss has %n members; at most 2000 can be saved and read.</source>
+        <translation>
+            <numerusform>A treliça tem %n barra; no máximo 2000 podem ser salvas e lidas.</numerusform>
+            <numerusform>A treliça tem %n barras; no máximo 2000 podem ser salvas e lidas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Node %1 is joined to no member.</source>
+        <translation>O nó %1 não está ligado a nenhuma barra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Members missing for the truss to be stable: %n.</source>
+        <translation>
+            <numerusform>Falta %n barra para ser estável.</numerusform>
+            <numerusform>Faltam %n barras para ser estável.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Members too many, so the truss is statically indeterminate: %n.</source>
+        <translation>
+            <numerusform>Sobra %n barra: estaticamente indeterminada.</numerusform>
+            <numerusform>Sobram %n barras: estaticamente indeterminada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Member %1 has zero length: its nodes stand at the same place.</source>
+        <translation>A barra %1 tem comprimento zero: seus nós estão no mesmo lugar.</translation>
+    </message>
+    <message>
+        <source>No pin support yet: right-click a node to choose it.</source>
+        <translation>Ainda falta o apoio fixo: clique com o botão direito num nó para escolhê-lo.</translation>
+    </message>
+    <message>
+        <source>No roller support yet: right-click a node to choose it.</source>
+        <translation>Ainda falta o apoio móvel: clique com o botão direito num nó para escolhê-lo.</translation>
+    </message>
+    <message>
+        <source>No loaded node yet: right-click a node to choose it.</source>
+        <translation>Ainda falta o nó carregado: clique com o botão direito num nó para escolhê-lo.</translation>
+    </message>
+    <message>
+        <source>The pin and the roller are at the same node.</source>
+        <translation>O apoio fixo e o móvel estão no mesmo nó.</translation>
+    </message>
+    <message>
+        <source>The truss is unstable: some part of it can move without stretching a member.</source>
+        <translation>A treliça é instável: alguma parte dela pode se mover sem esticar uma barra.</translation>
+    </message>
+    <message>
+        <source>The load range must go upwards from 0 in fewer than 100000 steps.</source>
+        <translation>A faixa de cargas deve subir a partir de 0 em menos de 100000 passos.</translation>
+    </message>
+</context>
+<context>
+    <name>trelicas::editor::TrussCanvas</name>
+    <message>
+        <source>Delete member</source>
+        <translation>Excluir barra</translation>
+    </message>
+    <message>
+        <source>Delete node</source>
+        <translation>Excluir nó</translation>
+    </message>
+    <message>
+        <source>Add node %1</source>
+        <translation>Pôr o nó %1</translation>
+    </message>
+    <message>
+        <source>Add member %1</source>
+        <translation>Pôr a barra %1</translation>
+    </message>
+    <message>
+        <source>Move node %1</source>
+        <translation>Mover o nó %1</translation>
+    </message>
+    <message>
+        <source>Pin support</source>
+        <translation>Apoio fixo</translation>
+    </message>
+    <message>
+        <source>Pin at %1</source>
+        <translation>Apoio fixo em %1</translation>
+    </message>
+    <message>
+        <source>Roller support</source>
+        <translation>Apoio móvel</translation>
+    </message>
+    <message>
+        <source>Roller at %1</source>
+        <translation>Apoio móvel em %1</translation>
+    </message>
+    <message>
+        <source>Loaded node</source>
+        <translation>Nó carregado</translation>
+    </message>
+    <message>
+        <source>Load at %1</source>
+        <translation>Carga em %1</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renomear…</translation>
+    </message>
+    <message>
+        <source>Coordinates…</source>
+        <translation>Coordenadas…</translation>
+    </message>
+    <message>
+        <source>grid: %1 cm</source>
+        <translation>grade: %1 cm</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+</context>
 </TS>
