@@ -1,7 +1,9 @@
-// Renders the truss editor with a truss file at a load, as a user sees it, for the README.
+// Renders the truss editor with a truss file at a load, as a user sees it in the language
+// of the environment, for the README.
 //   editor-screenshot FILE FORCE OUT.png   (Brazilian separators: FORCE like "10" or "12,5")
 #include "editor/editorwindow.h"
 #include "editor/trusscanvas.h"
+#include "platform/translations.h"
 #include "project1/uifont.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    trelicas::installTranslations(app);
     trelicas::applyUserInterfaceFont(app);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 4) {
