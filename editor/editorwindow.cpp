@@ -101,7 +101,6 @@ EditorWindow::~EditorWindow() = default;
 void EditorWindow::setSettings(std::shared_ptr<QSettings> settings)
 {
     m_store = std::move(settings);
-    updateRecentMenu();
 }
 
 QSettings &EditorWindow::settingsStore()
@@ -176,6 +175,8 @@ void EditorWindow::buildMenus()
     add(
         file, tr("&Open…"), [this] { chooseAndOpen(); }, QKeySequence::keyBindings(QKeySequence::Open));
     m_recentMenu = file->addMenu(tr("Open &recent"));
+    // Built as it opens: an entry's own action must not be deleted while it runs.
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &EditorWindow::updateRecentMenu);
     add(
         file, tr("&Save"), [this] { save(); }, QKeySequence::keyBindings(QKeySequence::Save));
     add(
@@ -215,7 +216,6 @@ void EditorWindow::buildMenus()
     add(
         view, tr("Zoom &out"), [this] { m_canvas->zoomBy(0.8, m_canvas->rect().center()); },
         QKeySequence::keyBindings(QKeySequence::ZoomOut));
-    updateRecentMenu();
 }
 
 void EditorWindow::updateRecentMenu()
@@ -224,17 +224,18 @@ void EditorWindow::updateRecentMenu()
         return;
     }
     m_recentMenu->clear();
-    const QStringList files =
-        m_store || QFileInfo::exists(settingsStore().fileName()) ? recentFiles(settingsStore()) : QStringList();
+    const QStringList files = recentFiles(settingsStore());
     for (const QString &path : files) {
         QAction *action = m_recentMenu->addAction(QDir::toNativeSeparators(path));
         connect(action, &QAction::triggered, this, [this, path] {
-            if (maySetAside()) {
-                openFile(path);
+            if (maySetAside() && !openFile(path)) {
+                forgetRecentFile(settingsStore(), path);
             }
         });
     }
-    m_recentMenu->setEnabled(!files.isEmpty());
+    if (files.isEmpty()) {
+        m_recentMenu->addAction(tr("No recent files"))->setEnabled(false);
+    }
 }
 
 void EditorWindow::reanalyse()
@@ -487,7 +488,6 @@ bool EditorWindow::openFile(const QString &path)
     m_document->reset(draft.value());
     m_canvas->fitToWindow();
     rememberRecentFile(settingsStore(), m_path);
-    updateRecentMenu();
     updateTitle();
     return true;
 }
@@ -528,7 +528,6 @@ bool EditorWindow::writeTo(const QString &path)
     m_path = QFileInfo(path).absoluteFilePath();
     m_document->undoStack()->setClean();
     rememberRecentFile(settingsStore(), m_path);
-    updateRecentMenu();
     updateTitle();
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(m_path)), 5000);
     return true;

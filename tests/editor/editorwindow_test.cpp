@@ -444,9 +444,29 @@ TEST_F(EditorWindowTest, savedAndOpenedFilesAreRememberedAndOpenAgain)
 
     const TrussDraft built = window.document()->draft();
     window.document()->reset(emptyDraft());
-    ASSERT_TRUE(window.openFile(saved));
+    QMenu *recent = nullptr;
+    for (QMenu *menu : window.findChildren<QMenu *>()) {
+        if (menu->title() == QStringLiteral("Open &recent")) {
+            recent = menu;
+        }
+    }
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    ASSERT_EQ(recent->actions().size(), 1);
+    EXPECT_EQ(recent->actions().front()->text(), QDir::toNativeSeparators(QFileInfo(saved).absoluteFilePath()));
+    recent->actions().front()->trigger();
     EXPECT_EQ(window.document()->draft(), built);
+    EXPECT_EQ(window.filePath(), QFileInfo(saved).absoluteFilePath());
     EXPECT_FALSE(window.document()->undoStack()->canUndo());
+
+    // One that has gone since is forgotten when it cannot be opened.
+    QFile::remove(saved);
+    window.document()->reset(emptyDraft());
+    emit recent->aboutToShow();
+    recent->actions().front()->trigger();
+    EXPECT_EQ(refusals.size(), 1);
+    emit recent->aboutToShow();
+    EXPECT_FALSE(recent->actions().front()->isEnabled());
 }
 
 TEST_F(EditorWindowTest, writesTheBuildSheetAndTheLoadPlotAsTheCommandLineDoes)
