@@ -104,6 +104,14 @@ QString structuralRefusal(const TrussDraft &draft)
     if (draft.pin == draft.roller) {
         return TrussAdapter::tr("The pin and the roller are at the same node.");
     }
+    // A free node on one member turns about its other end: a mechanism statics can only
+    // call unstable, though the node at fault is plain to name.
+    for (std::size_t i = 0; i < draft.nodes.size(); ++i) {
+        if (membersAt[i] == 1 && static_cast<int>(i) != draft.pin && static_cast<int>(i) != draft.roller) {
+            return TrussAdapter::tr("Node %1 hangs on one member and can turn about its other end.")
+                .arg(fromUtf8(draft.nodes[i].name));
+        }
+    }
     return {};
 }
 

@@ -227,6 +227,10 @@
         <source>Load plot</source>
         <translation>Gráfico da carga</translation>
     </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Nenhum arquivo recente</translation>
+    </message>
 </context>
 <context>
     <name>trelicas::editor::MemberTableModel</name>
@@ -308,6 +312,10 @@ O arquivo pode ser salvo, mas só volta a abrir, e o trelicas-calc só o lê, qu
 </context>
 <context>
     <name>trelicas::editor::TrussAdapter</name>
+    <message>
+        <source>Node %1 hangs on one member and can turn about its other end.</source>
+        <translation>O nó %1 está preso a uma só barra e pode girar em torno da outra ponta dela.</translation>
+    </message>
     <message>
         <source>No nodes yet: click an empty place to add one.</source>
         <translation>Ainda não há nós: clique num lugar vazio para pôr um.</translation>

@@ -2,6 +2,7 @@
 #include "editor/recentfiles.h"
 #include "editor/trusscanvas.h"
 #include "editor/trussdocument.h"
+#include "platform/translations.h"
 #include "truss/numberformat.h"
 #include "truss/trussfile.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
@@ -507,6 +509,30 @@ TEST_F(EditorWindowTest, writesTheBuildSheetAndTheLoadPlotAsTheCommandLineDoes)
     QFile sheet(savePath);
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
     EXPECT_TRUE(sheet.read(5) == "%PDF-");
+}
+
+TEST(EditorInPortuguese, speaksPortugueseToAPortugueseUser)
+{
+    QObject translators;
+    ASSERT_GT(installTranslations(translators, {QStringLiteral("pt-BR")}), 0);
+    EditorWindow window(NumberSettings{",", "."});
+    QStringList menus;
+    for (QAction *menu : window.menuBar()->actions()) {
+        menus << menu->text();
+    }
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("&Arquivo"), QStringLiteral("&Editar"), QStringLiteral("E&xibir")}));
+    TrussDraft draft = emptyDraft();
+    draft.nodes = {{"A", 0, 0}, {"B", 10, 0}, {"C", 5, 5}};
+    draft.members = {{0, 1}, {1, 2}};
+    draft.pin = 0;
+    draft.roller = 1;
+    draft.load = 2;
+    window.document()->reset(draft);
+    EXPECT_EQ(window.refusalText(), QStringLiteral("Falta 1 barra para ser estável."));
+    draft.members.push_back({2, 0});
+    draft.nodes.push_back({"D", 20, 0});
+    window.document()->reset(draft);
+    EXPECT_EQ(window.refusalText(), QStringLiteral("O nó D não está ligado a nenhuma barra."));
 }
 
 } // namespace

@@ -122,6 +122,13 @@ TEST(TrussAdapter, saysInWordsWhyADraftCannotBeSized)
          "The truss is unstable: some part of it can move without stretching a member."},
         {"both supports at one node", changed([](TrussDraft &d) { d.roller = d.pin; }),
          "The pin and the roller are at the same node."},
+        {"a node on one member", changed([](TrussDraft &d) {
+             // E hangs from D alone; A–C keeps the count right.
+             d.nodes.push_back({"E", 27.5, 40});
+             d.members.push_back({3, 4});
+             d.members.push_back({0, 2});
+         }),
+         "Node E hangs on one member and can turn about its other end."},
     };
     for (const RefusalCase &row : cases) {
         SCOPED_TRACE(row.name);
