@@ -4,7 +4,6 @@
 #include "platform/translations.h"
 #include "recentfiles.h"
 #include "report/atomicfile.h"
-#include "report/buildsheetexport.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
 #include "trusscanvas.h"
@@ -279,6 +278,13 @@ void EditorWindow::reanalyse()
     } else {
         m_failure->setText(tr("Failure load: no member carries a force"));
     }
+}
+
+long long EditorWindow::fixedWeights() const
+{
+    const Checked<std::int32_t> bar = readWeight(m_bar->text().toStdString());
+    const Checked<std::int32_t> pvc = readWeight(m_pvc->text().toStdString());
+    return (bar.accepted() ? bar.value() : 0) + (pvc.accepted() ? pvc.value() : 0);
 }
 
 QString EditorWindow::totalsText() const
@@ -556,8 +562,7 @@ void EditorWindow::saveBuildSheet()
     if (path.isEmpty()) {
         return;
     }
-    const BuildSheet sheet = draftSheet(m_document->draft(), *m_analysis.sizing, *m_load, m_settings);
-    if (const auto failure = report::exportBuildSheet(path, sheet)) {
+    if (const auto failure = writeDraftSheet(path, m_document->draft(), *m_load, fixedWeights(), m_settings)) {
         m_prompts.showRefusal(*failure);
         return;
     }
@@ -584,15 +589,7 @@ void EditorWindow::saveLoadPlot()
     };
     const double to = typed(2 * *m_load);
     const double step = typed(to / 100);
-    const Checked<std::int32_t> bar = readWeight(m_bar->text().toStdString());
-    const Checked<std::int32_t> pvc = readWeight(m_pvc->text().toStdString());
-    const long long fixed = (bar.accepted() ? bar.value() : 0) + (pvc.accepted() ? pvc.value() : 0);
-    const auto points = draftSweep(m_document->draft(), 0, to, step, fixed, m_settings);
-    if (!points.accepted()) {
-        statusBar()->showMessage(trelicas::refusalText(points.rejection()));
-        return;
-    }
-    if (const auto failure = report::exportSweepPlot(path, points.value())) {
+    if (const auto failure = writeDraftPlot(path, m_document->draft(), to, step, fixedWeights(), m_settings)) {
         m_prompts.showRefusal(*failure);
         return;
     }

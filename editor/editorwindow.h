@@ -80,6 +80,8 @@ private:
     void saveBuildSheet();
     void saveLoadPlot();
     void openWritten(const QString &path, const QString &what);
+    // The bar and the PVC in g, as far as they read.
+    long long fixedWeights() const;
     void updateTitle();
     void updateRecentMenu();
     void editCoordinates(int node);

@@ -1,5 +1,9 @@
 #include "trussadapter.h"
 
+#include "platform/translations.h"
+#include "report/buildsheetexport.h"
+#include "report/sweepplot.h"
+#include "truss/buildsheet.h"
 #include "truss/designcheck.h"
 #include "truss/modelcatalogue.h"
 #include "truss/numberformat.h"
@@ -227,18 +231,25 @@ std::optional<TrussDraft> modelDraft(int modelNumber)
     return draft.value();
 }
 
-BuildSheet draftSheet(const TrussDraft &draft, const DraftSizing &sizing, double force, const NumberSettings &settings)
+std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &draft, double force, long long,
+                                       const NumberSettings &settings)
 {
-    TeamAnalysis analysis;
-    for (std::size_t i = 0; i < sizing.members.size(); ++i) {
-        const MemberSizing &m = sizing.members[i];
-        analysis.members.push_back({memberName(draft, static_cast<int>(i)), m.length, m.force, m.strands});
+    const DraftAnalysis analysis = analyseDraft(draft, force);
+    if (!analysis.sizing) {
+        return analysis.refusal;
     }
-    analysis.strandTotal = sizing.strandTotal;
-    analysis.failureLoad = sizing.failureLoad;
-    analysis.failingMember = sizing.failingMember < 0 ? 0 : static_cast<std::size_t>(sizing.failingMember);
-    return buildSheetOf(teamTrussOf(draft), analysis, formatGeneral(force, settings.decimalSeparator),
-                        settings.decimalSeparator);
+    TeamAnalysis team;
+    for (std::size_t i = 0; i < analysis.sizing->members.size(); ++i) {
+        const MemberSizing &m = analysis.sizing->members[i];
+        team.members.push_back({memberName(draft, static_cast<int>(i)), m.length, m.force, m.strands});
+    }
+    team.strandTotal = analysis.sizing->strandTotal;
+    team.failureLoad = analysis.sizing->failureLoad;
+    team.failingMember =
+        analysis.sizing->failingMember < 0 ? 0 : static_cast<std::size_t>(analysis.sizing->failingMember);
+    return report::exportBuildSheet(path, buildSheetOf(teamTrussOf(draft), team,
+                                                       formatGeneral(force, settings.decimalSeparator),
+                                                       settings.decimalSeparator));
 }
 
 namespace {
@@ -262,31 +273,30 @@ constexpr long maximumSweepLoads = 100000;
 
 } // namespace
 
-Checked<std::vector<report::SweepPoint>> draftSweep(const TrussDraft &draft, double from, double to, double step,
-                                                    long long fixedWeights, const NumberSettings &settings)
+std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &draft, double to, double step,
+                                      long long fixedWeights, const NumberSettings &settings)
 {
-    const double steps = (to - from) / step;
-    if (!(step > 0) || to < from || !std::isfinite(steps) || steps >= maximumSweepLoads) {
-        return Rejection{
-            TrussAdapter::tr("The load range must go upwards from 0 in fewer than 100000 steps.").toStdString()};
+    const double steps = to / step;
+    if (!(step > 0) || to < 0 || !std::isfinite(steps) || steps >= maximumSweepLoads) {
+        return TrussAdapter::tr("The load range must go upwards from 0 in fewer than 100000 steps.");
     }
     std::vector<report::SweepPoint> points;
-    const long count = sweepLoadCount(from, to, step);
+    const long count = sweepLoadCount(0, to, step);
     for (long i = 0; i < count; ++i) {
-        const double load = from + static_cast<double>(i) * step;
+        const double load = static_cast<double>(i) * step;
         const Checked<double> read = readForce(formatGeneral(load, settings.decimalSeparator), settings);
         if (!read.accepted()) {
-            return read.rejection();
+            return refusalText(read.rejection());
         }
         const DraftAnalysis analysis = analyseDraft(draft, read.value());
         if (!analysis.sizing) {
-            return Rejection{analysis.refusal.toStdString()};
+            return analysis.refusal;
         }
         const auto strands = static_cast<double>(analysis.sizing->strandTotal);
         const double weight = strands + static_cast<double>(fixedWeights);
         points.push_back({load, strands, weight, strands, weight});
     }
-    return points;
+    return report::exportSweepPlot(path, points);
 }
 
 } // namespace trelicas::editor

@@ -62,13 +62,15 @@ std::string draftFileText(const TrussDraft &draft);
 // Model N of the catalogue as a team truss: the geometry --export-truss writes.
 std::optional<TrussDraft> modelDraft(int modelNumber);
 
-// The build sheet of a sized draft, as `trelicas-calc --truss --sheet` makes it.
-BuildSheet draftSheet(const TrussDraft &draft, const DraftSizing &sizing, double force, const NumberSettings &settings);
+// Writes the build sheet of the draft under `force` kg, as `trelicas-calc --truss --sheet`
+// writes it: nothing on success, else why not (the analysis's refusal or the writer's).
+std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &draft, double force,
+                                       long long fixedWeights, const NumberSettings &settings);
 
-// The loads FROM + i × STEP up to TO, each written and read back as the command line's
-// --sweep does, with their strand totals and total weights (strands plus `fixedWeights`
-// g): what `--truss FILE --sweep FROM:TO:STEP --plot` draws.
-Checked<std::vector<report::SweepPoint>> draftSweep(const TrussDraft &draft, double from, double to, double step,
-                                                    long long fixedWeights, const NumberSettings &settings);
+// Writes the plot of the draft's strand total and total weight (strands plus
+// `fixedWeights` g) for the loads 0 + i × STEP up to TO, each written and read back as the
+// command line's --sweep does: what `--truss FILE --sweep 0:TO:STEP --plot PATH` draws.
+std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &draft, double to, double step,
+                                      long long fixedWeights, const NumberSettings &settings);
 
 } // namespace trelicas::editor
