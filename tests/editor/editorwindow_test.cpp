@@ -308,6 +308,40 @@ TEST_F(EditorWindowTest, aMemberDrawnToAnEmptyPlaceBringsItsNodeInOneStep)
     EXPECT_EQ(window.document()->undoStack()->count(), steps + 1);
 }
 
+TEST_F(EditorWindowTest, aDoubleClickTypesANodesPlaceExactlyAndItsMenuRenamesIt)
+{
+    click(10, 10);
+    click(30, 10);
+    QStringList asked;
+    window.prompts().askCoordinates = [&](const QString &name, const QString &x, const QString &y) {
+        asked << name << x << y;
+        return std::make_optional(std::make_pair(QStringLiteral("12,345"), QStringLiteral("-0,125")));
+    };
+    QTest::mouseDClick(canvas, Qt::LeftButton, {}, at(10, 10));
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("A"), QStringLiteral("10"), QStringLiteral("10")}));
+    EXPECT_EQ(window.document()->draft().nodes[0].x, 12.345);
+    EXPECT_EQ(window.document()->draft().nodes[0].y, -0.125);
+    EXPECT_EQ(window.document()->draft().nodes.size(), 2u) << "a double-click on a node adds none";
+
+    // Typed in another format, the text is refused and nothing moves.
+    window.prompts().askCoordinates = [](const QString &, const QString &, const QString &) {
+        return std::make_optional(std::make_pair(QStringLiteral("1.5"), QStringLiteral("2")));
+    };
+    QTest::mouseDClick(canvas, Qt::LeftButton, {}, at(12.345, -0.125));
+    EXPECT_EQ(window.document()->draft().nodes[0].x, 12.345);
+
+    QStringList names{QStringLiteral("B"), QStringLiteral("Apoio")};
+    window.prompts().askName = [&](const QString &) {
+        return std::make_optional(names.takeFirst());
+    };
+    chooseFromNodeMenu({12.345, -0.125}, QStringLiteral("Rename…"));
+    EXPECT_EQ(window.document()->draft().nodes[0].name, "A") << "B is taken";
+    chooseFromNodeMenu({12.345, -0.125}, QStringLiteral("Rename…"));
+    EXPECT_EQ(window.document()->draft().nodes[0].name, "Apoio");
+    QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.document()->draft().nodes[0].name, "A");
+}
+
 TEST_F(EditorWindowTest, unsolvableTrussesSayWhyInTheWindowWithoutABox)
 {
     struct Case
