@@ -221,6 +221,53 @@ TEST_F(EditorWindowTest, buildsTheReadmeTrussByMouseAndSavesWhatTheCommandLineRe
             ")");
 }
 
+// What trelicas-calc --truss FILE --force F --json prints, as JSON.
+QJsonObject calcJson(const QString &file, const QString &force)
+{
+    QProcess calc;
+    calc.start(QStringLiteral(TRELICAS_CALC),
+               {QStringLiteral("--truss"), file, QStringLiteral("--force"), force,
+                QStringLiteral("--decimal-separator"), QStringLiteral(","), QStringLiteral("--json")});
+    EXPECT_TRUE(calc.waitForFinished(10000));
+    EXPECT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(calc.readAllStandardOutput()).object();
+}
+
+TEST_F(EditorWindowTest, aSixPanelPrattTrussDrawnByHandIsTheOneInTheReadme)
+{
+    // Bottom chord A to G every 18 cm, top chord H to L 20 cm above B to F.
+    std::vector<Place> nodes;
+    for (int i = 0; i <= 6; ++i) {
+        nodes.push_back({18.0 * i, 0});
+    }
+    for (int i = 1; i <= 5; ++i) {
+        nodes.push_back({18.0 * i, 20});
+    }
+    canvas->setView(4.5, QPointF(30, 400));
+    for (const Place &p : nodes) {
+        click(p.x, p.y);
+    }
+    const std::pair<int, int> members[] = {{0, 1}, {1, 2},  {2, 3},   {3, 4}, {4, 5},  {5, 6},  {7, 8},
+                                           {8, 9}, {9, 10}, {10, 11}, {0, 7}, {11, 6}, {1, 7},  {2, 8},
+                                           {3, 9}, {4, 10}, {5, 11},  {7, 2}, {8, 3},  {10, 3}, {11, 4}};
+    for (const auto &[from, to] : members) {
+        drag(nodes[static_cast<std::size_t>(from)], nodes[static_cast<std::size_t>(to)]);
+    }
+    chooseFromNodeMenu(nodes[0], QStringLiteral("Pin support"));
+    chooseFromNodeMenu(nodes[6], QStringLiteral("Roller support"));
+    chooseFromNodeMenu(nodes[3], QStringLiteral("Loaded node"));
+    ASSERT_TRUE(window.analysis().sizing) << window.refusalText().toStdString();
+    savePath = folder.filePath(QStringLiteral("pratt.trelica.json"));
+    ASSERT_TRUE(window.save());
+
+    const QJsonObject drawn = calcJson(savePath, QStringLiteral("10"));
+    const QJsonObject documented =
+        calcJson(QStringLiteral(TRELICAS_SOURCE "/docs/pratt6.trelica.json"), QStringLiteral("10"));
+    EXPECT_EQ(drawn.value(QStringLiteral("members")), documented.value(QStringLiteral("members")));
+    EXPECT_EQ(drawn.value(QStringLiteral("strandTotal")), documented.value(QStringLiteral("strandTotal")));
+    EXPECT_EQ(drawn.value(QStringLiteral("failureLoad")), documented.value(QStringLiteral("failureLoad")));
+}
+
 TEST_F(EditorWindowTest, undoesEveryEditBackToEmptyAndRedoesThemAll)
 {
     buildReadmeTruss();
