@@ -522,10 +522,12 @@ bool EditorWindow::saveAs()
 
 bool EditorWindow::writeTo(const QString &path)
 {
-    if (!m_analysis.sizing && !m_analysis.refusal.isEmpty() && !m_prompts.askSaveIncomplete(m_analysis.refusal)) {
+    const std::string text = draftFileText(m_document->draft());
+    // Saving is never refused, but a file the reader would refuse deserves a question.
+    const Checked<TrussDraft> again = readDraft(text, QDir::toNativeSeparators(path).toStdString());
+    if (!again.accepted() && !m_prompts.askSaveIncomplete(trelicas::refusalText(again.rejection()))) {
         return false;
     }
-    const std::string text = draftFileText(m_document->draft());
     QSaveFile file(path);
     if (const auto failure = report::writeAtomically(file, [&] { return QByteArray::fromStdString(text); })) {
         m_prompts.showRefusal(*failure);

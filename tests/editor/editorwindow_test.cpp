@@ -58,8 +58,9 @@ protected:
             ++unsavedQuestions;
             return unsavedAnswer;
         };
-        prompts.askSaveIncomplete = [](const QString &) {
-            return true;
+        prompts.askSaveIncomplete = [this](const QString &reason) {
+            incompleteQuestions << reason;
+            return saveIncomplete;
         };
         prompts.showRefusal = [this](const QString &message) {
             refusals << message;
@@ -169,6 +170,8 @@ protected:
     QStringList refusals;
     QStringList opened;
     int unsavedQuestions = 0;
+    QStringList incompleteQuestions;
+    bool saveIncomplete = true;
     UnsavedAnswer unsavedAnswer = UnsavedAnswer::cancel;
 };
 
@@ -499,6 +502,31 @@ TEST_F(EditorWindowTest, closingWithUnsavedChangesAsksFirst)
         EXPECT_EQ(unsavedQuestions, 1);
         EXPECT_EQ(QFile::exists(savePath), row.saves);
     }
+}
+
+TEST_F(EditorWindowTest, aTrussTheReaderWouldRefuseIsSavedOnlyAfterAQuestion)
+{
+    click(0, 0);
+    click(10, 0);
+    drag({0, 0}, {10, 0});
+    savePath = folder.filePath(QStringLiteral("meia.trelica.json"));
+    saveIncomplete = false;
+    EXPECT_FALSE(window.save());
+    ASSERT_EQ(incompleteQuestions.size(), 1);
+    EXPECT_FALSE(QFile::exists(savePath));
+    const std::string name = QDir::toNativeSeparators(savePath).toStdString();
+    EXPECT_EQ(incompleteQuestions.front().toStdString(),
+              readTrussFile(draftFileText(window.document()->draft()), name).message());
+    saveIncomplete = true;
+    EXPECT_TRUE(window.save());
+    EXPECT_TRUE(QFile::exists(savePath));
+
+    // A complete truss is saved without a word.
+    incompleteQuestions.clear();
+    window.document()->reset(emptyDraft());
+    buildReadmeTruss();
+    EXPECT_TRUE(window.save());
+    EXPECT_TRUE(incompleteQuestions.isEmpty());
 }
 
 TEST_F(EditorWindowTest, theMemberTableAndTheDrawingShareTheirSelection)
