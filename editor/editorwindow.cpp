@@ -68,6 +68,7 @@ EditorWindow::EditorWindow(NumberSettings settings, QWidget *parent)
     setCentralWidget(splitter);
 
     m_position = new QLabel(this);
+    m_position->setObjectName(QStringLiteral("position"));
     statusBar()->addPermanentWidget(m_position);
     connect(m_canvas, &TrussCanvas::cursorMoved, this, [this](double x, double y) {
         m_position->setText(tr("x %1 cm, y %2 cm")

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -326,6 +327,44 @@ TEST_F(EditorWindowTest, snapsToTheHalfCentimetreUnlessShiftIsHeld)
     const QPointF exact = canvas->toCentimetres(at(13.3, 4.2));
     EXPECT_EQ(draft.nodes[1].x, exact.x());
     EXPECT_EQ(draft.nodes[1].y, exact.y());
+}
+
+TEST_F(EditorWindowTest, theWheelZoomsAboutThePointerAndAnEmptyPlaceDragsTheView)
+{
+    auto *position = window.findChild<QLabel *>(QStringLiteral("position"));
+    ASSERT_NE(position, nullptr);
+    QTest::mouseMove(canvas, at(12.3, 3.1));
+    EXPECT_EQ(position->text(), QStringLiteral("x 12,50 cm, y 3,00 cm"));
+
+    const QPoint pointer = at(20, 10);
+    const QPointF before = canvas->toCentimetres(pointer);
+    QWheelEvent wheel(pointer, canvas->mapToGlobal(pointer), {}, {0, 240}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &wheel);
+    EXPECT_GT(canvas->scale(), 10);
+    const QPointF after = canvas->toCentimetres(pointer);
+    EXPECT_NEAR(after.x(), before.x(), 1e-9);
+    EXPECT_NEAR(after.y(), before.y(), 1e-9);
+
+    // A drag from an empty place moves the view by as much, and adds nothing.
+    const QPointF anchor = canvas->toScreen(0, 0);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(300, 200));
+    QTest::mouseMove(canvas, QPoint(320, 210));
+    QTest::mouseMove(canvas, QPoint(340, 230));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(340, 230));
+    EXPECT_EQ(canvas->toScreen(0, 0), anchor + QPointF(40, 30));
+    EXPECT_TRUE(window.document()->draft().nodes.empty());
+
+    // Fitted, every node is in sight.
+    click(0, 0);
+    window.document()->apply(QStringLiteral("far"), [&] {
+        TrussDraft next = window.document()->draft();
+        next.nodes.push_back({"Z", 500, 300});
+        return next;
+    }());
+    canvas->fitToWindow();
+    for (const DraftNode &node : window.document()->draft().nodes) {
+        EXPECT_TRUE(canvas->rect().contains(canvas->toScreen(node.x, node.y).toPoint())) << node.name;
+    }
 }
 
 TEST_F(EditorWindowTest, escapeCancelsAMemberBeingDrawnAndDeleteRemovesTheSelection)
