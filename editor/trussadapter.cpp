@@ -10,8 +10,6 @@
 #include "truss/numberreading.h"
 #include "truss/trussfile.h"
 
-#include <nlohmann/json.hpp>
-
 #include <QCoreApplication>
 
 #include <cmath>
@@ -180,41 +178,6 @@ Checked<TrussDraft> readDraft(std::string_view text, std::string_view fileName)
     draft.load = team.truss.loads.at(0).node;
     draft.strand = {team.strand.capacity, team.strand.modulus, team.strand.radius};
     return draft;
-}
-
-std::string draftFileText(const TrussDraft &draft)
-{
-    using Json = nlohmann::ordered_json;
-    Json document = Json::object();
-    if (!draft.name.empty()) {
-        document["name"] = draft.name;
-    }
-    Json nodes = Json::object();
-    for (const DraftNode &node : draft.nodes) {
-        nodes[node.name] = {node.x, node.y};
-    }
-    document["nodes"] = nodes;
-    Json members = Json::array();
-    for (const DraftMember &member : draft.members) {
-        members.push_back({draft.nodes[static_cast<std::size_t>(member.from)].name,
-                           draft.nodes[static_cast<std::size_t>(member.to)].name});
-    }
-    document["members"] = members;
-    const auto nameOf = [&](int node) {
-        return draft.nodes[static_cast<std::size_t>(node)].name;
-    };
-    if (draft.pin >= 0) {
-        document["pin"] = nameOf(draft.pin);
-    }
-    if (draft.roller >= 0) {
-        document["roller"] = nameOf(draft.roller);
-    }
-    if (draft.load >= 0) {
-        document["load"] = nameOf(draft.load);
-    }
-    document["strand"] = {
-        {"capacity", draft.strand.capacity}, {"modulus", draft.strand.modulus}, {"radius", draft.strand.radius}};
-    return document.dump(2) + "\n";
 }
 
 std::optional<TrussDraft> modelDraft(int modelNumber)

@@ -3,6 +3,7 @@
 // The editor's one way into the analysis and the truss file format: everything of the
 // core the editor needs goes through here, so a new analysis changes this file alone.
 
+#include "draftfile.h"
 #include "report/sweepplot.h"
 #include "truss/buildsheet.h"
 #include "truss/checked.h"
@@ -55,9 +56,6 @@ DraftAnalysis analyseDraft(const TrussDraft &draft, double force);
 // `fileName`, with line and column for bad JSON.
 Checked<TrussDraft> readDraft(std::string_view text, std::string_view fileName);
 inline constexpr std::size_t maximumFileBytes = 1024 * 1024;
-
-// The draft in the truss file format.
-std::string draftFileText(const TrussDraft &draft);
 
 // Model N of the catalogue as a team truss: the geometry --export-truss writes.
 std::optional<TrussDraft> modelDraft(int modelNumber);

@@ -333,6 +333,9 @@ TEST_F(EditorWindowTest, theWheelZoomsAboutThePointerAndAnEmptyPlaceDragsTheView
 {
     auto *position = window.findChild<QLabel *>(QStringLiteral("position"));
     ASSERT_NE(position, nullptr);
+    // QTest gives a move the modifiers of its last button event, which an earlier test may
+    // have held: a plain click of the right button, which edits nothing, clears them.
+    QTest::mouseClick(canvas, Qt::RightButton, {}, QPoint(2, 2));
     QTest::mouseMove(canvas, at(12.3, 3.1));
     EXPECT_EQ(position->text(), QStringLiteral("x 12,50 cm, y 3,00 cm"));
 
