@@ -4,10 +4,12 @@
 #include "report/buildsheetexport.h"
 #include "report/sweepplot.h"
 #include "truss/buildsheet.h"
-#include "truss/designcheck.h"
 #include "truss/modelcatalogue.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
+#include "truss/strandrule.h"
+#include "truss/sweep.h"
+#include "truss/trussanalysis.h"
 #include "truss/trussfile.h"
 
 #include <QCoreApplication>
@@ -34,22 +36,32 @@ StrandProperties strandOf(const TrussDraft &draft)
     return {draft.strand.capacity, draft.strand.modulus, draft.strand.radius};
 }
 
-TeamTruss teamTrussOf(const TrussDraft &draft)
+TrussDescription descriptionOf(const TrussDraft &draft)
 {
-    TeamTruss team;
-    team.name = draft.name;
+    TrussDescription truss;
+    truss.name = draft.name;
+    truss.nodes.reserve(draft.nodes.size());
     for (const DraftNode &node : draft.nodes) {
-        team.nodeNames.push_back(node.name);
-        team.truss.nodes.push_back({node.x, node.y});
+        truss.nodes.push_back({node.name, node.x, node.y});
     }
+    truss.members.reserve(draft.members.size());
     for (const DraftMember &member : draft.members) {
-        team.truss.members.push_back({member.from, member.to});
+        truss.members.push_back({member.from, member.to});
     }
-    team.truss.pinned = draft.pin;
-    team.truss.roller = draft.roller;
-    team.truss.loads.push_back({draft.load, 0.0, -1.0});
-    team.strand = strandOf(draft);
-    return team;
+    truss.pin = draft.pin;
+    truss.roller = draft.roller;
+    truss.load = draft.load;
+    return truss;
+}
+
+// The analysis's own refusal as a sentence of the panel.
+QString sentenceOf(const Rejection &rejection)
+{
+    QString text = refusalText(rejection);
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
+    }
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
 }
 
 // Why the draft cannot be analysed yet, before statics is asked: in the order a student
@@ -121,8 +133,7 @@ QString structuralRefusal(const TrussDraft &draft)
 
 DraftStrand publishedStrand()
 {
-    const StrandProperties published;
-    return {published.capacity, published.modulus, published.radius};
+    return {trelicas::publishedStrand.capacity, trelicas::publishedStrand.modulus, trelicas::publishedStrand.radius};
 }
 
 TrussDraft emptyDraft()
@@ -132,6 +143,20 @@ TrussDraft emptyDraft()
     return draft;
 }
 
+namespace {
+
+Checked<TrussAnalysis> analysed(const TrussDraft &draft, double force)
+{
+    const TrussDescription truss = descriptionOf(draft);
+    const Checked<UnitStatics> unit = solveUnitStatics(truss);
+    if (!unit.accepted()) {
+        return unit.rejection();
+    }
+    return analyseTruss(truss, unit.value(), force, strandOf(draft));
+}
+
+} // namespace
+
 DraftAnalysis analyseDraft(const TrussDraft &draft, double force)
 {
     DraftAnalysis result;
@@ -139,20 +164,20 @@ DraftAnalysis analyseDraft(const TrussDraft &draft, double force)
     if (!result.refusal.isEmpty()) {
         return result;
     }
-    const Checked<TeamAnalysis> analysis = analyseTeamTruss(teamTrussOf(draft), force);
+    const Checked<TrussAnalysis> analysis = analysed(draft, force);
     if (!analysis.accepted()) {
-        result.refusal =
-            TrussAdapter::tr("The truss is unstable: some part of it can move without stretching a member.");
+        result.refusal = sentenceOf(analysis.rejection());
         return result;
     }
     DraftSizing sizing;
-    for (const TeamMember &member : analysis.value().members) {
+    sizing.members.reserve(analysis.value().members.size());
+    for (const MemberAnalysis &member : analysis.value().members) {
         sizing.members.push_back({member.length, member.force, member.strands});
     }
     sizing.strandTotal = analysis.value().strandTotal;
-    sizing.failureLoad = analysis.value().failureLoad;
-    if (sizing.failureLoad) {
-        sizing.failingMember = static_cast<int>(analysis.value().failingMember);
+    if (const std::optional<FailureLoad> &failure = analysis.value().failure) {
+        sizing.failureLoad = failure->load;
+        sizing.failingMember = static_cast<int>(failure->member);
     }
     result.sizing = std::move(sizing);
     return result;
@@ -164,19 +189,20 @@ Checked<TrussDraft> readDraft(std::string_view text, std::string_view fileName)
     if (!read.accepted()) {
         return read.rejection();
     }
-    const TeamTruss &team = read.value();
+    const TrussDescription &truss = read.value().truss;
     TrussDraft draft;
-    draft.name = team.name;
-    for (std::size_t i = 0; i < team.nodeNames.size(); ++i) {
-        draft.nodes.push_back({team.nodeNames[i], team.truss.nodes[i].x, team.truss.nodes[i].y});
+    draft.name = truss.name;
+    for (const TrussDescription::Node &node : truss.nodes) {
+        draft.nodes.push_back({node.name, node.x, node.y});
     }
-    for (const PlaneTruss::Member &member : team.truss.members) {
+    for (const TrussDescription::Member &member : truss.members) {
         draft.members.push_back({member.from, member.to});
     }
-    draft.pin = team.truss.pinned;
-    draft.roller = team.truss.roller;
-    draft.load = team.truss.loads.at(0).node;
-    draft.strand = {team.strand.capacity, team.strand.modulus, team.strand.radius};
+    draft.pin = truss.pin;
+    draft.roller = truss.roller;
+    draft.load = truss.load;
+    const StrandProperties &strand = read.value().strand;
+    draft.strand = {strand.capacity, strand.modulus, strand.radius};
     return draft;
 }
 
@@ -194,72 +220,61 @@ std::optional<TrussDraft> modelDraft(int modelNumber)
     return draft.value();
 }
 
-std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &draft, double force, long long,
-                                       const NumberSettings &settings)
+std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &draft, double force,
+                                       long long fixedWeights, const NumberSettings &settings)
 {
-    const DraftAnalysis analysis = analyseDraft(draft, force);
-    if (!analysis.sizing) {
-        return analysis.refusal;
+    if (const QString refusal = structuralRefusal(draft); !refusal.isEmpty()) {
+        return refusal;
     }
-    TeamAnalysis team;
-    for (std::size_t i = 0; i < analysis.sizing->members.size(); ++i) {
-        const MemberSizing &m = analysis.sizing->members[i];
-        team.members.push_back({memberName(draft, static_cast<int>(i)), m.length, m.force, m.strands});
+    const Checked<TrussAnalysis> analysis = analysed(draft, force);
+    if (!analysis.accepted()) {
+        return sentenceOf(analysis.rejection());
     }
-    team.strandTotal = analysis.sizing->strandTotal;
-    team.failureLoad = analysis.sizing->failureLoad;
-    team.failingMember =
-        analysis.sizing->failingMember < 0 ? 0 : static_cast<std::size_t>(analysis.sizing->failingMember);
-    return report::exportBuildSheet(path, buildSheetOf(teamTrussOf(draft), team,
-                                                       formatGeneral(force, settings.decimalSeparator),
-                                                       settings.decimalSeparator));
+    SheetInputs inputs;
+    inputs.loadText = formatGeneral(force, settings.decimalSeparator);
+    inputs.decimalSeparator = settings.decimalSeparator;
+    inputs.fixedWeights = fixedWeights;
+    return report::exportBuildSheet(path, buildSheetOf(descriptionOf(draft), analysis.value(), inputs));
 }
-
-namespace {
-
-// The command line's count of the loads FROM + i × STEP that do not pass TO, allowing TO
-// a few ulps for the rounding of the product.
-long sweepLoadCount(double from, double to, double step)
-{
-    const double limit = to + 4 * (std::nextafter(std::fabs(to), INFINITY) - std::fabs(to));
-    auto count = static_cast<long>(std::floor((to - from) / step)) + 1;
-    while (count > 1 && from + static_cast<double>(count - 1) * step > limit) {
-        --count;
-    }
-    while (from + static_cast<double>(count) * step <= limit) {
-        ++count;
-    }
-    return count;
-}
-
-constexpr long maximumSweepLoads = 100000;
-
-} // namespace
 
 std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &draft, double to, double step,
                                       long long fixedWeights, const NumberSettings &settings)
 {
-    const double steps = to / step;
-    if (!(step > 0) || to < 0 || !std::isfinite(steps) || steps >= maximumSweepLoads) {
-        return TrussAdapter::tr("The load range must go upwards from 0 in fewer than 100000 steps.");
+    if (const QString refusal = structuralRefusal(draft); !refusal.isEmpty()) {
+        return refusal;
+    }
+    const Checked<SweepRange> range = sweepRangeOf(0, to, step, "");
+    if (!range.accepted()) {
+        return refusalText(range.rejection());
+    }
+    const TrussDescription truss = descriptionOf(draft);
+    const Checked<UnitStatics> unit = solveUnitStatics(truss);
+    if (!unit.accepted()) {
+        return sentenceOf(unit.rejection());
     }
     std::vector<report::SweepPoint> points;
-    const long count = sweepLoadCount(0, to, step);
-    for (long i = 0; i < count; ++i) {
-        const double load = static_cast<double>(i) * step;
-        const Checked<double> read = readForce(formatGeneral(load, settings.decimalSeparator), settings);
+    std::string last;
+    for (long i = 0; i < range.value().count; ++i) {
+        // Each load written and read back, and drawn once, as --sweep does.
+        const double load = range.value().loadAt(i);
+        std::string text = formatGeneral(load, settings.decimalSeparator);
+        if (!points.empty() && text == last) {
+            continue;
+        }
+        const Checked<double> read = readForce(text, settings);
         if (!read.accepted()) {
             return refusalText(read.rejection());
         }
-        const DraftAnalysis analysis = analyseDraft(draft, read.value());
-        if (!analysis.sizing) {
-            return analysis.refusal;
+        const Checked<long long> total = strandTotalAt(truss, unit.value(), read.value(), strandOf(draft));
+        if (!total.accepted()) {
+            return sentenceOf(total.rejection());
         }
-        const auto strands = static_cast<double>(analysis.sizing->strandTotal);
+        const auto strands = static_cast<double>(total.value());
         const double weight = strands + static_cast<double>(fixedWeights);
         points.push_back({load, strands, weight, strands, weight});
+        last = std::move(text);
     }
-    return report::exportSweepPlot(path, points);
+    return report::exportSweepPlot(path, points, false);
 }
 
 } // namespace trelicas::editor

@@ -484,8 +484,8 @@ TEST_F(EditorWindowTest, aRefusedFileOpensNothingAndShowsTheReadersMessage)
         {"unknown key", R"({"nodes": {}, "members": [], "pin": "A", "roller": "A", "load": "A", "colour": 1})"},
         {"unknown node",
          R"({"nodes": {"A": [0, 0]}, "members": [["A", "Q"]], "pin": "A", "roller": "A", "load": "A"})"},
-        {"unstable",
-         R"({"nodes": {"A": [0, 0], "B": [10, 0], "C": [5, 5]}, "members": [["A", "B"]], "pin": "A", "roller": "B", "load": "C"})"},
+        {"no load node",
+         R"({"nodes": {"A": [0, 0], "B": [10, 0], "C": [5, 5]}, "members": [["A", "B"]], "pin": "A", "roller": "B"})"},
         {"over 1 MiB", QByteArray(1024 * 1024 + 10, ' ')},
     };
     ASSERT_TRUE(window.openFile(QStringLiteral(":/nonexistent")) == false);
@@ -512,6 +512,18 @@ TEST_F(EditorWindowTest, aRefusedFileOpensNothingAndShowsTheReadersMessage)
         EXPECT_EQ(window.document()->draft(), before);
         EXPECT_EQ(window.windowTitle(), title);
     }
+
+    // A truss that does not stand is the analysis's to refuse: it opens, and says why.
+    const QString unstable = folder.filePath(QStringLiteral("instavel.json"));
+    QFile file(unstable);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"nodes": {"A": [0, 0], "B": [10, 0], "C": [5, 5]}, "members": [["A", "B"], ["B", "C"]],
+                  "pin": "A", "roller": "B", "load": "C"})");
+    file.close();
+    refusals.clear();
+    EXPECT_TRUE(window.openFile(unstable));
+    EXPECT_TRUE(refusals.isEmpty());
+    EXPECT_EQ(window.refusalText().toStdString(), "Members missing for the truss to be stable: 1.");
 }
 
 TEST_F(EditorWindowTest, closingWithUnsavedChangesAsksFirst)

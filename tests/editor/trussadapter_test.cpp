@@ -1,6 +1,7 @@
 #include "editor/trussadapter.h"
 #include "truss/designcheck.h"
 #include "truss/modelcatalogue.h"
+#include "truss/trussanalysis.h"
 #include "truss/trussfile.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ TEST(TrussAdapter, sizesADraftExactlyAsTheCommandLineSizesItsFile)
         const DraftAnalysis analysis = analyseDraft(draft, force);
         ASSERT_TRUE(analysis.sizing) << analysis.refusal.toStdString();
         const Checked<TeamTruss> file = readTrussFile(readmeTruss, "ponte.json");
-        const Checked<TeamAnalysis> expected = analyseTeamTruss(file.value(), force);
+        const Checked<TrussAnalysis> expected = analyseTruss(file.value().truss, force, file.value().strand);
         ASSERT_EQ(analysis.sizing->members.size(), expected.value().members.size());
         for (std::size_t i = 0; i < expected.value().members.size(); ++i) {
             EXPECT_EQ(analysis.sizing->members[i].length, expected.value().members[i].length);
@@ -46,7 +47,9 @@ TEST(TrussAdapter, sizesADraftExactlyAsTheCommandLineSizesItsFile)
             EXPECT_EQ(analysis.sizing->members[i].strands, expected.value().members[i].strands);
         }
         EXPECT_EQ(analysis.sizing->strandTotal, expected.value().strandTotal);
-        EXPECT_EQ(analysis.sizing->failureLoad, expected.value().failureLoad);
+        ASSERT_TRUE(expected.value().failure);
+        EXPECT_EQ(analysis.sizing->failureLoad, expected.value().failure->load);
+        EXPECT_EQ(analysis.sizing->failingMember, static_cast<int>(expected.value().failure->member));
     }
 }
 
