@@ -39,7 +39,9 @@ std::string draftFileText(const TrussDraft &draft)
         nodes.push_back(json(node.name) + ": [" + json(node.x) + ", " + json(node.y) + "]");
     }
     fields.push_back("\"nodes\": " + block('{', nodes, '}'));
-    const auto nameOf = [&](int node) { return json(draft.nodes[static_cast<std::size_t>(node)].name); };
+    const auto nameOf = [&](int node) {
+        return json(draft.nodes[static_cast<std::size_t>(node)].name);
+    };
     std::vector<std::string> members;
     for (const DraftMember &member : draft.members) {
         members.push_back("[" + nameOf(member.from) + ", " + nameOf(member.to) + "]");
@@ -50,9 +52,8 @@ std::string draftFileText(const TrussDraft &draft)
             fields.push_back("\"" + std::string(key) + "\": " + nameOf(node));
         }
     }
-    fields.push_back("\"strand\": {\"capacity\": " + json(draft.strand.capacity) +
-                     ", \"modulus\": " + json(draft.strand.modulus) + ", \"radius\": " + json(draft.strand.radius) +
-                     "}");
+    fields.push_back("\"strand\": {\"capacity\": " + json(draft.strand.capacity) + ", \"modulus\": " +
+                     json(draft.strand.modulus) + ", \"radius\": " + json(draft.strand.radius) + "}");
     std::string text = "{";
     for (std::size_t i = 0; i < fields.size(); ++i) {
         text.append("\n  ").append(fields[i]).append(i + 1 < fields.size() ? "," : "");

@@ -372,14 +372,6 @@ O arquivo pode ser salvo, mas só volta a abrir, e o trelicas-calc só o lê, qu
         <source>The pin and the roller are at the same node.</source>
         <translation>O apoio fixo e o móvel estão no mesmo nó.</translation>
     </message>
-    <message>
-        <source>The truss is unstable: some part of it can move without stretching a member.</source>
-        <translation>A treliça é instável: alguma parte dela pode se mover sem esticar uma barra.</translation>
-    </message>
-    <message>
-        <source>The load range must go upwards from 0 in fewer than 100000 steps.</source>
-        <translation>A faixa de cargas deve subir a partir de 0 em menos de 100000 passos.</translation>
-    </message>
 </context>
 <context>
     <name>trelicas::editor::TrussCanvas</name>

@@ -23,7 +23,9 @@ byName(const TrussDraft &draft)
     for (std::size_t i = 0; i < draft.members.size(); ++i) {
         members.push_back(memberName(draft, static_cast<int>(i)));
     }
-    const auto name = [&](int node) { return node < 0 ? std::string() : draft.nodes[static_cast<std::size_t>(node)].name; };
+    const auto name = [&](int node) {
+        return node < 0 ? std::string() : draft.nodes[static_cast<std::size_t>(node)].name;
+    };
     return {nodes, members, name(draft.pin), name(draft.roller), name(draft.load), draft.strand};
 }
 
