@@ -142,11 +142,15 @@ void EditorWindow::buildPanel(QWidget *panel)
     m_totals->setObjectName(QStringLiteral("totals"));
     m_failure = new QLabel(panel);
     m_failure->setObjectName(QStringLiteral("failure"));
+    m_notes = new QLabel(panel);
+    m_notes->setObjectName(QStringLiteral("notes"));
+    m_notes->setWordWrap(true);
+    m_notes->setStyleSheet(QStringLiteral("color: #8a5a00"));
     m_refusal = new QLabel(panel);
     m_refusal->setObjectName(QStringLiteral("refusal"));
     m_refusal->setWordWrap(true);
     m_refusal->setStyleSheet(QStringLiteral("color: #b00000"));
-    for (QLabel *label : {m_totals, m_failure, m_refusal}) {
+    for (QLabel *label : {m_totals, m_failure, m_notes, m_refusal}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(label);
     }
@@ -245,7 +249,7 @@ void EditorWindow::reanalyse()
     m_load.reset();
     if (load.accepted()) {
         m_load = load.value();
-        m_analysis = analyseDraft(draft, load.value());
+        m_analysis = analyseDraft(draft, load.value(), m_settings.decimalSeparator);
     } else {
         m_analysis = DraftAnalysis{std::nullopt, tr("Load F: %1").arg(trelicas::refusalText(load.rejection()))};
     }
@@ -256,6 +260,14 @@ void EditorWindow::reanalyse()
     m_refusal->setVisible(!m_analysis.refusal.isEmpty());
     m_sheetAction->setEnabled(m_analysis.sizing.has_value());
     m_plotAction->setEnabled(m_analysis.sizing.has_value() && m_load && *m_load > 0);
+    QStringList notes;
+    if (m_analysis.sizing) {
+        for (const QString &note : m_analysis.sizing->notes) {
+            notes << note;
+        }
+    }
+    m_notes->setText(notes.join(QLatin1Char('\n')));
+    m_notes->setVisible(!notes.isEmpty());
     if (!m_analysis.sizing) {
         m_totals->setText(tr("Strands: –"));
         m_failure->setText(tr("Failure load: –"));
@@ -296,6 +308,11 @@ QString EditorWindow::totalsText() const
 QString EditorWindow::failureText() const
 {
     return m_failure->text();
+}
+
+QString EditorWindow::notesText() const
+{
+    return m_notes->text();
 }
 
 QString EditorWindow::refusalText() const

@@ -63,6 +63,8 @@ public:
     QString totalsText() const;
     QString failureText() const;
     QString refusalText() const;
+    // What looks implausible about a sized truss, a line a note.
+    QString notesText() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -106,6 +108,7 @@ private:
     QLineEdit *m_radius = nullptr;
     QLabel *m_totals = nullptr;
     QLabel *m_failure = nullptr;
+    QLabel *m_notes = nullptr;
     QLabel *m_refusal = nullptr;
     QLabel *m_position = nullptr;
     QMenu *m_recentMenu = nullptr;

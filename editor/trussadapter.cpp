@@ -145,6 +145,29 @@ TrussDraft emptyDraft()
 
 namespace {
 
+QString noteText(const TrussDraft &draft, const PlausibilityNote &note, const std::string &decimalSeparator)
+{
+    const auto cm = [&] {
+        return fromUtf8(formatFixed2(note.value, decimalSeparator));
+    };
+    switch (note.kind) {
+    case PlausibilityNote::Kind::shortSpan:
+        return TrussAdapter::tr("The span is only %1 cm: were the coordinates typed in centimetres?").arg(cm());
+    case PlausibilityNote::Kind::longSpan:
+        return TrussAdapter::tr("The span is %1 cm, over 10 m: were the coordinates typed in centimetres?").arg(cm());
+    case PlausibilityNote::Kind::manyStrands:
+        return TrussAdapter::tr("Member %1 needs %2 strands, over 1000: is the load in kg and are the coordinates "
+                                "in cm?")
+            .arg(fromUtf8(memberName(draft, static_cast<int>(note.member))))
+            .arg(static_cast<long long>(note.value));
+    case PlausibilityNote::Kind::nearMechanism:
+        return TrussAdapter::tr("The loaded node lies %1 cm off the line of its two members: the truss is nearly a "
+                                "mechanism and its forces are huge.")
+            .arg(cm());
+    }
+    return {};
+}
+
 Checked<TrussAnalysis> analysed(const TrussDraft &draft, double force)
 {
     const TrussDescription truss = descriptionOf(draft);
@@ -157,7 +180,7 @@ Checked<TrussAnalysis> analysed(const TrussDraft &draft, double force)
 
 } // namespace
 
-DraftAnalysis analyseDraft(const TrussDraft &draft, double force)
+DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::string &decimalSeparator)
 {
     DraftAnalysis result;
     result.refusal = structuralRefusal(draft);
@@ -178,6 +201,9 @@ DraftAnalysis analyseDraft(const TrussDraft &draft, double force)
     if (const std::optional<FailureLoad> &failure = analysis.value().failure) {
         sizing.failureLoad = failure->load;
         sizing.failingMember = static_cast<int>(failure->member);
+    }
+    for (const PlausibilityNote &note : analysis.value().notes) {
+        sizing.notes.push_back(noteText(draft, note, decimalSeparator));
     }
     result.sizing = std::move(sizing);
     return result;

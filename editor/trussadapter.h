@@ -39,6 +39,9 @@ struct DraftSizing
     // first; none when no member carries a force.
     std::optional<double> failureLoad;
     int failingMember = -1;
+    // What looks implausible (a span of 1 cm, a member of 5,000 strands), in words: notes
+    // for a student who typed metres or grams, never refusals.
+    std::vector<QString> notes;
 };
 
 // Either the sizing, or why the draft cannot be sized yet, in words for the window.
@@ -49,8 +52,8 @@ struct DraftAnalysis
 };
 
 // The draft under `force` kg downwards at its load node, sized exactly as
-// `trelicas-calc --truss` sizes its file.
-DraftAnalysis analyseDraft(const TrussDraft &draft, double force);
+// `trelicas-calc --truss` sizes its file; the notes' numbers with `decimalSeparator`.
+DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::string &decimalSeparator = ".");
 
 // A truss file's text read by the command line's own reader; its refusal names
 // `fileName`, with line and column for bad JSON.

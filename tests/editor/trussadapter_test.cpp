@@ -141,5 +141,27 @@ TEST(TrussAdapter, saysInWordsWhyADraftCannotBeSized)
     }
 }
 
+TEST(TrussAdapter, notesWhatLooksImplausibleInTheUsersFormat)
+{
+    const TrussDraft inMetres = changed([](TrussDraft &d) {
+        for (DraftNode &node : d.nodes) {
+            node.x /= 100;
+            node.y /= 100;
+        }
+    });
+    const DraftAnalysis metres = analyseDraft(inMetres, 10, ",");
+    ASSERT_TRUE(metres.sizing) << metres.refusal.toStdString();
+    EXPECT_EQ(metres.sizing->notes, std::vector<QString>{QStringLiteral(
+                                        "The span is only 0,55 cm: were the coordinates typed in centimetres?")});
+
+    const DraftAnalysis heavy = analyseDraft(readme(), 100000, ",");
+    ASSERT_TRUE(heavy.sizing);
+    ASSERT_FALSE(heavy.sizing->notes.empty());
+    EXPECT_TRUE(heavy.sizing->notes.front().startsWith(QStringLiteral("Member B\u2013D needs ")))
+        << heavy.sizing->notes.front().toStdString();
+
+    EXPECT_TRUE(analyseDraft(readme(), 10, ",").sizing->notes.empty());
+}
+
 } // namespace
 } // namespace trelicas::editor
