@@ -76,6 +76,13 @@ TrussCanvas::TrussCanvas(TrussDocument *document, NumberSettings settings, QWidg
         // Indices past the new draft's end would select nothing or something else.
         std::erase_if(m_selectedNodes, [this](int i) { return i >= static_cast<int>(draft().nodes.size()); });
         std::erase_if(m_selectedMembers, [this](int i) { return i >= static_cast<int>(draft().members.size()); });
+        // An undo in the middle of a gesture can take its node away.
+        if (m_fromNode >= static_cast<int>(draft().nodes.size())) {
+            m_fromNode = -1;
+            if (m_gesture == Gesture::drawingMember || m_gesture == Gesture::movingNode) {
+                m_gesture = Gesture::none;
+            }
+        }
         update();
     });
 }

@@ -316,6 +316,27 @@ TEST_F(EditorWindowTest, draggingANodeMovesItLiveAsOneStep)
     EXPECT_EQ(window.document()->draft().nodes[3].y, 20);
 }
 
+TEST_F(EditorWindowTest, anUndoInTheMiddleOfAGestureEndsIt)
+{
+    click(0, 0);
+    click(10, 0);
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::ControlModifier, at(10, 0));
+    QTest::mouseMove(canvas, at(10, 5));
+    QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier); // the move
+    QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier); // node B itself
+    QTest::mouseMove(canvas, at(10, 8));
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::ControlModifier, at(10, 8));
+    ASSERT_EQ(window.document()->draft().nodes.size(), 1u);
+
+    click(10, 0);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, at(10, 0));
+    QTest::mouseMove(canvas, at(5, 0));
+    QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(0, 0));
+    EXPECT_EQ(window.document()->draft().nodes.size(), 1u);
+    EXPECT_TRUE(window.document()->draft().members.empty());
+}
+
 TEST_F(EditorWindowTest, snapsToTheHalfCentimetreUnlessShiftIsHeld)
 {
     click(3.3, 4.2);
