@@ -76,8 +76,9 @@ TrussCanvas::TrussCanvas(TrussDocument *document, NumberSettings settings, QWidg
         // Indices past the new draft's end would select nothing or something else.
         std::erase_if(m_selectedNodes, [this](int i) { return i >= static_cast<int>(draft().nodes.size()); });
         std::erase_if(m_selectedMembers, [this](int i) { return i >= static_cast<int>(draft().members.size()); });
-        // An undo in the middle of a gesture can take its node away.
-        if (m_fromNode >= static_cast<int>(draft().nodes.size())) {
+        // An undo or a delete in the middle of a gesture can take its node away.
+        if (m_fromNode >= static_cast<int>(draft().nodes.size()) ||
+            (m_fromNode >= 0 && draft().nodes[static_cast<std::size_t>(m_fromNode)].name != m_fromName)) {
             m_fromNode = -1;
             if (m_gesture == Gesture::drawingMember || m_gesture == Gesture::movingNode) {
                 m_gesture = Gesture::none;
@@ -299,6 +300,7 @@ void TrussCanvas::mousePressEvent(QMouseEvent *event)
         return;
     }
     m_fromNode = node;
+    m_fromName = draft().nodes[static_cast<std::size_t>(node)].name;
     if (m_movingNodes || (event->modifiers() & Qt::ControlModifier)) {
         m_gesture = Gesture::movingNode;
         m_drag = m_document->newDrag();

@@ -106,11 +106,12 @@ private:
     std::set<int> m_selectedMembers;
 
     Gesture m_gesture = Gesture::none;
-    QPointF m_pressAt;   // screen
-    QPointF m_pointer;   // screen, the last place the pointer was seen
-    QPointF m_panOrigin; // m_origin when the pan began
-    int m_fromNode = -1; // the node a member or a move starts from
-    int m_drag = 0;      // the document's drag number of a move
+    QPointF m_pressAt;      // screen
+    QPointF m_pointer;      // screen, the last place the pointer was seen
+    QPointF m_panOrigin;    // m_origin when the pan began
+    int m_fromNode = -1;    // the node a member or a move starts from
+    std::string m_fromName; // and its name, to know it again after a change
+    int m_drag = 0;         // the document's drag number of a move
 };
 
 } // namespace trelicas::editor

@@ -335,6 +335,16 @@ TEST_F(EditorWindowTest, anUndoInTheMiddleOfAGestureEndsIt)
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(0, 0));
     EXPECT_EQ(window.document()->draft().nodes.size(), 1u);
     EXPECT_TRUE(window.document()->draft().members.empty());
+
+    // Deleted while it is dragged, the node's index goes to another node, which stays put.
+    click(10, 0);
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::ControlModifier, at(0, 0));
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    QTest::mouseMove(canvas, at(20, 20));
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::ControlModifier, at(20, 20));
+    ASSERT_EQ(window.document()->draft().nodes.size(), 1u);
+    EXPECT_EQ(window.document()->draft().nodes[0].x, 10);
+    EXPECT_EQ(window.document()->draft().nodes[0].y, 0);
 }
 
 TEST_F(EditorWindowTest, snapsToTheHalfCentimetreUnlessShiftIsHeld)
