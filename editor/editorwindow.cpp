@@ -1,6 +1,7 @@
 #include "editorwindow.h"
 
 #include "membertablemodel.h"
+#include "platform/filereplacement.h"
 #include "platform/translations.h"
 #include "recentfiles.h"
 #include "report/atomicfile.h"
@@ -547,8 +548,9 @@ bool EditorWindow::writeTo(const QString &path)
         return false;
     }
     QSaveFile file(path);
-    if (const auto failure = report::writeAtomically(file, [&] { return QByteArray::fromStdString(text); })) {
-        m_prompts.showRefusal(*failure);
+    if (const auto failure = report::replaceAtomically(file, [&] { return QByteArray::fromStdString(text); })) {
+        m_prompts.showRefusal(
+            tr("Could not save the truss to %1: %2").arg(QDir::toNativeSeparators(path), failure->reason));
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
@@ -557,6 +559,15 @@ bool EditorWindow::writeTo(const QString &path)
     updateTitle();
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(m_path)), 5000);
     return true;
+}
+
+bool EditorWindow::isTheTrussFile(const QString &path) const
+{
+    if (m_path.isEmpty()) {
+        return false;
+    }
+    const std::optional<FileIdentity> target = fileIdentity(path);
+    return target && target == fileIdentity(m_path);
 }
 
 void EditorWindow::openWritten(const QString &path, const QString &what)
@@ -582,6 +593,11 @@ void EditorWindow::saveBuildSheet()
     if (path.isEmpty()) {
         return;
     }
+    if (isTheTrussFile(path)) {
+        m_prompts.showRefusal(
+            tr("%1 is the truss's own file; choose another for the build sheet.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
     if (const auto failure = writeDraftSheet(path, m_document->draft(), *m_load, fixedWeights(), m_settings)) {
         m_prompts.showRefusal(*failure);
         return;
@@ -601,6 +617,11 @@ void EditorWindow::saveLoadPlot()
     const QString path = m_prompts.askSavePath(QDir(directory).filePath(tr("load-%1.png").arg(base)),
                                                tr("PNG picture (*.png);;PDF document (*.pdf)"));
     if (path.isEmpty()) {
+        return;
+    }
+    if (isTheTrussFile(path)) {
+        m_prompts.showRefusal(
+            tr("%1 is the truss's own file; choose another for the plot.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     // From 0 to twice F in 100 steps, each bound typed and read back as --sweep reads it.

@@ -82,6 +82,8 @@ private:
     void saveBuildSheet();
     void saveLoadPlot();
     void openWritten(const QString &path, const QString &what);
+    // Whether `path` names the open truss's own file, whatever link or name reaches it.
+    bool isTheTrussFile(const QString &path) const;
     // The bar and the PVC in g, as far as they read.
     long long fixedWeights() const;
     void updateTitle();

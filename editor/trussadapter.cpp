@@ -13,6 +13,7 @@
 #include "truss/trussfile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <cmath>
 
@@ -260,7 +261,12 @@ std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &dr
     inputs.loadText = formatGeneral(force, settings.decimalSeparator);
     inputs.decimalSeparator = settings.decimalSeparator;
     inputs.fixedWeights = fixedWeights;
-    return report::exportBuildSheet(path, buildSheetOf(descriptionOf(draft), analysis.value(), inputs));
+    if (const auto failure =
+            report::saveBuildSheet(path, buildSheetOf(descriptionOf(draft), analysis.value(), inputs))) {
+        return TrussAdapter::tr("Could not save the build sheet to %1: %2")
+            .arg(QDir::toNativeSeparators(path), failure->reason);
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &draft, double to, double step,

@@ -231,6 +231,18 @@
         <source>No recent files</source>
         <translation>Nenhum arquivo recente</translation>
     </message>
+    <message>
+        <source>Could not save the truss to %1: %2</source>
+        <translation>Não foi possível salvar a treliça em %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is the truss&apos;s own file; choose another for the build sheet.</source>
+        <translation>%1 é o próprio arquivo da treliça; escolha outro para a folha de montagem.</translation>
+    </message>
+    <message>
+        <source>%1 is the truss&apos;s own file; choose another for the plot.</source>
+        <translation>%1 é o próprio arquivo da treliça; escolha outro para o gráfico.</translation>
+    </message>
 </context>
 <context>
     <name>trelicas::editor::MemberTableModel</name>
@@ -387,6 +399,10 @@ O arquivo pode ser salvo, mas só volta a abrir, e o trelicas-calc só o lê, qu
     <message>
         <source>The loaded node lies %1 cm off the line of its two members: the truss is nearly a mechanism and its forces are huge.</source>
         <translation>O nó carregado está a %1 cm da reta das suas duas barras: a treliça é quase um mecanismo e os esforços são enormes.</translation>
+    </message>
+    <message>
+        <source>Could not save the build sheet to %1: %2</source>
+        <translation>Não foi possível salvar a folha de montagem em %1: %2</translation>
     </message>
 </context>
 <context>

@@ -680,6 +680,25 @@ TEST_F(EditorWindowTest, writesTheBuildSheetAndTheLoadPlotAsTheCommandLineDoes)
         }
         FAIL() << "no action " << text.toStdString();
     };
+    // Never over the truss's own file, whatever name reaches it.
+    const QString trussFile = folder.filePath(QStringLiteral("ponte.trelica.json"));
+    ASSERT_TRUE(QFile::link(trussFile, folder.filePath(QStringLiteral("atalho.png"))));
+    QFile original(trussFile);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray saved = original.readAll();
+    original.close();
+    for (const QString &name : {QStringLiteral("ponte.trelica.json"), QStringLiteral("atalho.png")}) {
+        savePath = folder.filePath(name);
+        refusals.clear();
+        trigger(QStringLiteral("Load plot…"));
+        trigger(QStringLiteral("Save build sheet…"));
+        EXPECT_EQ(refusals.size(), 2) << name.toStdString();
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(original.readAll() == saved);
+        original.close();
+    }
+    EXPECT_TRUE(opened.isEmpty());
+
     savePath = folder.filePath(QStringLiteral("janela.png"));
     trigger(QStringLiteral("Load plot…"));
     ASSERT_EQ(opened.value(0), savePath);

@@ -1,7 +1,7 @@
-#include "platform/translations.h"
 #include "editor/editorwindow.h"
 #include "editor/trussadapter.h"
 #include "editor/trussdocument.h"
+#include "platform/translations.h"
 #include "project1/uifont.h"
 #include "resources/pictures.h"
 #include "tests/support/imagedifference.h"
