@@ -28,6 +28,10 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[], std::ostream &out
     parser.setApplicationDescription(QCoreApplication::translate(
         "trelicas::CommandLine", "Sizes a spaghetti truss in a window: pick a model, type the load and the two fixed "
                                  "weights, and press \"Calcular\". trelicas-calc does the same without a window."));
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QCoreApplication::translate("trelicas::CommandLine", "A truss file to open in the truss editor."),
+        QStringLiteral("[FILE.trelica.json]"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     // The window also takes Qt's own options, which this parser does not know: whatever

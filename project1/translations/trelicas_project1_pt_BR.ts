@@ -7,5 +7,9 @@
         <source>Sizes a spaghetti truss in a window: pick a model, type the load and the two fixed weights, and press &quot;Calcular&quot;. trelicas-calc does the same without a window.</source>
         <translation>Dimensiona uma treliça de macarrão numa janela: escolha um modelo, digite a carga e os dois pesos fixos e pressione &quot;Calcular&quot;. O trelicas-calc faz o mesmo sem janela.</translation>
     </message>
+    <message>
+        <source>A truss file to open in the truss editor.</source>
+        <translation>Um arquivo de treliça para abrir no editor de treliças.</translation>
+    </message>
 </context>
 </TS>
