@@ -1,13 +1,13 @@
 #include "progressline.h"
 
-#include <ostream>
+#include "platform/terminal.h"
 
-#include <unistd.h>
+#include <ostream>
 
 namespace trelicas {
 
 ProgressLine::ProgressLine(std::ostream &err, long total)
-    : m_err(err), m_total(total), m_shown(isatty(STDERR_FILENO) != 0)
+    : m_err(err), m_total(total), m_shown(isTerminal(StandardStream::error))
 {
     m_timer.start();
 }

@@ -1,18 +1,16 @@
 #include "uifont.h"
 
+#include "platform/uifont.h"
+
 #include <QApplication>
-#include <QFont>
 
 namespace trelicas {
 
-void applyUserInterfaceFont([[maybe_unused]] QApplication &app)
+void applyUserInterfaceFont(QApplication & /*app*/)
 {
-#ifndef _WIN32
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(12);
-    QApplication::setFont(font);
-#endif
+    if (const std::optional<QFont> font = userInterfaceFont()) {
+        QApplication::setFont(*font);
+    }
 }
 
 } // namespace trelicas
