@@ -4,6 +4,27 @@
 
 namespace trelicas {
 
+namespace {
+
+// A field as RFC 4180 writes it: quoted, with its quotes doubled, where it holds a comma,
+// a quote or a line break (a decimal comma or a typed '"' separator).
+std::string csvField(const std::string &text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + '"';
+}
+
+} // namespace
+
 std::string sweepCsvHeader()
 {
     return "force,tableStrands,tableWeight,checkStrands,checkWeight\n";
@@ -12,10 +33,8 @@ std::string sweepCsvHeader()
 std::string sweepCsvLine(const SweepRow &row)
 {
     std::ostringstream out;
-    // The force is written with the chosen decimal separator; a comma is quoted.
-    const bool quote = row.force.find(',') != std::string::npos;
-    out << (quote ? "\"" : "") << row.force << (quote ? "\"" : "") << ',' << row.tableStrands << ',' << row.tableWeight
-        << ',' << row.checkStrands << ',' << row.checkWeight << '\n';
+    out << csvField(row.force) << ',' << row.tableStrands << ',' << row.tableWeight << ',' << row.checkStrands << ','
+        << row.checkWeight << '\n';
     return out.str();
 }
 

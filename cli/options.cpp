@@ -4,6 +4,9 @@
 #include "platform/systemlocale.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <cstdint>
 #include <initializer_list>
@@ -110,74 +113,102 @@ constexpr OptionSet optionSet(std::initializer_list<Option> options)
 }
 
 // Which options go together. A rule applies when all of `when` and none of `unless` are
-// given, and is broken by the options in `options` as `needs` says.
+// given, and is broken by the options in `options` as `needs` says. Its message names the
+// option of `when` and the one that breaks it, unless the rule has a text of its own.
 struct CombinationRule
 {
-    enum class Needs { noneOf, allOf, anyOf, exactlyOneOf };
+    enum class Needs { noneOf, allOf, anyOf };
     OptionSet when;
     OptionSet unless;
     Needs needs;
     OptionSet options;
-    const char *message;
+    const char *message = nullptr;
 };
 
 using Needs = CombinationRule::Needs;
 using enum Option;
 
+constexpr OptionSet everyOption = (OptionSet{1} << std::size(optionDefinitions)) - 1;
+
 // What each way of running takes: a team's truss, exporting a model, or a model's
 // calculation; checked first, in order.
 constexpr CombinationRule modeRules[] = {
-    {optionSet({optimize}), 0, Needs::allOf, optionSet({truss, force}), "--optimize takes --truss and --force"},
-    {optionSet({optimize}), 0, Needs::noneOf, optionSet({sweep}), "--optimize takes --truss and --force"},
-    {optionSet({truss}), 0, Needs::noneOf, optionSet({model, check, pdf, exportTruss}),
-     "--truss goes without --model, --check, --pdf and --export-truss"},
-    {optionSet({truss}), 0, Needs::exactlyOneOf, optionSet({force, sweep}), "--truss takes --force or --sweep"},
-    {optionSet({exportTruss}), optionSet({truss}), Needs::allOf, optionSet({model}),
-     "--export-truss takes --model alone"},
-    {optionSet({exportTruss}), optionSet({truss}), Needs::noneOf, optionSet({force, sweep}),
-     "--export-truss takes --model alone"},
-    {0, optionSet({truss, exportTruss}), Needs::allOf, optionSet({model}), "--model and --force are required"},
-    {0, optionSet({truss, exportTruss}), Needs::anyOf, optionSet({force, sweep}), "--model and --force are required"},
+    {optionSet({optimize}), 0, Needs::allOf, optionSet({truss, force}),
+     QT_TRANSLATE_NOOP("Options", "--optimize takes --truss and --force")},
+    {optionSet({optimize}), 0, Needs::noneOf, optionSet({sweep}),
+     QT_TRANSLATE_NOOP("Options", "--optimize takes --truss and --force")},
+    {optionSet({truss}), 0, Needs::noneOf, optionSet({model, check, pdf, exportTruss})},
+    {optionSet({truss}), 0, Needs::anyOf, optionSet({force, sweep}),
+     QT_TRANSLATE_NOOP("Options", "--truss takes --force or --sweep")},
+    {optionSet({exportTruss}), optionSet({truss}), Needs::allOf, optionSet({model})},
+    // Nothing else would be used: the export writes the geometry only.
+    {optionSet({exportTruss}), optionSet({truss}), Needs::noneOf, everyOption & ~optionSet({exportTruss, model})},
+    {0, optionSet({truss, exportTruss}), Needs::allOf, optionSet({model}),
+     QT_TRANSLATE_NOOP("Options", "--model and --force are required")},
+    {0, optionSet({truss, exportTruss}), Needs::anyOf, optionSet({force, sweep}),
+     QT_TRANSLATE_NOOP("Options", "--model and --force are required")},
 };
 
 // What the options of a mode go with, once the model is known.
 constexpr CombinationRule companionRules[] = {
-    {optionSet({sweep}), 0, Needs::noneOf, optionSet({force, check, pdf, sheet}),
-     "--sweep goes without --force, --check, --pdf and --sheet"},
-    {optionSet({csv}), 0, Needs::allOf, optionSet({sweep}), "--csv and --plot go with --sweep"},
-    {optionSet({plot}), 0, Needs::allOf, optionSet({sweep}), "--csv and --plot go with --sweep"},
+    {optionSet({sweep}), 0, Needs::noneOf, optionSet({force, check, pdf, sheet})},
+    {optionSet({csv}), 0, Needs::allOf, optionSet({sweep})},
+    {optionSet({plot}), 0, Needs::allOf, optionSet({sweep})},
+    // JSON would be printed instead of the CSV.
+    {optionSet({csv}), 0, Needs::noneOf, optionSet({json})},
     {optionSet({safety}), 0, Needs::anyOf, optionSet({check, sheet, sweep, truss}),
-     "--safety goes with --check, --sheet, --sweep or --truss"},
-    {optionSet({fixed}), 0, Needs::allOf, optionSet({optimize}), "--fixed goes with --optimize"},
-    {optionSet({moveLimit}), 0, Needs::allOf, optionSet({optimize}), "--move-limit goes with --optimize"},
-    {optionSet({noSymmetry}), 0, Needs::allOf, optionSet({optimize}), "--no-symmetry goes with --optimize"},
-    {optionSet({output}), 0, Needs::allOf, optionSet({optimize}), "--output goes with --optimize"},
+     QT_TRANSLATE_NOOP("Options", "--safety goes with --check, --sheet, --sweep or --truss")},
+    {optionSet({fixed}), 0, Needs::allOf, optionSet({optimize}), QT_TRANSLATE_NOOP("Options", "--fixed goes with --optimize")},
+    {optionSet({moveLimit}), 0, Needs::allOf, optionSet({optimize}), QT_TRANSLATE_NOOP("Options", "--move-limit goes with --optimize")},
+    {optionSet({noSymmetry}), 0, Needs::allOf, optionSet({optimize}), QT_TRANSLATE_NOOP("Options", "--no-symmetry goes with --optimize")},
+    {optionSet({output}), 0, Needs::allOf, optionSet({optimize}), QT_TRANSLATE_NOOP("Options", "--output goes with --optimize")},
 };
 
-bool broken(const CombinationRule &rule, OptionSet given)
+QString optionName(Option option)
+{
+    return QStringLiteral("--") + QString::fromUtf8(optionDefinitions[static_cast<std::size_t>(option)].name);
+}
+
+// The first option of `set`, in the table's order.
+Option firstOf(OptionSet set)
+{
+    for (const OptionDefinition &definition : optionDefinitions) {
+        if ((set & optionSet({definition.option})) != 0) {
+            return definition.option;
+        }
+    }
+    return Option::model;
+}
+
+// Why `given` breaks `rule`, or nothing.
+std::optional<QString> ruleProblem(const CombinationRule &rule, OptionSet given)
 {
     if ((given & rule.when) != rule.when || (given & rule.unless) != 0) {
-        return false;
+        return std::nullopt;
     }
     const OptionSet present = given & rule.options;
-    switch (rule.needs) {
-    case Needs::noneOf:
-        return present != 0;
-    case Needs::allOf:
-        return present != rule.options;
-    case Needs::anyOf:
-        return present == 0;
-    case Needs::exactlyOneOf:
-        return present == 0 || (present & (present - 1)) != 0;
+    const bool broken = rule.needs == Needs::noneOf  ? present != 0
+                        : rule.needs == Needs::allOf ? present != rule.options
+                                                     : present == 0;
+    if (!broken) {
+        return std::nullopt;
     }
-    return false;
+    if (rule.message != nullptr) {
+        return QCoreApplication::translate("Options", rule.message);
+    }
+    if (rule.needs == Needs::noneOf) {
+        return QCoreApplication::translate("Options", "%1 goes without %2")
+            .arg(optionName(firstOf(rule.when)), optionName(firstOf(present)));
+    }
+    return QCoreApplication::translate("Options", "%1 needs %2")
+        .arg(optionName(firstOf(rule.when)), optionName(firstOf(rule.options & ~present)));
 }
 
 std::optional<QString> firstBroken(std::span<const CombinationRule> rules, OptionSet given)
 {
     for (const CombinationRule &rule : rules) {
-        if (broken(rule, given)) {
-            return QString::fromUtf8(rule.message);
+        if (auto problem = ruleProblem(rule, given)) {
+            return problem;
         }
     }
     return std::nullopt;
@@ -259,9 +290,51 @@ std::optional<QString> readModel(const CommandLine &line, CalcOptions &options)
         return QStringLiteral("--model takes 0, 1, 2 or 3, not '%1'").arg(number);
     }
     options.model = modelNumbered(number.front().digitValue());
-    if ((line.isSet(check) || line.isSet(sweep) || line.isSet(sheet) || line.isSet(exportTruss)) && !options.model &&
-        !line.isSet(truss)) {
-        return QStringLiteral("--check, --sweep, --sheet and --export-truss need a model: 1, 2 or 3");
+    const OptionSet needModel = line.given() & optionSet({check, sweep, sheet, exportTruss});
+    if (needModel != 0 && !options.model && !line.isSet(truss)) {
+        return QCoreApplication::translate("Options", "%1 needs a model: 1, 2 or 3")
+            .arg(optionName(firstOf(needModel)));
+    }
+    return std::nullopt;
+}
+
+// The files a run reads or writes.
+constexpr Option fileOptions[] = {truss, pdf, sheet, plot, exportTruss};
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists()) {
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    }
+    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
+}
+
+// Two outputs to one file would keep only the last, and an output over the truss file
+// would replace what was read; an output whose name says another format than the one
+// written would mislead whoever opens it.
+std::optional<QString> fileProblem(const CommandLine &line)
+{
+    for (std::size_t i = 0; i < std::size(fileOptions); ++i) {
+        for (std::size_t j = i + 1; j < std::size(fileOptions); ++j) {
+            const Option a = fileOptions[i];
+            const Option b = fileOptions[j];
+            if (line.isSet(a) && line.isSet(b) && sameFile(line.value(a), line.value(b))) {
+                return QCoreApplication::translate("Options", "%1 and %2 name the same file '%3'")
+                    .arg(optionName(a), optionName(b), line.value(b));
+            }
+        }
+    }
+    const QString plotSuffix = QFileInfo(line.value(plot)).suffix().toLower();
+    if (line.isSet(plot) && !plotSuffix.isEmpty() && plotSuffix != u"png" && plotSuffix != u"pdf") {
+        return QCoreApplication::translate("Options", "--plot writes PNG, or PDF for a .pdf file, not .%1: '%2'")
+            .arg(QFileInfo(line.value(plot)).suffix(), line.value(plot));
+    }
+    const QString sheetSuffix = QFileInfo(line.value(sheet)).suffix().toLower();
+    if (line.isSet(sheet) && !sheetSuffix.isEmpty() && sheetSuffix != u"pdf") {
+        return QCoreApplication::translate("Options", "--sheet writes PDF, not .%1: '%2'")
+            .arg(QFileInfo(line.value(sheet)).suffix(), line.value(sheet));
     }
     return std::nullopt;
 }
@@ -289,6 +362,12 @@ std::optional<QString> readSeparators(const CommandLine &line, NumberSettings &s
             }
         }
         settings.thousandsSeparator = value.toStdString();
+    }
+    // Where only one is typed and it is the locale's other, the reader sets the locale's aside.
+    if (line.isSet(decimalSeparator) && line.isSet(thousandsSeparator) &&
+        settings.decimalSeparator == settings.thousandsSeparator) {
+        return QCoreApplication::translate("Options", "--decimal-separator and --thousands-separator are both '%1'")
+            .arg(line.value(decimalSeparator));
     }
     return std::nullopt;
 }
@@ -370,6 +449,9 @@ std::optional<QString> usageProblem(const CommandLine &line, CalcOptions &option
         return problem;
     }
     if (auto problem = firstBroken(companionRules, given)) {
+        return problem;
+    }
+    if (auto problem = fileProblem(line)) {
         return problem;
     }
     if (auto problem = readSeparators(line, options.settings)) {

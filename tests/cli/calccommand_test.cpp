@@ -1,6 +1,7 @@
 #include "cli/calccommand.h"
 #include "tests/support/qtprinters.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <sstream>
 
@@ -108,6 +110,140 @@ TEST(CalcCommand, usageErrorsExitWithTwo)
         EXPECT_EQ(run.status, 2) << run.err;
         EXPECT_NE(run.err.find("trelicas-calc: "), std::string::npos);
         EXPECT_TRUE(run.out.empty());
+    }
+}
+
+TEST(CalcCommand, conflictingOptionsAreRefusedNamingBoth)
+{
+    QTemporaryDir folder;
+    const QString truss = folder.filePath(QStringLiteral("ponte.json"));
+    ASSERT_EQ(calc({QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--export-truss"), truss}).status,
+              0);
+    const QString out = folder.filePath(QStringLiteral("out.pdf"));
+    const QString alias = folder.filePath(QStringLiteral("sub/../out.pdf"));
+    QDir(folder.path()).mkdir(QStringLiteral("sub"));
+    struct ConflictCase
+    {
+        const char *name;
+        QStringList arguments;
+        QStringList named; // both options the message names
+    };
+    const QString m = QStringLiteral("--model");
+    const QString e = QStringLiteral("--export-truss");
+    const QString x = folder.filePath(QStringLiteral("x.json"));
+    const QString y = folder.filePath(QStringLiteral("y.pdf"));
+    const ConflictCase cases[] = {
+        {"export with a sheet",
+         {m, QStringLiteral("1"), e, x, QStringLiteral("--sheet"), y},
+         {e, QStringLiteral("--sheet")}},
+        {"export with a report",
+         {m, QStringLiteral("1"), e, x, QStringLiteral("--pdf"), y},
+         {e, QStringLiteral("--pdf")}},
+        {"export with the check",
+         {m, QStringLiteral("1"), e, x, QStringLiteral("--check")},
+         {e, QStringLiteral("--check")}},
+        {"export with JSON", {m, QStringLiteral("1"), e, x, QStringLiteral("--json")}, {e, QStringLiteral("--json")}},
+        {"export with a weight",
+         {m, QStringLiteral("1"), e, x, QStringLiteral("--bar"), QStringLiteral("7")},
+         {e, QStringLiteral("--bar")}},
+        {"report and sheet to one file",
+         {m, QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--pdf"), out,
+          QStringLiteral("--sheet"), alias},
+         {QStringLiteral("--pdf"), QStringLiteral("--sheet")}},
+        {"the sheet over the truss file",
+         {QStringLiteral("--truss"), truss, QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--sheet"),
+          truss},
+         {QStringLiteral("--truss"), QStringLiteral("--sheet")}},
+        {"a JPEG plot",
+         {m, QStringLiteral("1"), QStringLiteral("--sweep"), QStringLiteral("1:2:1"), QStringLiteral("--plot"),
+          folder.filePath(QStringLiteral("x.jpg"))},
+         {QStringLiteral("--plot"), QStringLiteral(".jpg")}},
+        {"an SVG plot",
+         {m, QStringLiteral("1"), QStringLiteral("--sweep"), QStringLiteral("1:2:1"), QStringLiteral("--plot"),
+          folder.filePath(QStringLiteral("x.svg"))},
+         {QStringLiteral("--plot"), QStringLiteral(".svg")}},
+        {"a PNG sheet",
+         {m, QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--sheet"),
+          folder.filePath(QStringLiteral("s.png"))},
+         {QStringLiteral("--sheet"), QStringLiteral(".png")}},
+        {"both separators a comma",
+         {m, QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10"),
+          QStringLiteral("--decimal-separator"), QStringLiteral(","), QStringLiteral("--thousands-separator"),
+          QStringLiteral(",")},
+         {QStringLiteral("--decimal-separator"), QStringLiteral("--thousands-separator")}},
+        {"CSV and JSON",
+         {m, QStringLiteral("1"), QStringLiteral("--sweep"), QStringLiteral("1:2:1"), QStringLiteral("--csv"),
+          QStringLiteral("--json")},
+         {QStringLiteral("--csv"), QStringLiteral("--json")}},
+        {"a sweep and a force",
+         {m, QStringLiteral("1"), QStringLiteral("--sweep"), QStringLiteral("1:2:1"), QStringLiteral("--force"),
+          QStringLiteral("3")},
+         {QStringLiteral("--sweep"), QStringLiteral("--force")}},
+        {"CSV without a sweep",
+         {m, QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("3"), QStringLiteral("--csv")},
+         {QStringLiteral("--csv"), QStringLiteral("--sweep")}},
+    };
+    const QByteArray trussBefore = [&] {
+        QFile file(truss);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    for (const ConflictCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CalcRun run = calc(c.arguments);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_TRUE(run.out.empty());
+        for (const QString &named : c.named) {
+            EXPECT_NE(run.err.find(named.toStdString()), std::string::npos) << run.err;
+        }
+    }
+    // Nothing was written, and the truss file is as it was.
+    for (const QString &written :
+         {x, y, out, folder.filePath(QStringLiteral("x.jpg")), folder.filePath(QStringLiteral("s.png"))}) {
+        EXPECT_FALSE(QFile::exists(written)) << written.toStdString();
+    }
+    QFile file(truss);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), trussBefore);
+    // A plot or sheet named for its format, in any case, is written.
+    const QString upper = folder.filePath(QStringLiteral("PLOT.PNG"));
+    EXPECT_EQ(calc({m, QStringLiteral("1"), QStringLiteral("--sweep"), QStringLiteral("1:2:1"),
+                    QStringLiteral("--plot"), upper})
+                  .status,
+              0);
+    EXPECT_TRUE(QFile::exists(upper));
+}
+
+TEST(CalcCommand, csvFieldsAreQuotedWhereTheSeparatorNeedsIt)
+{
+    struct CsvCase
+    {
+        const char *separator;
+        const char *sweep;
+        const char *secondLine;
+    };
+    const CsvCase cases[] = {
+        {".", "0.5:1:0.5", "0.5,"},
+        {",", "0,5:1:0,5", "\"0,5\","},
+        {"\"", "0\"5:1:0\"5", "\"0\"\"5\","},
+    };
+    for (const CsvCase &c : cases) {
+        SCOPED_TRACE(c.separator);
+        const CalcRun run = calc(args({"--model", "1", "--sweep", c.sweep, "--csv", "--decimal-separator", c.separator,
+                                       "--thousands-separator", ""}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::size_t second = run.out.find('\n') + 1;
+        EXPECT_EQ(run.out.compare(second, std::strlen(c.secondLine), c.secondLine), 0) << run.out;
+        // Every line has the header's five fields once the quoted ones are read.
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);) {
+            int fields = 1;
+            bool quoted = false;
+            for (const char ch : line) {
+                quoted = ch == '"' ? !quoted : quoted;
+                fields += (ch == ',' && !quoted) ? 1 : 0;
+            }
+            EXPECT_EQ(fields, 5) << line;
+        }
     }
 }
 
