@@ -1,59 +1,75 @@
 #include "checkoutput.h"
 
+#include "commandio.h"
+#include "texttable.h"
 #include "truss/modelcatalogue.h"
+#include "truss/numberformat.h"
+#include "truss/rejections.h"
 
 #include <cmath>
-#include <iomanip>
-#include <sstream>
 
 namespace trelicas {
 
 namespace {
 
-std::string failureText(const std::optional<FailurePrediction> &prediction)
+std::string failureText(const std::optional<FailurePrediction> &prediction, std::string_view decimalSeparator)
 {
     if (!prediction) {
-        return "none";
+        return translate("CheckOutput", "none");
     }
-    std::ostringstream out;
-    out << std::fixed << std::setprecision(2) << prediction->load << " (" << memberName(*prediction->member) << ")";
-    return out.str();
+    return formatFixed2(prediction->load, decimalSeparator) + " (" + memberName(*prediction->member) + ")";
 }
 
 } // namespace
 
-std::string checkTable(const DesignCheck &check, std::int64_t fixedWeights, const FailureLoads &failure)
+std::string checkTable(const DesignCheck &check, std::int64_t fixedWeights, const FailureLoads &failure,
+                       std::string_view decimalSeparator)
 {
-    std::ostringstream out;
-    out << std::left << std::setw(4) << "#" << std::setw(8) << "Member" << std::right << std::setw(12) << "Length (cm)"
-        << std::setw(14) << "Table force" << std::setw(9) << "Strands" << std::setw(16) << "Statics force"
-        << std::setw(9) << "Strands" << '\n';
-    out << std::fixed << std::setprecision(2);
+    TextTable table({{"#", 4},
+                     {translate("CheckOutput", "Member"), 8},
+                     {translate("CheckOutput", "Length (cm)"), 12, true},
+                     {translate("CheckOutput", "Table force"), 14, true},
+                     {translate("CheckOutput", "Strands"), 9, true},
+                     {translate("CheckOutput", "Statics force"), 16, true},
+                     {translate("CheckOutput", "Strands"), 9, true}});
+    const std::string sign = translate("CheckOutput", " sign");
     int index = 0;
     for (const MemberCheck &m : check.members) {
-        // The en dash takes three bytes but one column.
-        out << std::left << std::setw(4) << ++index << memberName(*m.row) << std::string(5, ' ') << std::right
-            << std::setw(12) << m.length << std::setw(14) << m.tableForce << std::setw(9) << m.tableStrands
-            << std::setw(16) << m.staticsForce << std::setw(9) << m.checkStrands << (m.differs() ? "  *" : "")
-            << (m.signDiffers() ? " sign" : "") << '\n';
+        table.addRow({std::to_string(++index), memberName(*m.row), formatFixed2(m.length, decimalSeparator),
+                      formatFixed2(m.tableForce, decimalSeparator), std::to_string(m.tableStrands),
+                      formatFixed2(m.staticsForce, decimalSeparator), std::to_string(m.checkStrands)},
+                     std::string(m.differs() ? "  *" : "") + (m.signDiffers() ? sign : ""));
     }
-    out << "Strand total: table " << check.tableStrandTotal << ", check " << check.checkStrandTotal << '\n';
-    out << "Total weight (g): table " << check.tableStrandTotal + fixedWeights << ", check "
-        << check.checkStrandTotal + fixedWeights << '\n';
-    out << "Failure load (kg), built with the table's strands: table " << failureText(failure.table) << ", check "
-        << failureText(failure.check) << '\n';
-    out << "Failure load (kg), built with the published rule's strands: " << failureText(failure.published) << '\n';
+    const auto both = [](std::int64_t byTable, std::int64_t byCheck) {
+        return std::vector<std::string>{formatDecimal(byTable), formatDecimal(byCheck)};
+    };
+    std::string text =
+        table.text() +
+        filledIn(translate("CheckOutput", "Strand total: table %1, check %2"),
+                 both(check.tableStrandTotal, check.checkStrandTotal)) +
+        '\n' +
+        filledIn(translate("CheckOutput", "Total weight (g): table %1, check %2"),
+                 both(check.tableStrandTotal + fixedWeights, check.checkStrandTotal + fixedWeights)) +
+        '\n' +
+        filledIn(translate("CheckOutput", "Failure load (kg), built with the table's strands: table %1, check %2"),
+                 {failureText(failure.table, decimalSeparator), failureText(failure.check, decimalSeparator)}) +
+        '\n' +
+        filledIn(translate("CheckOutput", "Failure load (kg), built with the published rule's strands: %1"),
+                 {failureText(failure.published, decimalSeparator)}) +
+        '\n';
     if (check.analysis.safety != 1) {
-        out << "The published rule's strands are sized for the load times a safety factor of " << std::defaultfloat
-            << check.analysis.safety << std::fixed << ".\n";
+        text += filledIn(translate("CheckOutput",
+                                   "The published rule's strands are sized for the load times a safety factor of %1."),
+                         {formatGeneral(check.analysis.safety, decimalSeparator)}) +
+                '\n';
     }
     if (std::signbit(check.analysis.load)) {
-        out << "The load acts upwards; every failure load is a load upwards.\n";
+        text += translate("CheckOutput", "The load acts upwards; every failure load is a load upwards.") + '\n';
     }
-    out << "*: the strand counts differ; sign: statics and the table disagree on tension or compression.\n"
-           "Check: forces by statics on the real geometry, compression sized with each member's own length\n"
-           "instead of 27.5 cm.\n";
-    return out.str();
+    return text + translate("CheckOutput",
+                            "*: the strand counts differ; sign: statics and the table disagree on tension or "
+                            "compression.\nCheck: forces by statics on the real geometry, compression sized with each "
+                            "member's own length\ninstead of 27.5 cm.\n");
 }
 
 } // namespace trelicas

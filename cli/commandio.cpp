@@ -5,13 +5,21 @@
 #include "platform/translations.h"
 #include "truss/rejections.h"
 
+#include <QCoreApplication>
+
 #include <ostream>
 
 namespace trelicas {
 
+std::string translate(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
 int usageError(std::ostream &err, const QString &message)
 {
-    err << "trelicas-calc: " << escapeControlCharacters(message.toStdString()) << "\nTry 'trelicas-calc --help'.\n";
+    err << "trelicas-calc: " << escapeControlCharacters(message.toStdString()) << '\n'
+        << translate("CommandIo", "Try 'trelicas-calc --help'.") << '\n';
     return exitUsage;
 }
 

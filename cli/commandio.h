@@ -21,6 +21,10 @@ struct Streams
     std::ostream &err;
 };
 
+// A text of trelicas-calc in the user's language, as UTF-8. QCoreApplication::translate
+// by another name, which lupdate reads the same way: `context` and `source` are literals.
+std::string translate(const char *context, const char *source);
+
 // A usage error: its text and a pointer to --help on standard error. Answers exitUsage.
 int usageError(std::ostream &err, const QString &message);
 

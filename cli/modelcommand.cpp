@@ -61,7 +61,8 @@ int runModelLoad(const CalcOptions &options, const Streams &io)
         io.out << calculationJson(calculation.value(), &design.value(), &failure) << '\n';
     } else {
         io.out << calculationTable(calculation.value())
-               << checkTable(design.value(), calculation.value().fixedWeights(), failure);
+               << checkTable(design.value(), calculation.value().fixedWeights(), failure,
+                             options.settings.decimalSeparator);
     }
     return exitDone;
 }

@@ -2,6 +2,7 @@
 
 #include "outputtargets.h"
 #include "platform/systemlocale.h"
+#include "platform/translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -54,40 +55,54 @@ struct OptionDefinition
 
 // Every option, in the order --help lists them.
 constexpr OptionDefinition optionDefinitions[] = {
-    {Option::model, "model", "Truss model: 1, 2 or 3 (0 for none checked).", "N"},
-    {Option::force, "force", "Load at mid-span in kg, as typed.", "TEXT"},
-    {Option::bar, "bar", "Steel-bar weight in g (default 100).", "TEXT", "100"},
-    {Option::pvc, "pvc", "PVC weight in g (default 50).", "TEXT", "50"},
-    {Option::decimalSeparator, "decimal-separator", "Decimal separator (default: the user's locale).", "C"},
-    {Option::thousandsSeparator, "thousands-separator", "Thousands separator (default: the user's locale).", "C"},
-    {Option::json, "json", "Print the result as JSON."},
-    {Option::pdf, "pdf", "Also write the one-page PDF report to PATH.", "PATH"},
-    {Option::check, "check", "Also solve the model by statics and size it with each member's own length."},
-    {Option::sweep, "sweep", "Totals by the table and by the check for each load from FROM to TO by STEP (kg).",
+    {Option::model, "model", QT_TRANSLATE_NOOP("Options", "Truss model: 1, 2 or 3 (0 for none checked)."), "N"},
+    {Option::force, "force", QT_TRANSLATE_NOOP("Options", "Load at mid-span in kg, as typed."), "TEXT"},
+    {Option::bar, "bar", QT_TRANSLATE_NOOP("Options", "Steel-bar weight in g (default 100)."), "TEXT", "100"},
+    {Option::pvc, "pvc", QT_TRANSLATE_NOOP("Options", "PVC weight in g (default 50)."), "TEXT", "50"},
+    {Option::decimalSeparator, "decimal-separator",
+     QT_TRANSLATE_NOOP("Options", "Decimal separator (default: the user's locale)."), "C"},
+    {Option::thousandsSeparator, "thousands-separator",
+     QT_TRANSLATE_NOOP("Options", "Thousands separator (default: the user's locale)."), "C"},
+    {Option::json, "json", QT_TRANSLATE_NOOP("Options", "Print the result as JSON.")},
+    {Option::pdf, "pdf", QT_TRANSLATE_NOOP("Options", "Also write the one-page PDF report to PATH."), "PATH"},
+    {Option::check, "check",
+     QT_TRANSLATE_NOOP("Options", "Also solve the model by statics and size it with each member's own length.")},
+    {Option::sweep, "sweep",
+     QT_TRANSLATE_NOOP("Options", "Totals by the table and by the check for each load from FROM to TO by STEP (kg)."),
      "FROM:TO:STEP"},
-    {Option::csv, "csv", "With --sweep: comma-separated values."},
+    {Option::csv, "csv", QT_TRANSLATE_NOOP("Options", "With --sweep: comma-separated values.")},
     {Option::sheet, "sheet",
-     "Also write the build sheet to PATH: every member's strands by the table and by the check, and the predicted "
-     "failure loads (PDF).",
+     QT_TRANSLATE_NOOP("Options", "Also write the build sheet to PATH: every member's strands by the table and by the "
+                                  "check, and the predicted failure loads (PDF)."),
      "PATH"},
-    {Option::plot, "plot", "With --sweep: also draw the totals against the load to PATH (PNG, or PDF for .pdf).",
+    {Option::plot, "plot",
+     QT_TRANSLATE_NOOP("Options",
+                       "With --sweep: also draw the totals against the load to PATH (PNG, or PDF for .pdf)."),
      "PATH"},
     {Option::truss, "truss",
-     "Size the team's own truss in FILE (JSON) instead of a model: forces by statics, strands by the published rule, "
-     "the failure load.",
+     QT_TRANSLATE_NOOP("Options", "Size the team's own truss in FILE (JSON) instead of a model: forces by statics, "
+                                  "strands by the published rule, the failure load."),
      "FILE"},
-    {Option::exportTruss, "export-truss", "Write the model's geometry to PATH as a truss file.", "PATH"},
+    {Option::exportTruss, "export-truss",
+     QT_TRANSLATE_NOOP("Options", "Write the model's geometry to PATH as a truss file."), "PATH"},
     {Option::safety, "safety",
-     "Size the published rule's strands for the load times FACTOR, read like the force (default 1).", "FACTOR"},
+     QT_TRANSLATE_NOOP("Options",
+                       "Size the published rule's strands for the load times FACTOR, read like the force (default 1)."),
+     "FACTOR"},
     {Option::optimize, "optimize",
-     "With --truss and --force: move the free nodes to the shape that needs the least spaghetti (strands x length) "
-     "for the load."},
-    {Option::fixed, "fixed", "With --optimize: keep these nodes in place too, besides the supports and the load.",
+     QT_TRANSLATE_NOOP("Options", "With --truss and --force: move the free nodes to the shape that needs the least "
+                                  "spaghetti (strands x length) for the load.")},
+    {Option::fixed, "fixed",
+     QT_TRANSLATE_NOOP("Options", "With --optimize: keep these nodes in place too, besides the supports and the load."),
      "A,B"},
     {Option::moveLimit, "move-limit",
-     "With --optimize: move each node at most CM in x and in y (default: half the truss's height).", "CM"},
-    {Option::noSymmetry, "no-symmetry", "With --optimize: let a symmetric truss become unsymmetric."},
-    {Option::output, "output", "With --optimize: write the lighter truss to PATH as a truss file.", "PATH"},
+     QT_TRANSLATE_NOOP("Options",
+                       "With --optimize: move each node at most CM in x and in y (default: half the truss's height)."),
+     "CM"},
+    {Option::noSymmetry, "no-symmetry",
+     QT_TRANSLATE_NOOP("Options", "With --optimize: let a symmetric truss become unsymmetric.")},
+    {Option::output, "output",
+     QT_TRANSLATE_NOOP("Options", "With --optimize: write the lighter truss to PATH as a truss file."), "PATH"},
 };
 
 constexpr bool inEnumOrder()
@@ -220,10 +235,11 @@ class CommandLine
 public:
     CommandLine()
     {
-        m_parser.setApplicationDescription(
-            QStringLiteral("Sizes a spaghetti truss: member forces, strands and total weight for one load."));
+        m_parser.setApplicationDescription(QCoreApplication::translate(
+            "Options", "Sizes a spaghetti truss: member forces, strands and total weight for one load."));
         for (const OptionDefinition &definition : optionDefinitions) {
-            m_options.emplace_back(QString::fromUtf8(definition.name), QString::fromUtf8(definition.description),
+            m_options.emplace_back(QString::fromUtf8(definition.name),
+                                   QCoreApplication::translate("Options", definition.description),
                                    QString::fromUtf8(definition.valueName), QString::fromUtf8(definition.defaultValue));
         }
         for (const QCommandLineOption &option : m_options) {
@@ -266,18 +282,20 @@ std::optional<QString> separatorProblem(const QString &option, const QString &va
 {
     const QList<uint> characters = value.toUcs4();
     if (characters.size() != 1) {
-        return QStringLiteral("%1 takes one character, not '%2'").arg(option, value);
+        return QCoreApplication::translate("Options", "%1 takes one character, not '%2'").arg(option, value);
     }
     const char32_t c = characters.front();
     if ((c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'e' || c == U'E' || c == U'$') {
-        return QStringLiteral("%1 may not be '%2': digits, signs, e, E and $ belong to numbers").arg(option, value);
+        return QCoreApplication::translate("Options", "%1 may not be '%2': digits, signs, e, E and $ belong to numbers")
+            .arg(option, value);
     }
     const bool groupingSpace = c == U' ' || c == U'\u00a0' || c == U'\u202f';
     if (groupingSpace && !thousands) {
-        return QStringLiteral("%1 may not be a space: only thousands are grouped with one").arg(option);
+        return QCoreApplication::translate("Options", "%1 may not be a space: only thousands are grouped with one")
+            .arg(option);
     }
     if (!groupingSpace && QChar::isSpace(c)) {
-        return QStringLiteral("%1 may not be white space").arg(option);
+        return QCoreApplication::translate("Options", "%1 may not be white space").arg(option);
     }
     return std::nullopt;
 }
@@ -287,7 +305,7 @@ std::optional<QString> readModel(const CommandLine &line, CalcOptions &options)
 {
     const QString number = line.isSet(truss) ? QStringLiteral("0") : line.value(model);
     if (number.size() != 1 || number.front() < QLatin1Char('0') || number.front() > QLatin1Char('3')) {
-        return QStringLiteral("--model takes 0, 1, 2 or 3, not '%1'").arg(number);
+        return QCoreApplication::translate("Options", "--model takes 0, 1, 2 or 3, not '%1'").arg(number);
     }
     options.model = modelNumbered(number.front().digitValue());
     const OptionSet needModel = line.given() & optionSet({check, sweep, sheet, exportTruss});
@@ -316,6 +334,11 @@ bool sameFile(const QString &a, const QString &b)
 // written would mislead whoever opens it.
 std::optional<QString> fileProblem(const CommandLine &line)
 {
+    for (const Option option : fileOptions) {
+        if (line.isSet(option) && line.value(option).isEmpty()) {
+            return QCoreApplication::translate("Options", "%1 needs a file name").arg(optionName(option));
+        }
+    }
     for (std::size_t i = 0; i < std::size(fileOptions); ++i) {
         for (std::size_t j = i + 1; j < std::size(fileOptions); ++j) {
             const Option a = fileOptions[i];
@@ -346,7 +369,7 @@ std::optional<QString> readSeparators(const CommandLine &line, NumberSettings &s
     if (line.isSet(decimalSeparator)) {
         const QString value = line.value(decimalSeparator);
         if (value.isEmpty()) {
-            return QStringLiteral("--decimal-separator may not be empty");
+            return QCoreApplication::translate("Options", "--decimal-separator may not be empty");
         }
         if (auto problem = separatorProblem(QStringLiteral("--decimal-separator"), value, false)) {
             return problem;
@@ -396,7 +419,7 @@ std::optional<QString> readValues(const CommandLine &line, CalcOptions &options)
     if (line.isSet(sweep)) {
         const Checked<SweepRange> range = readSweepRange(line.value(sweep).toStdString(), options.settings);
         if (!range.accepted()) {
-            return QString::fromStdString(range.message());
+            return refusalText(range.rejection());
         }
         options.sweep = range.value();
     }
@@ -439,7 +462,8 @@ std::optional<QString> overwrittenInput(const CalcOptions &options)
 std::optional<QString> usageProblem(const CommandLine &line, CalcOptions &options)
 {
     if (!line.positionalArguments().isEmpty()) {
-        return QStringLiteral("unexpected argument '%1'").arg(line.positionalArguments().first());
+        return QCoreApplication::translate("Options", "unexpected argument '%1'")
+            .arg(line.positionalArguments().first());
     }
     const OptionSet given = line.given();
     if (auto problem = firstBroken(modeRules, given)) {

@@ -2,6 +2,8 @@
 
 #include "platform/terminal.h"
 
+#include <QCoreApplication>
+
 #include <ostream>
 
 namespace trelicas {
@@ -17,7 +19,11 @@ void ProgressLine::advance(long done)
     if (!m_shown || (done % 1000 != 0) || m_timer.elapsed() < 1000) {
         return;
     }
-    m_err << "\r" << done << " of " << m_total << " loads" << std::flush;
+    m_err << '\r'
+          << QCoreApplication::translate("ProgressLine", "%1 of %2 loads")
+                 .arg(QString::number(done), QString::number(m_total))
+                 .toStdString()
+          << std::flush;
     m_drawn = true;
 }
 

@@ -1,32 +1,44 @@
 #include "sweepoutput.h"
 
+#include "commandio.h"
 #include "csvoutput.h"
-
-#include <iomanip>
-#include <sstream>
+#include "texttable.h"
 
 namespace trelicas {
 
-std::string sweepHeader(bool csv)
+namespace {
+
+std::vector<TextTable::Column> sweepColumns()
 {
-    if (csv) {
-        return sweepCsvHeader();
-    }
-    std::ostringstream out;
-    out << std::setw(14) << "Force (kg)" << std::setw(15) << "Table strands" << std::setw(14) << "Table weight"
-        << std::setw(15) << "Check strands" << std::setw(14) << "Check weight" << '\n';
-    return out.str();
+    return {{translate("SweepOutput", "Force (kg)"), 14, true},
+            {translate("SweepOutput", "Table strands"), 15, true},
+            {translate("SweepOutput", "Table weight"), 14, true},
+            {translate("SweepOutput", "Check strands"), 15, true},
+            {translate("SweepOutput", "Check weight"), 14, true}};
 }
 
-std::string sweepLine(const SweepRow &row, bool csv)
+std::vector<std::string> cells(const SweepRow &row)
+{
+    return {row.force, std::to_string(row.tableStrands), std::to_string(row.tableWeight),
+            std::to_string(row.checkStrands), std::to_string(row.checkWeight)};
+}
+
+} // namespace
+
+std::string sweepText(const std::vector<SweepRow> &rows, bool csv)
 {
     if (csv) {
-        return sweepCsvLine(row);
+        std::string text = sweepCsvHeader();
+        for (const SweepRow &row : rows) {
+            text += sweepCsvLine(row);
+        }
+        return text;
     }
-    std::ostringstream out;
-    out << std::setw(14) << row.force << std::setw(15) << row.tableStrands << std::setw(14) << row.tableWeight
-        << std::setw(15) << row.checkStrands << std::setw(14) << row.checkWeight << '\n';
-    return out.str();
+    TextTable table(sweepColumns());
+    for (const SweepRow &row : rows) {
+        table.addRow(cells(row));
+    }
+    return table.text();
 }
 
 } // namespace trelicas

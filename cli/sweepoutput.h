@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace trelicas {
 
@@ -16,8 +17,7 @@ struct SweepRow
 };
 
 // The sweep as a readable table, or with `csv` as comma-separated values: the header,
-// then one line a load.
-std::string sweepHeader(bool csv);
-std::string sweepLine(const SweepRow &row, bool csv);
+// then one line a load. The table's columns widen to the widest value of the sweep.
+std::string sweepText(const std::vector<SweepRow> &rows, bool csv);
 
 } // namespace trelicas

@@ -24,7 +24,8 @@ int writeSweep(const std::vector<SweepRow> &rows, const std::vector<report::Swee
                const CalcOptions &options, const Streams &io)
 {
     if (options.plotPath) {
-        if (const auto failure = report::exportSweepPlot(*options.plotPath, points, hasTable)) {
+        if (const auto failure =
+                report::exportSweepPlot(*options.plotPath, points, hasTable, options.settings.decimalSeparator)) {
             return refused(io, failure->toStdString(), options.json);
         }
     }
@@ -32,10 +33,7 @@ int writeSweep(const std::vector<SweepRow> &rows, const std::vector<report::Swee
         io.out << sweepJson(rows) << '\n';
         return exitDone;
     }
-    io.out << sweepHeader(options.csv);
-    for (const SweepRow &row : rows) {
-        io.out << sweepLine(row, options.csv);
-    }
+    io.out << sweepText(rows, options.csv);
     return exitDone;
 }
 

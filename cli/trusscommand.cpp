@@ -3,6 +3,7 @@
 #include "jsonoutput.h"
 #include "notesoutput.h"
 #include "platform/terminaltext.h"
+#include "platform/filereading.h"
 #include "report/buildsheetexport.h"
 #include "safetyfactor.h"
 #include "sweeprunner.h"
@@ -14,13 +15,35 @@
 #include "truss/trussfile.h"
 #include "trussoutput.h"
 
-#include <QFile>
-
 #include <ostream>
 
 namespace trelicas {
 
 namespace {
+
+struct ReadRefusal
+{
+    ReadFailure failure;
+    TranslatableText text;
+};
+
+// Why a file cannot be read, as the standard tools say it.
+constexpr ReadRefusal readRefusals[] = {
+    {ReadFailure::missing, translatable("TrussCommand", "%1: cannot be read: No such file or directory")},
+    {ReadFailure::folder, translatable("TrussCommand", "%1: cannot be read: Is a directory")},
+    {ReadFailure::permission, translatable("TrussCommand", "%1: cannot be read: Permission denied")},
+    {ReadFailure::linkLoop, translatable("TrussCommand", "%1: cannot be read: Too many levels of symbolic links")},
+};
+
+Rejection unreadable(const std::string &name, const FileStart &file)
+{
+    for (const ReadRefusal &refusalOf : readRefusals) {
+        if (refusalOf.failure == file.failure) {
+            return refusal(refusalOf.text, {name});
+        }
+    }
+    return refusal(translatable("TrussCommand", "%1: cannot be read: %2"), {name, file.systemText.toStdString()});
+}
 
 int runTeamLoad(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOptions &options, const Streams &io)
 {
@@ -56,7 +79,9 @@ int runTeamLoad(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOpt
     }
     // The names are the file's: their control characters are shown, not acted on.
     io.out << (options.json ? teamJson(description, analysis.value(), fixedWeights) + '\n'
-                            : escapeControlCharacters(teamTable(description, analysis.value(), fixedWeights), true));
+                            : escapeControlCharacters(teamTable(description, analysis.value(), fixedWeights,
+                                                                options.settings.decimalSeparator),
+                                                      true));
     return exitDone;
 }
 
@@ -64,13 +89,13 @@ int runTeamLoad(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOpt
 
 int runTeamTruss(const CalcOptions &options, const Streams &io)
 {
-    QFile file(*options.trussPath);
     const std::string name = options.trussPath->toStdString();
-    if (!file.open(QIODevice::ReadOnly)) {
-        return refused(io, name + ": cannot be read", options.json);
-    }
     // One byte past the limit is enough to know the file is too large.
-    const QByteArray bytes = file.read(static_cast<qint64>(maximumTrussFileBytes) + 1);
+    const FileStart file = readFileStart(*options.trussPath, static_cast<qint64>(maximumTrussFileBytes) + 1);
+    if (file.failure != ReadFailure::none) {
+        return refused(io, unreadable(name, file), options.json);
+    }
+    const QByteArray &bytes = file.bytes;
     const Checked<TeamTruss> truss = readTrussFile(std::string_view(bytes.constData(), bytes.size()), name);
     if (!truss.accepted()) {
         return refused(io, truss.rejection(), options.json);

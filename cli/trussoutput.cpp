@@ -1,44 +1,47 @@
 #include "trussoutput.h"
 
+#include "commandio.h"
+#include "texttable.h"
+#include "truss/numberformat.h"
+#include "truss/rejections.h"
+
 #include <cmath>
-#include <iomanip>
-#include <sstream>
 
 namespace trelicas {
 
-std::string teamTable(const TrussDescription &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights)
+std::string teamTable(const TrussDescription &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights,
+                      std::string_view decimalSeparator)
 {
-    std::ostringstream out;
-    if (!truss.name.empty()) {
-        out << truss.name << '\n';
-    }
-    out << std::left << std::setw(5) << "#" << std::setw(12) << "Member" << std::right << std::setw(12) << "Length (cm)"
-        << std::setw(14) << "Force (kg)" << std::setw(9) << "Strands" << '\n';
-    out << std::fixed << std::setprecision(2);
+    std::string text = truss.name.empty() ? std::string() : truss.name + '\n';
+    TextTable table({{"#", 5},
+                     {translate("TrussOutput", "Member"), 12},
+                     {translate("TrussOutput", "Length (cm)"), 12, true},
+                     {translate("TrussOutput", "Force (kg)"), 14, true},
+                     {translate("TrussOutput", "Strands"), 9, true}});
     for (std::size_t i = 0; i < analysis.members.size(); ++i) {
         const MemberAnalysis &m = analysis.members[i];
-        const std::string name = memberNameOf(truss, i);
-        // The en dash takes three bytes but one column.
-        const std::size_t width = name.size() - (name.find("\u2013") == std::string::npos ? 0 : 2);
-        out << std::left << std::setw(5) << i + 1 << name << std::string(width < 12 ? 12 - width : 1, ' ') << std::right
-            << std::setw(12) << m.length << std::setw(14) << m.force << std::setw(9) << m.strands << '\n';
+        table.addRow({std::to_string(i + 1), memberNameOf(truss, i), formatFixed2(m.length, decimalSeparator),
+                      formatFixed2(m.force, decimalSeparator), std::to_string(m.strands)});
     }
-    out << "Strand total: " << analysis.strandTotal << '\n';
-    out << "Total weight (g): " << analysis.strandTotal + fixedWeights << '\n';
+    text += table.text();
+    text += translate("TrussOutput", "Strand total: ") + std::to_string(analysis.strandTotal) + '\n';
+    text += translate("TrussOutput", "Total weight (g): ") + std::to_string(analysis.strandTotal + fixedWeights) + '\n';
     if (analysis.safety != 1) {
-        out << "Strands sized for the load times a safety factor of " << std::defaultfloat << analysis.safety
-            << std::fixed << '\n';
+        text += filledIn(translate("TrussOutput", "Strands sized for the load times a safety factor of %1"),
+                         {formatGeneral(analysis.safety, decimalSeparator)}) +
+                '\n';
     }
-    out << "Failure load (kg), built with the published rule's strands: ";
+    text += translate("TrussOutput", "Failure load (kg), built with the published rule's strands: ");
     if (analysis.failure) {
-        out << analysis.failure->load << " (" << memberNameOf(truss, analysis.failure->member) << ")\n";
+        text += formatFixed2(analysis.failure->load, decimalSeparator) + " (" +
+                memberNameOf(truss, analysis.failure->member) + ")\n";
     } else {
-        out << "none\n";
+        text += translate("TrussOutput", "none") + '\n';
     }
     if (std::signbit(analysis.load)) {
-        out << "The load acts upwards; the failure load is a load upwards.\n";
+        text += translate("TrussOutput", "The load acts upwards; the failure load is a load upwards.") + '\n';
     }
-    return out.str();
+    return text;
 }
 
 } // namespace trelicas

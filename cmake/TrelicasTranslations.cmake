@@ -28,6 +28,15 @@ function(trelicas_add_translations target)
     list(FILTER sources EXCLUDE REGEX "\\.(ui|qrc)$")
     list(TRANSFORM sources PREPEND "${source_dir}/" REGEX "^[^/]")
     list(TRANSFORM ts_files PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" REGEX "^[^/]")
+    # A new room's file starts empty here; Qt's own rule for a missing one would write an
+    # empty file over what update_translations has found since.
+    foreach(ts ${ts_files})
+        if(NOT EXISTS ${ts})
+            get_filename_component(name ${ts} NAME_WE)
+            string(REGEX REPLACE "^.*_([a-z][a-z]_[A-Z][A-Z])$" "\\1" language ${name})
+            file(WRITE ${ts} "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"${language}\">\n</TS>\n")
+        endif()
+    endforeach()
     qt_add_lupdate(${texts} TS_FILES ${ts_files} SOURCES ${sources}
         # No line numbers in the .ts files, so that moving code does not touch them; the
         # core marks its texts with `translatable(context, source)` (truss/rejections.h).

@@ -2,8 +2,10 @@
 
 #include "atomicfile.h"
 #include "reportexport.h"
+#include "truss/numberformat.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -33,9 +35,11 @@ double tickStep(double span, int wanted)
     return 10 * power;
 }
 
-QString number(double value)
+// A tick's value with the run's decimal separator; fifteen digits drop the rounding its
+// arithmetic may carry (0.1 + 0.2).
+QString number(double value, std::string_view decimalSeparator)
 {
-    return QString::number(value, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
+    return QString::fromStdString(formatGeneral(std::fabs(value) < 1e-12 ? 0.0 : value, decimalSeparator));
 }
 
 } // namespace
@@ -76,96 +80,142 @@ std::vector<double> axisTicks(double low, double high, int most)
 
 namespace {
 
-void paintPlot(QPainter &painter, const QRectF &page, const std::vector<SweepPoint> &points, bool hasTable)
+// Where the plot lies on the page and what its axes span.
+struct PlotFrame
 {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(page, Qt::white);
-    const QRectF plot = page.adjusted(70, 50, -30, -70);
-    double x0 = points.front().load, x1 = points.back().load, y0 = 0, y1 = 1;
-    for (const SweepPoint &p : points) {
-        y1 = std::max({y1, p.tableStrands, p.tableWeight, p.checkStrands, p.checkWeight});
-    }
-    if (!(x1 - x0 > 0) || x0 + (x1 - x0) / 1000 == x0) {
-        // One load, or loads too close for the axis: a window around them.
-        const double half = std::max(std::fabs(x0) * 0.01, 0.5);
-        x0 -= half;
-        x1 = points.back().load + half;
-    }
-    const auto at = [&](double x, double y) {
+    QRectF plot;
+    double x0 = 0;
+    double x1 = 1;
+    double y0 = 0;
+    double y1 = 1;
+
+    QPointF at(double x, double y) const
+    {
         return QPointF(plot.left() + (x - x0) / (x1 - x0) * plot.width(),
                        plot.bottom() - (y - y0) / (y1 - y0) * plot.height());
-    };
-    QFont font = reportFont(ReportFont::report, FontUse::page);
-    font.setPointSize(9);
-    painter.setFont(font);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(plot);
-    for (const double x : axisTicks(x0, x1, 10)) {
-        painter.drawLine(at(x, y0), at(x, y0) + QPointF(0, 4));
-        painter.drawText(QRectF(at(x, y0).x() - 40, plot.bottom() + 6, 80, 14), Qt::AlignHCenter, number(x));
     }
-    for (const double y : axisTicks(y0, y1, 10)) {
-        painter.drawLine(at(x0, y), at(x0, y) - QPointF(4, 0));
-        painter.drawText(QRectF(plot.left() - 66, at(x0, y).y() - 7, 60, 14), Qt::AlignRight, number(y));
+};
+
+PlotFrame frameOf(const QRectF &page, const std::vector<SweepPoint> &points)
+{
+    PlotFrame frame;
+    frame.plot = page.adjusted(70, 50, -30, -70);
+    frame.x0 = points.front().load;
+    frame.x1 = points.back().load;
+    for (const SweepPoint &p : points) {
+        frame.y1 = std::max({frame.y1, p.tableStrands, p.tableWeight, p.checkStrands, p.checkWeight});
+    }
+    if (!(frame.x1 - frame.x0 > 0) || frame.x0 + (frame.x1 - frame.x0) / 1000 == frame.x0) {
+        // One load, or loads too close for the axis: a window around them.
+        const double half = std::max(std::fabs(frame.x0) * 0.01, 0.5);
+        frame.x0 -= half;
+        frame.x1 = points.back().load + half;
+    }
+    return frame;
+}
+
+void paintAxes(QPainter &painter, const QRectF &page, const PlotFrame &frame, std::string_view decimalSeparator)
+{
+    const QRectF &plot = frame.plot;
+    QFont font = painter.font();
+    for (const double x : axisTicks(frame.x0, frame.x1, 10)) {
+        painter.drawLine(frame.at(x, frame.y0), frame.at(x, frame.y0) + QPointF(0, 4));
+        painter.drawText(QRectF(frame.at(x, frame.y0).x() - 40, plot.bottom() + 6, 80, 14), Qt::AlignHCenter,
+                         number(x, decimalSeparator));
+    }
+    for (const double y : axisTicks(frame.y0, frame.y1, 10)) {
+        painter.drawLine(frame.at(frame.x0, y), frame.at(frame.x0, y) - QPointF(4, 0));
+        painter.drawText(QRectF(plot.left() - 66, frame.at(frame.x0, y).y() - 7, 60, 14), Qt::AlignRight,
+                         number(y, decimalSeparator));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + 26, plot.width(), 16), Qt::AlignHCenter,
-                     QStringLiteral("Carga (kg)"));
+                     QCoreApplication::translate("SweepPlot", "Load (kg)"));
     painter.save();
     painter.translate(page.left() + 14, plot.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-120, -8, 240, 16), Qt::AlignHCenter, QStringLiteral("Fios / peso total (g)"));
+    painter.drawText(QRectF(-120, -8, 240, 16), Qt::AlignHCenter,
+                     QCoreApplication::translate("SweepPlot", "Strands / total weight (g)"));
     painter.restore();
     font.setPointSize(11);
     font.setBold(true);
     painter.setFont(font);
     painter.drawText(QRectF(plot.left(), page.top() + 14, plot.width(), 20), Qt::AlignHCenter,
-                     QStringLiteral("Fios e peso total pela carga"));
+                     QCoreApplication::translate("SweepPlot", "Strands and total weight by load"));
+}
 
-    struct Series
-    {
-        double SweepPoint::*value;
-        QColor colour;
-        Qt::PenStyle style;
-        const char *name;
-    };
-    const Series modelSeries[] = {
-        {&SweepPoint::tableStrands, QColor(30, 80, 200), Qt::SolidLine, "Fios pela tabela"},
-        {&SweepPoint::checkStrands, QColor(200, 30, 30), Qt::SolidLine, "Fios pela verificação"},
-        {&SweepPoint::tableWeight, QColor(30, 80, 200), Qt::DashLine, "Peso total pela tabela (g)"},
-        {&SweepPoint::checkWeight, QColor(200, 30, 30), Qt::DashLine, "Peso total pela verificação (g)"},
-    };
-    // A team truss has no table: only the published rule's strands.
-    const Series teamSeries[] = {
-        {&SweepPoint::checkStrands, QColor(200, 30, 30), Qt::SolidLine, "Fios pela regra publicada"},
-        {&SweepPoint::checkWeight, QColor(200, 30, 30), Qt::DashLine, "Peso total pela regra publicada (g)"},
-    };
+struct Series
+{
+    double SweepPoint::*value;
+    QColor colour;
+    Qt::PenStyle style;
+    const char *name;
+};
+
+constexpr Series modelSeries[] = {
+    {&SweepPoint::tableStrands, QColor(30, 80, 200), Qt::SolidLine,
+     QT_TRANSLATE_NOOP("SweepPlot", "Strands by the table")},
+    {&SweepPoint::checkStrands, QColor(200, 30, 30), Qt::SolidLine,
+     QT_TRANSLATE_NOOP("SweepPlot", "Strands by the check")},
+    {&SweepPoint::tableWeight, QColor(30, 80, 200), Qt::DashLine,
+     QT_TRANSLATE_NOOP("SweepPlot", "Total weight by the table (g)")},
+    {&SweepPoint::checkWeight, QColor(200, 30, 30), Qt::DashLine,
+     QT_TRANSLATE_NOOP("SweepPlot", "Total weight by the check (g)")},
+};
+// A team truss has no table: only the published rule's strands.
+constexpr Series teamSeries[] = {
+    {&SweepPoint::checkStrands, QColor(200, 30, 30), Qt::SolidLine,
+     QT_TRANSLATE_NOOP("SweepPlot", "Strands by the published rule")},
+    {&SweepPoint::checkWeight, QColor(200, 30, 30), Qt::DashLine,
+     QT_TRANSLATE_NOOP("SweepPlot", "Total weight by the published rule (g)")},
+};
+
+void paintSeries(QPainter &painter, const PlotFrame &frame, const std::vector<SweepPoint> &points, bool hasTable)
+{
     const std::span<const Series> shown =
         hasTable ? std::span<const Series>(modelSeries) : std::span<const Series>(teamSeries);
+    QFont font = painter.font();
     font.setPointSize(9);
     font.setBold(false);
     painter.setFont(font);
-    double legendY = plot.top() + 8;
+    double legendY = frame.plot.top() + 8;
     for (const Series &s : shown) {
         painter.setPen(QPen(s.colour, 1.5, s.style));
         if (points.size() == 1) {
             painter.setBrush(s.colour);
-            painter.drawEllipse(at(points.front().load, points.front().*s.value), 3, 3);
+            painter.drawEllipse(frame.at(points.front().load, points.front().*s.value), 3, 3);
         } else {
-            QPainterPath path(at(points.front().load, points.front().*s.value));
+            QPainterPath path(frame.at(points.front().load, points.front().*s.value));
             for (const SweepPoint &p : points) {
-                path.lineTo(at(p.load, p.*s.value));
+                path.lineTo(frame.at(p.load, p.*s.value));
             }
             painter.drawPath(path);
         }
         painter.setBrush(Qt::NoBrush);
-        painter.drawLine(QPointF(plot.left() + 10, legendY + 6), QPointF(plot.left() + 40, legendY + 6));
+        painter.drawLine(QPointF(frame.plot.left() + 10, legendY + 6), QPointF(frame.plot.left() + 40, legendY + 6));
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(plot.left() + 46, legendY + 10), QString::fromUtf8(s.name));
+        painter.drawText(QPointF(frame.plot.left() + 46, legendY + 10),
+                         QCoreApplication::translate("SweepPlot", s.name));
         legendY += 15;
     }
 }
 
-QByteArray plotBytes(const QString &path, const std::vector<SweepPoint> &points, bool hasTable)
+void paintPlot(QPainter &painter, const QRectF &page, const std::vector<SweepPoint> &points, bool hasTable,
+               std::string_view decimalSeparator)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(page, Qt::white);
+    const PlotFrame frame = frameOf(page, points);
+    QFont font = reportFont(ReportFont::report, FontUse::page);
+    font.setPointSize(9);
+    painter.setFont(font);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(frame.plot);
+    paintAxes(painter, page, frame, decimalSeparator);
+    paintSeries(painter, frame, points, hasTable);
+}
+
+QByteArray plotBytes(const QString &path, const std::vector<SweepPoint> &points, bool hasTable,
+                     std::string_view decimalSeparator)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -176,12 +226,12 @@ QByteArray plotBytes(const QString &path, const std::vector<SweepPoint> &points,
         writer.setResolution(72);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
         QPainter painter(&writer);
-        paintPlot(painter, QRectF(0, 0, 842, 595), points, hasTable);
+        paintPlot(painter, QRectF(0, 0, 842, 595), points, hasTable, decimalSeparator);
     } else {
         QImage image(1200, 800, QImage::Format_RGB32);
         {
             QPainter painter(&image);
-            paintPlot(painter, QRectF(image.rect()), points, hasTable);
+            paintPlot(painter, QRectF(image.rect()), points, hasTable, decimalSeparator);
         }
         image.save(&buffer, "PNG");
     }
@@ -190,13 +240,14 @@ QByteArray plotBytes(const QString &path, const std::vector<SweepPoint> &points,
 
 } // namespace
 
-std::optional<QString> exportSweepPlot(const QString &path, const std::vector<SweepPoint> &points, bool hasTable)
+std::optional<QString> exportSweepPlot(const QString &path, const std::vector<SweepPoint> &points, bool hasTable,
+                                       std::string_view decimalSeparator)
 {
     QSaveFile file(path);
     if (points.empty()) {
         return QStringLiteral("Unable to create file \"%1\"").arg(path);
     }
-    return writeAtomically(file, [&] { return plotBytes(path, points, hasTable); });
+    return writeAtomically(file, [&] { return plotBytes(path, points, hasTable, decimalSeparator); });
 }
 
 } // namespace trelicas::report

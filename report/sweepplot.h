@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace trelicas::report {
@@ -17,13 +18,13 @@ struct SweepPoint
     double checkWeight;
 };
 
-// Draws the curves against the load with axes, units and a legend in Portuguese, as PNG
-// or PDF by the extension of `path` (PDF for ".pdf", PNG otherwise), written atomically:
-// the four of a model's two bridges with `hasTable`, else the published rule's two (a
-// team truss has no table). A single load is drawn as points. Returns the error text on
-// failure.
+// Draws the curves against the load with axes, units and a legend in the user's language,
+// the ticks' numbers with `decimalSeparator`, as PNG or PDF by the extension of `path`
+// (PDF for ".pdf", PNG otherwise), written atomically: the four of a model's two bridges
+// with `hasTable`, else the published rule's two (a team truss has no table). A single
+// load is drawn as points. Returns the error text on failure.
 [[nodiscard]] std::optional<QString> exportSweepPlot(const QString &path, const std::vector<SweepPoint> &points,
-                                                     bool hasTable = true);
+                                                     bool hasTable = true, std::string_view decimalSeparator = ",");
 
 // Round tick values for the axis from `low` to `high`: at most `most` of them, for any
 // range (found in a bounded number of steps).

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -55,8 +56,9 @@ TEST(CalcCommand, printsTheTableWithTotals)
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("A–D"), std::string::npos);
     EXPECT_NE(run.out.find("e=-7.09"), std::string::npos);
-    EXPECT_NE(run.out.find("Total de fios de macarrão: 97\n"), std::string::npos);
-    EXPECT_NE(run.out.find("Peso Total (g): 247\n"), std::string::npos);
+    // English under the tests' C.UTF-8; speaksTheLanguageOfTheLocale checks the Portuguese.
+    EXPECT_NE(run.out.find("Strand total: 97\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Total weight (g): 247\n"), std::string::npos);
 }
 
 TEST(CalcCommand, tableColumnsNeverTouch)
@@ -748,24 +750,161 @@ TEST(CalcCommandProcess, aWriteErrorOnStandardOutputIsAFailure)
 
 TEST(CalcCommandProcess, speaksTheLanguageOfTheLocale)
 {
-    const QStringList tooLarge{QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--force"),
-                               QStringLiteral("1e300")};
     const auto in = [](const char *locale) {
         return QList<QPair<QString, QString>>{{QStringLiteral("LC_ALL"), QString::fromLatin1(locale)},
                                               {QStringLiteral("LANGUAGE"), QString()}};
     };
-    const ProcessRun portuguese = runCalc(tooLarge, {}, in("pt_BR.UTF-8"));
-    EXPECT_EQ(portuguese.status, 1);
-    EXPECT_EQ(portuguese.err.toStdString(),
-              "\"1e300\" está fora do intervalo: uma barra precisaria de mais de 2147483647 fios\n");
-    const ProcessRun english = runCalc(tooLarge, {}, in("C.UTF-8"));
-    EXPECT_EQ(english.status, 1);
-    EXPECT_EQ(english.err.toStdString(),
-              "\"1e300\" is out of range: a member would need more than 2147483647 strands\n");
-    // JSON stays English.
-    const ProcessRun json = runCalc(tooLarge + QStringList{QStringLiteral("--json")}, {}, in("pt_BR.UTF-8"));
+    const auto run = [&](const char *locale, std::initializer_list<const char *> arguments) {
+        return runCalc(args(arguments), {}, in(locale));
+    };
+    struct LanguageCase
+    {
+        const char *name;
+        std::initializer_list<const char *> arguments;
+        int status;
+        const char *portuguese; // on standard output, or error when refused
+        const char *english;
+    };
+    const LanguageCase cases[] = {
+        {"the member table's totals",
+         {"--model", "1", "--force", "10"},
+         0,
+         "Total de fios de macarrão: 97\n",
+         "Strand total: 97\n"},
+        {"the member table's header", {"--model", "1", "--force", "10"}, 0, "Barra", "Member"},
+        {"the check's note and decimals",
+         {"--model", "1", "--force", "10", "--check"},
+         0,
+         "*: as contagens de fios diferem",
+         "*: the strand counts differ"},
+        {"the check's failure load",
+         {"--model", "1", "--force", "10", "--check"},
+         0,
+         "tabela 10,68 (D–F)",
+         "table 10.68 (D–F)"},
+        {"the sweep's header", {"--model", "1", "--sweep", "1:2:1"}, 0, "Fios tabela", "Table strands"},
+        {"a core refusal",
+         {"--model", "1", "--force", "1e300"},
+         1,
+         "\"1e300\" está fora do intervalo: uma barra precisaria de mais de 2147483647 fios\n",
+         "\"1e300\" is out of range: a member would need more than 2147483647 strands\n"},
+        {"a usage error",
+         {"--model", "1", "--force", "1", "--csv"},
+         2,
+         "--csv precisa de --sweep\nExperimente",
+         "--csv needs --sweep\nTry"},
+        {"an unreadable truss",
+         {"--truss", "/nonexistent/ponte.json", "--force", "1"},
+         1,
+         "não pode ser lido: arquivo ou pasta inexistente",
+         "cannot be read: No such file or directory"},
+        {"the help", {"--help"}, 0, "Carga no meio do vão em kg", "Load at mid-span in kg"},
+        // The run time's own texts are the design's and stay as they are.
+        {"an invalid float",
+         {"--model", "1", "--force", "x"},
+         1,
+         "\"x\" is an invalid float\n",
+         "\"x\" is an invalid float\n"},
+    };
+    for (const LanguageCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessRun portuguese = run("pt_BR.UTF-8", c.arguments);
+        const ProcessRun english = run("C.UTF-8", c.arguments);
+        EXPECT_EQ(portuguese.status, c.status);
+        EXPECT_EQ(english.status, c.status);
+        const QByteArray &ptText = c.status == 0 ? portuguese.out : portuguese.err;
+        const QByteArray &enText = c.status == 0 ? english.out : english.err;
+        EXPECT_TRUE(ptText.contains(c.portuguese)) << ptText.toStdString();
+        EXPECT_TRUE(enText.contains(c.english)) << enText.toStdString();
+    }
+    // JSON stays English, and its numbers the same, whatever the locale.
+    const ProcessRun json = run("pt_BR.UTF-8", {"--model", "1", "--force", "1e300", "--json"});
     EXPECT_EQ(json.out.toStdString(),
               "{\"error\":\"\\\"1e300\\\" is out of range: a member would need more than 2147483647 strands\"}\n");
+    EXPECT_EQ(run("pt_BR.UTF-8", {"--model", "3", "--force", "10", "--check", "--json"}).out,
+              run("C.UTF-8", {"--model", "3", "--force", "10", "--check", "--json", "--decimal-separator", ",",
+                              "--thousands-separator", "."})
+                  .out);
+}
+
+TEST(CalcCommandTruss, anUnreadableFileSaysWhy)
+{
+    QTemporaryDir folder;
+    const QString loop = folder.filePath(QStringLiteral("loop.json"));
+    QFile::link(loop, loop);
+    const QString locked = folder.filePath(QStringLiteral("locked.json"));
+    QFile file(locked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    file.setPermissions(QFileDevice::Permissions());
+    struct UnreadableCase
+    {
+        const char *name;
+        QString path;
+        const char *reason;
+    };
+    const UnreadableCase cases[] = {
+        {"missing", folder.filePath(QStringLiteral("missing.json")), "No such file or directory"},
+        {"in a missing folder", folder.filePath(QStringLiteral("none/ponte.json")), "No such file or directory"},
+        {"a folder", folder.path(), "Is a directory"},
+        {"a link loop", loop, "Too many levels of symbolic links"},
+        {"no permission", locked, "Permission denied"},
+    };
+    for (const UnreadableCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "no permission" && QFile(locked).open(QIODevice::ReadOnly)) {
+            continue; // the superuser reads it anyway
+        }
+        const CalcRun run = calc({QStringLiteral("--truss"), c.path, QStringLiteral("--force"), QStringLiteral("1")});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.path.toStdString() + ": cannot be read: " + c.reason + "\n");
+    }
+    // No name at all is a usage error, and Qt says nothing of its own.
+    const CalcRun empty = calc(args({"--truss", "", "--force", "1"}));
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_EQ(empty.err.rfind("trelicas-calc: --truss needs a file name\n", 0), 0U) << empty.err;
+}
+
+TEST(CalcCommand, everyNumberInTheRunsFormatAndColumnsThatNeverTouch)
+{
+    // A comma run: the check, the team truss and the failure loads all print commas.
+    const CalcRun check = calc(args({"--model", "1", "--force", "10", "--check", "--decimal-separator", ","}));
+    ASSERT_EQ(check.status, 0) << check.err;
+    EXPECT_NE(check.out.find("e=-7,09"), std::string::npos);
+    EXPECT_NE(check.out.find("38,89         -7,09       18           -7,07       25  *"), std::string::npos)
+        << check.out;
+    EXPECT_EQ(check.out.find("38.89"), std::string::npos);
+    EXPECT_NE(check.out.find("table 10,68 (D–F), check 5,55 (A–D)"), std::string::npos);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ponte.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // Non-ASCII node names, and a load whose forces widen their column.
+    file.write(R"({"nodes": {"Ação": [0, 0], "Ímã": [10, 0], "桥": [5, 5]},
+                  "members": [["Ação", "Ímã"], ["Ímã", "桥"], ["桥", "Ação"]],
+                  "pin": "Ação", "roller": "Ímã", "load": "桥"})");
+    file.close();
+    const CalcRun team = calc({QStringLiteral("--truss"), path, QStringLiteral("--force"), QStringLiteral("4e8"),
+                               QStringLiteral("--decimal-separator"), QStringLiteral(",")});
+    ASSERT_EQ(team.status, 0) << team.err;
+    EXPECT_NE(team.out.find("10,00"), std::string::npos) << team.out;
+    EXPECT_EQ(team.out.find("10.00"), std::string::npos) << team.out;
+    // Every row as wide on screen as the header (桥 takes two columns), and five columns
+    // apart by at least two spaces each.
+    const auto onScreen = [](const std::string &line) {
+        const QString text = QString::fromStdString(line);
+        return text.toUcs4().size() + text.count(QStringLiteral("桥"));
+    };
+    std::istringstream lines(team.out);
+    std::string header;
+    std::getline(lines, header);
+    int rows = 0;
+    for (std::string line; std::getline(lines, line) && line.rfind("Strand", 0) != 0; ++rows) {
+        EXPECT_EQ(onScreen(line), onScreen(header)) << line;
+        EXPECT_EQ(QString::fromStdString(line).split(QRegularExpression(QStringLiteral("  +"))).size(), 5) << line;
+    }
+    EXPECT_EQ(rows, 3);
 }
 
 } // namespace
