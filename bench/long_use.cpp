@@ -114,7 +114,9 @@ int main(int argc, char *argv[])
     }
     const long residentAtEnd = residentKilobytes();
     const qsizetype handlesAtEnd = openFileHandles();
-    const double growth = residentAfterWarmUp > 0 ? (static_cast<double>(residentAtEnd) / residentAfterWarmUp - 1) : 0;
+    const double growth = residentAfterWarmUp > 0
+                              ? (static_cast<double>(residentAtEnd) / static_cast<double>(residentAfterWarmUp) - 1)
+                              : 0;
     std::printf("long use: %d calculations (%d refused), %d exports (%d opened); resident %ld KiB after %d, "
                 "%ld KiB at the end (%+.1f %%%s); open handles %lld then %lld\n",
                 calculations, errors->shown, exported, opened, residentAfterWarmUp, warmUp, residentAtEnd, growth * 100,

@@ -41,7 +41,7 @@ std::size_t displayWidth(std::string_view text)
     std::size_t at = 0;
     while (at < text.size()) {
         const char32_t c = nextCodePoint(text, at);
-        width += combining(c) ? 0 : wide(c) ? 2 : 1;
+        width += combining(c) ? 0U : wide(c) ? 2U : 1U;
     }
     return width;
 }

@@ -96,7 +96,8 @@ int runTeamTruss(const CalcOptions &options, const Streams &io)
         return refused(io, unreadable(name, file), options.json);
     }
     const QByteArray &bytes = file.bytes;
-    const Checked<TeamTruss> truss = readTrussFile(std::string_view(bytes.constData(), bytes.size()), name);
+    const Checked<TeamTruss> truss =
+        readTrussFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
     if (!truss.accepted()) {
         return refused(io, truss.rejection(), options.json);
     }

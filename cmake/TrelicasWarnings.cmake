@@ -1,12 +1,25 @@
 # Warnings for every target of ours. They become errors only where TRELICAS_WERROR asks
 # (the presets the test command uses), so a newer compiler never breaks someone else's build.
 option(TRELICAS_WERROR "Treat compiler warnings as errors" OFF)
+# The stricter set careful libraries build with (fmt's FMT_PEDANTIC): silent narrowing and
+# sign changes, shadowed names, C casts, null dereferences the optimiser can see, float
+# promoted to double. On in the presets; the code is clean under it.
+option(TRELICAS_PEDANTIC "Add the stricter warnings of GCC and Clang" OFF)
+
+set(trelicas_pedantic_warnings -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast -Wnull-dereference
+    -Wdouble-promotion -Wcast-qual -Wformat=2 -Wundef -Woverloaded-virtual -Wnon-virtual-dtor)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND trelicas_pedantic_warnings -Wduplicated-cond -Wlogical-op)
+endif()
 
 function(trelicas_warnings target)
     if(MSVC)
         target_compile_options(${target} PRIVATE /W4 /utf-8 $<$<BOOL:${TRELICAS_WERROR}>:/WX>)
     else()
         target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${TRELICAS_WERROR}>:-Werror>)
+        if(TRELICAS_PEDANTIC)
+            target_compile_options(${target} PRIVATE ${trelicas_pedantic_warnings})
+        endif()
     endif()
 endfunction()
 

@@ -172,7 +172,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     long long total = 0;
     std::size_t members = 0;
     for (const trelicas::ModelRun &run : c.models) {
-        const trelicas::ModelEntry &model = *trelicas::modelNumbered(run.modelNumber);
+        const trelicas::ModelEntry *entry = trelicas::modelNumbered(run.modelNumber);
+        check(entry != nullptr);
+        const trelicas::ModelEntry &model = *entry;
         check(run.members.size() == model.table.members.size());
         for (std::size_t i = 0; i < run.members.size(); ++i) {
             const trelicas::MemberResult &m = run.members[i];

@@ -33,7 +33,7 @@ QByteArray bitmapEntry(const QImage &source)
                 row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
             }
         }
-        out.writeRawData(row.constData(), row.size());
+        out.writeRawData(row.constData(), static_cast<int>(row.size()));
     }
     return data;
 }
@@ -67,7 +67,7 @@ bool writeIco(const QString &path, const std::vector<QImage> &images)
         offset += static_cast<quint32>(entries[i].size());
     }
     for (const QByteArray &entry : entries) {
-        out.writeRawData(entry.constData(), entry.size());
+        out.writeRawData(entry.constData(), static_cast<int>(entry.size()));
     }
     QFile target(path);
     return target.open(QIODevice::WriteOnly) && target.write(file) == file.size();
