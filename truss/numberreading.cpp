@@ -48,6 +48,30 @@ struct DecimalParts
     long exponent = 0;       // saturated: far past any finite extended value
 };
 
+// The exponent after an 'e' at s[i]: an optional sign and at least one digit, saturated.
+bool parseExponent(std::string_view s, std::size_t &i, long &exponent)
+{
+    bool negativeExponent = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negativeExponent = s[i] == '-';
+        ++i;
+    }
+    if (i == s.size() || !isDigit(s[i])) {
+        return false;
+    }
+    constexpr long saturation = 1'000'000;
+    while (i < s.size() && isDigit(s[i])) {
+        if (exponent < saturation) {
+            exponent = exponent * 10 + (s[i] - '0');
+        }
+        ++i;
+    }
+    if (negativeExponent) {
+        exponent = -exponent;
+    }
+    return true;
+}
+
 bool parseDecimal(std::string_view s, DecimalParts &parts)
 {
     std::size_t i = 0;
@@ -70,26 +94,49 @@ bool parseDecimal(std::string_view s, DecimalParts &parts)
     }
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
-        bool negativeExponent = false;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-            negativeExponent = s[i] == '-';
-            ++i;
-        }
-        if (i == s.size() || !isDigit(s[i])) {
+        if (!parseExponent(s, i, parts.exponent)) {
             return false;
-        }
-        constexpr long saturation = 1'000'000;
-        while (i < s.size() && isDigit(s[i])) {
-            if (parts.exponent < saturation) {
-                parts.exponent = parts.exponent * 10 + (s[i] - '0');
-            }
-            ++i;
-        }
-        if (negativeExponent) {
-            parts.exponent = -parts.exponent;
         }
     }
     return i == s.size();
+}
+
+// The base a weight's prefix at text[i] gives ($, x or 0x hexadecimal, % binary, & octal,
+// none decimal), moving i past it.
+unsigned readBase(std::string_view text, std::size_t &i)
+{
+    if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
+        ++i;
+        return 16;
+    }
+    if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        i += 2;
+        return 16;
+    }
+    if (i < text.size() && text[i] == '%') {
+        ++i;
+        return 2;
+    }
+    if (i < text.size() && text[i] == '&') {
+        ++i;
+        return 8;
+    }
+    return 10;
+}
+
+// A digit's value up to 15, or 16 for a character that is no digit in any base.
+unsigned digitValue(char c)
+{
+    if (isDigit(c)) {
+        return static_cast<unsigned>(c - '0');
+    }
+    if (c >= 'a' && c <= 'f') {
+        return static_cast<unsigned>(c - 'a' + 10);
+    }
+    if (c >= 'A' && c <= 'F') {
+        return static_cast<unsigned>(c - 'A' + 10);
+    }
+    return 16;
 }
 
 } // namespace
@@ -165,20 +212,7 @@ Checked<std::int32_t> readWeight(std::string_view text)
         negative = text[i] == '-';
         ++i;
     }
-    unsigned base = 10;
-    if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
-        base = 16;
-        ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-        base = 16;
-        i += 2;
-    } else if (i < text.size() && text[i] == '%') {
-        base = 2;
-        ++i;
-    } else if (i < text.size() && text[i] == '&') {
-        base = 8;
-        ++i;
-    }
+    const unsigned base = readBase(text, i);
     if (i == text.size()) {
         return invalidInteger(text);
     }
@@ -186,17 +220,7 @@ Checked<std::int32_t> readWeight(std::string_view text)
     const std::uint64_t limit = base != 10 ? 4294967295ULL : (negative ? 2147483648ULL : 2147483647ULL);
     std::uint64_t magnitude = 0;
     for (; i < text.size(); ++i) {
-        const char c = text[i];
-        unsigned digit = 0;
-        if (isDigit(c)) {
-            digit = static_cast<unsigned>(c - '0');
-        } else if (c >= 'a' && c <= 'f') {
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        } else if (c >= 'A' && c <= 'F') {
-            digit = static_cast<unsigned>(c - 'A' + 10);
-        } else {
-            return invalidInteger(text);
-        }
+        const unsigned digit = digitValue(text[i]);
         if (digit >= base) {
             return invalidInteger(text);
         }

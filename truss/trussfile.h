@@ -20,7 +20,7 @@ struct TeamTruss
     StrandProperties strand;
 };
 
-inline constexpr std::size_t maximumTrussFileBytes = 1024 * 1024;
+inline constexpr std::size_t maximumTrussFileBytes = std::size_t{1024} * 1024;
 inline constexpr std::size_t maximumTrussNodes = 500;
 inline constexpr std::size_t maximumTrussMembers = 2000;
 
