@@ -117,7 +117,7 @@ constexpr double rowHeight = 13;
 class SheetWriter
 {
 public:
-    SheetWriter(QPdfWriter &writer, QPainter &painter) : m_writer(writer), m_painter(painter) {}
+    SheetWriter(QPdfWriter &writer, QPainter & /*painter*/) : m_writer(writer) {}
 
     double y() const { return m_y; }
     void skip(double height) { m_y += height; }
@@ -134,7 +134,6 @@ public:
 
 private:
     QPdfWriter &m_writer;
-    QPainter &m_painter;
     double m_y = margin;
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,7 @@ double conditionEstimate(Solver &solver, const SparseMatrix &equations)
         }
         const Eigen::VectorXd y = solver.solve(v);
         if (solver.info() != Eigen::Success || !y.allFinite()) {
-            return INFINITY;
+            return std::numeric_limits<double>::infinity();
         }
         inverse = std::max(inverse, y.lpNorm<1>() / static_cast<double>(n));
     }
@@ -138,8 +139,8 @@ Checked<StaticsSolution> StaticsFactorization::solve(const PlaneTruss &truss)
 
     Eigen::VectorXd loads = Eigen::VectorXd::Zero(2 * nodes);
     for (const PlaneTruss::Load &load : truss.loads) {
-        loads(2 * load.node) -= load.fx;
-        loads(2 * load.node + 1) -= load.fy;
+        loads(Eigen::Index{2} * load.node) -= load.fx;
+        loads(Eigen::Index{2} * load.node + 1) -= load.fy;
     }
 
     Workspace &w = *m_workspace;

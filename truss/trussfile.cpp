@@ -1,6 +1,7 @@
 #include "trussfile.h"
 
 #include "designcheck.h"
+#include "rejections.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,15 +15,16 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A file's refusal, with what the reader knows of where.
+// A file's refusal: its text, %1 standing for the file's name, and what fills the rest.
 struct Refusal
 {
-    std::string message;
+    TranslatableText text;
+    std::vector<std::string> arguments;
 };
 
-[[noreturn]] void refuse(std::string message)
+[[noreturn]] void refuse(TranslatableText text, std::vector<std::string> arguments = {})
 {
-    throw Refusal{std::move(message)};
+    throw Refusal{text, std::move(arguments)};
 }
 
 std::pair<std::size_t, std::size_t> lineAndColumn(std::string_view text, std::size_t byte)
@@ -47,25 +49,19 @@ Json parseStrictly(std::string_view text)
     std::vector<std::string> path;
     std::string lastKey;
     const Json::parser_callback_t callback = [&](int, Json::parse_event_t event, Json &parsed) {
-        switch (event) {
-        case Json::parse_event_t::object_start:
+        if (event == Json::parse_event_t::object_start) {
             keys.emplace_back();
             path.push_back(lastKey);
-            break;
-        case Json::parse_event_t::object_end:
+        } else if (event == Json::parse_event_t::object_end) {
             keys.pop_back();
             path.pop_back();
-            break;
-        case Json::parse_event_t::key: {
+        } else if (event == Json::parse_event_t::key) {
             lastKey = parsed.get<std::string>();
             if (!keys.back().insert(lastKey).second) {
-                refuse(path.back() == "nodes" ? "node '" + lastKey + "' is defined twice"
-                                              : "the key '" + lastKey + "' is given twice");
+                refuse(path.back() == "nodes" ? translatable("TrussFile", "%1: node '%2' is defined twice")
+                                              : translatable("TrussFile", "%1: the key '%2' is given twice"),
+                       {lastKey});
             }
-            break;
-        }
-        default:
-            break;
         }
         return true;
     };
@@ -78,19 +74,18 @@ std::string joinedName(const TrussDescription &truss, int from, int to)
     return truss.nodes[static_cast<std::size_t>(from)].name + "\u2013" + truss.nodes[static_cast<std::size_t>(to)].name;
 }
 
-void refuseOverLimit(std::size_t count, std::size_t limit, const char *what)
+void refuseOverLimit(std::size_t count, std::size_t limit, TranslatableText text)
 {
     if (count > limit) {
-        refuse("the truss has " + std::to_string(count) + " " + what + "; at most " + std::to_string(limit) +
-               " are read");
+        refuse(text, {std::to_string(count), std::to_string(limit)});
     }
 }
 
-void onlyKeys(const Json &object, const std::set<std::string> &allowed, const std::string &where)
+void onlyKeys(const Json &object, const std::set<std::string> &allowed, TranslatableText unknown)
 {
     for (const auto &[key, value] : object.items()) {
         if (!allowed.count(key)) {
-            refuse("unknown key '" + key + "'" + where);
+            refuse(unknown, {key});
         }
     }
 }
@@ -102,95 +97,150 @@ double positiveNumber(const Json &object, const char *key, double fallback)
     }
     const Json &value = object.at(key);
     if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() <= 0) {
-        refuse(std::string("strand ") + key + " must be a positive number");
+        refuse(translatable("TrussFile", "%1: strand %2 must be a positive number"), {key});
     }
     return value.get<double>();
+}
+
+void readName(const Json &document, TeamTruss &result)
+{
+    if (document.contains("name")) {
+        if (!document.at("name").is_string()) {
+            refuse(translatable("TrussFile", "%1: name must be a text"));
+        }
+        result.truss.name = document.at("name").get<std::string>();
+    }
+}
+
+// The nodes, each with its index by name.
+std::map<std::string, int> readNodes(const Json &document, TeamTruss &result)
+{
+    if (!document.contains("nodes") || !document.at("nodes").is_object()) {
+        refuse(translatable("TrussFile", "%1: nodes must be an object of node names and [x, y] coordinates in cm"));
+    }
+    const Json &nodes = document.at("nodes");
+    refuseOverLimit(nodes.size(), maximumTrussNodes,
+                    translatable("TrussFile", "%1: the truss has %2 nodes; at most %3 are read"));
+    std::map<std::string, int> index;
+    for (const auto &[name, at] : nodes.items()) {
+        if (name.empty()) {
+            refuse(translatable("TrussFile", "%1: a node needs a name"));
+        }
+        if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number()) {
+            refuse(translatable("TrussFile", "%1: node '%2' needs [x, y] in cm"), {name});
+        }
+        const double x = at[0].get<double>();
+        const double y = at[1].get<double>();
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            refuse(translatable("TrussFile", "%1: node '%2' has a coordinate that is not a finite number"), {name});
+        }
+        index[name] = static_cast<int>(result.truss.nodes.size());
+        result.truss.nodes.push_back({name, x, y});
+    }
+    return index;
+}
+
+// The index of the node `value` names; `key` the key that names it, none for a member's end.
+int nodeNamed(const std::map<std::string, int> &index, const Json &value, const char *key)
+{
+    if (!value.is_string()) {
+        if (key == nullptr) {
+            refuse(translatable("TrussFile", "%1: a member must name a node"));
+        }
+        refuse(translatable("TrussFile", "%1: %2 must name a node"), {key});
+    }
+    const auto found = index.find(value.get<std::string>());
+    if (found == index.end()) {
+        if (key == nullptr) {
+            refuse(translatable("TrussFile", "%1: a member names the unknown node '%2'"), {value.get<std::string>()});
+        }
+        refuse(translatable("TrussFile", "%1: %2 names the unknown node '%3'"), {key, value.get<std::string>()});
+    }
+    return found->second;
+}
+
+void readMember(const Json &member, const std::map<std::string, int> &index, std::set<std::pair<int, int>> &joined,
+                TeamTruss &result)
+{
+    if (!member.is_array() || member.size() != 2) {
+        refuse(translatable("TrussFile", "%1: a member is a pair of node names, [from, to]"));
+    }
+    const int from = nodeNamed(index, member[0], nullptr);
+    const int to = nodeNamed(index, member[1], nullptr);
+    const std::string name = joinedName(result.truss, from, to);
+    if (from == to) {
+        refuse(translatable("TrussFile", "%1: member %2 joins a node to itself"), {name});
+    }
+    if (!joined.insert({std::min(from, to), std::max(from, to)}).second) {
+        refuse(translatable("TrussFile", "%1: member %2 is given twice"), {name});
+    }
+    result.truss.members.push_back({from, to});
+}
+
+void readMembers(const Json &document, const std::map<std::string, int> &index, TeamTruss &result)
+{
+    if (!document.contains("members") || !document.at("members").is_array()) {
+        refuse(translatable("TrussFile", "%1: members must be a list of [from, to] node pairs"));
+    }
+    const Json &members = document.at("members");
+    refuseOverLimit(members.size(), maximumTrussMembers,
+                    translatable("TrussFile", "%1: the truss has %2 members; at most %3 are read"));
+    std::set<std::pair<int, int>> joined;
+    for (const Json &member : members) {
+        readMember(member, index, joined, result);
+    }
+}
+
+void readSupportsAndLoad(const Json &document, const std::map<std::string, int> &index, TeamTruss &result)
+{
+    struct Key
+    {
+        const char *name;
+        TranslatableText missing;
+    };
+    const Key keys[] = {
+        {"pin", translatable("TrussFile", "%1: the pin support is missing")},
+        {"roller", translatable("TrussFile", "%1: the roller support is missing")},
+        {"load", translatable("TrussFile", "%1: the load node is missing")},
+    };
+    for (const Key &key : keys) {
+        if (!document.contains(key.name)) {
+            refuse(key.missing);
+        }
+    }
+    result.truss.pin = nodeNamed(index, document.at("pin"), "pin");
+    result.truss.roller = nodeNamed(index, document.at("roller"), "roller");
+    result.truss.load = nodeNamed(index, document.at("load"), "load");
+}
+
+void readStrand(const Json &document, TeamTruss &result)
+{
+    if (!document.contains("strand")) {
+        return;
+    }
+    const Json &strand = document.at("strand");
+    if (!strand.is_object()) {
+        refuse(translatable("TrussFile", "%1: strand must be an object of capacity, modulus and radius"));
+    }
+    onlyKeys(strand, {"capacity", "modulus", "radius"}, translatable("TrussFile", "%1: unknown key '%2' in strand"));
+    result.strand.capacity = positiveNumber(strand, "capacity", result.strand.capacity);
+    result.strand.modulus = positiveNumber(strand, "modulus", result.strand.modulus);
+    result.strand.radius = positiveNumber(strand, "radius", result.strand.radius);
 }
 
 TeamTruss trussFrom(const Json &document)
 {
     if (!document.is_object()) {
-        refuse("a truss file is one JSON object");
+        refuse(translatable("TrussFile", "%1: a truss file is one JSON object"));
     }
-    onlyKeys(document, {"name", "nodes", "members", "pin", "roller", "load", "strand"}, "");
+    onlyKeys(document, {"name", "nodes", "members", "pin", "roller", "load", "strand"},
+             translatable("TrussFile", "%1: unknown key '%2'"));
     TeamTruss result;
-    if (document.contains("name")) {
-        if (!document.at("name").is_string()) {
-            refuse("name must be a text");
-        }
-        result.truss.name = document.at("name").get<std::string>();
-    }
-    if (!document.contains("nodes") || !document.at("nodes").is_object()) {
-        refuse("nodes must be an object of node names and [x, y] coordinates in cm");
-    }
-    const Json &nodes = document.at("nodes");
-    refuseOverLimit(nodes.size(), maximumTrussNodes, "nodes");
-    std::map<std::string, int> index;
-    for (const auto &[name, at] : nodes.items()) {
-        if (name.empty()) {
-            refuse("a node needs a name");
-        }
-        if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number()) {
-            refuse("node '" + name + "' needs [x, y] in cm");
-        }
-        const double x = at[0].get<double>();
-        const double y = at[1].get<double>();
-        if (!std::isfinite(x) || !std::isfinite(y)) {
-            refuse("node '" + name + "' has a coordinate that is not a finite number");
-        }
-        index[name] = static_cast<int>(result.truss.nodes.size());
-        result.truss.nodes.push_back({name, x, y});
-    }
-    const auto nodeNamed = [&](const Json &value, const std::string &what) {
-        if (!value.is_string()) {
-            refuse(what + " must name a node");
-        }
-        const auto found = index.find(value.get<std::string>());
-        if (found == index.end()) {
-            refuse(what + " names the unknown node '" + value.get<std::string>() + "'");
-        }
-        return found->second;
-    };
-    if (!document.contains("members") || !document.at("members").is_array()) {
-        refuse("members must be a list of [from, to] node pairs");
-    }
-    const Json &members = document.at("members");
-    refuseOverLimit(members.size(), maximumTrussMembers, "members");
-    std::set<std::pair<int, int>> joined;
-    for (const Json &member : members) {
-        if (!member.is_array() || member.size() != 2) {
-            refuse("a member is a pair of node names, [from, to]");
-        }
-        const int from = nodeNamed(member[0], "a member");
-        const int to = nodeNamed(member[1], "a member");
-        const std::string name = joinedName(result.truss, from, to);
-        if (from == to) {
-            refuse("member " + name + " joins a node to itself");
-        }
-        if (!joined.insert({std::min(from, to), std::max(from, to)}).second) {
-            refuse("member " + name + " is given twice");
-        }
-        result.truss.members.push_back({from, to});
-    }
-    for (const char *key : {"pin", "roller", "load"}) {
-        if (!document.contains(key)) {
-            refuse(std::string("the ") + (std::string(key) == "load" ? "load node" : std::string(key) + " support") +
-                   " is missing");
-        }
-    }
-    result.truss.pin = nodeNamed(document.at("pin"), "pin");
-    result.truss.roller = nodeNamed(document.at("roller"), "roller");
-    result.truss.load = nodeNamed(document.at("load"), "load");
-    if (document.contains("strand")) {
-        const Json &strand = document.at("strand");
-        if (!strand.is_object()) {
-            refuse("strand must be an object of capacity, modulus and radius");
-        }
-        onlyKeys(strand, {"capacity", "modulus", "radius"}, " in strand");
-        result.strand.capacity = positiveNumber(strand, "capacity", result.strand.capacity);
-        result.strand.modulus = positiveNumber(strand, "modulus", result.strand.modulus);
-        result.strand.radius = positiveNumber(strand, "radius", result.strand.radius);
-    }
+    readName(document, result);
+    const std::map<std::string, int> index = readNodes(document, result);
+    readMembers(document, index, result);
+    readSupportsAndLoad(document, index, result);
+    readStrand(document, result);
     return result;
 }
 
@@ -200,7 +250,7 @@ Checked<TeamTruss> readTrussFile(std::string_view text, std::string_view fileNam
 {
     const std::string file(fileName);
     if (text.size() > maximumTrussFileBytes) {
-        return Rejection{file + ": the file is over 1 MiB"};
+        return refusal(translatable("TrussFile", "%1: the file is over 1 MiB"), {file});
     }
     // The JSON reader takes a NUL byte for the end of its input, so whatever follows one
     // would pass unread; no JSON text holds one anywhere.
@@ -216,18 +266,22 @@ Checked<TeamTruss> readTrussFile(std::string_view text, std::string_view fileNam
         std::string what = error.what();
         const std::size_t at = what.find(": ");
         what = at == std::string::npos ? what : what.substr(at + 2);
-        return Rejection{file + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                         ": not valid JSON: " + what};
+        return refusal(translatable("TrussFile", "%1:%2:%3: not valid JSON: %4"),
+                       {file, std::to_string(line), std::to_string(column), what});
     } catch (const Json::out_of_range &error) {
         // JSON has no infinities; the reader refuses a number too large for a double.
-        std::string what = error.what();
+        const std::string what = error.what();
         const std::size_t quote = what.find('\'');
-        return Rejection{file + ": a number that is not finite" +
-                         (quote == std::string::npos ? std::string() : " (" + what.substr(quote) + ")")};
+        if (quote == std::string::npos) {
+            return refusal(translatable("TrussFile", "%1: a number that is not finite"), {file});
+        }
+        return refusal(translatable("TrussFile", "%1: a number that is not finite (%2)"), {file, what.substr(quote)});
     } catch (const Json::exception &error) {
         return Rejection{file + ": " + error.what()};
-    } catch (const Refusal &refusal) {
-        return Rejection{file + ": " + refusal.message};
+    } catch (const Refusal &refused) {
+        std::vector<std::string> arguments{file};
+        arguments.insert(arguments.end(), refused.arguments.begin(), refused.arguments.end());
+        return refusal(refused.text, std::move(arguments));
     }
 }
 

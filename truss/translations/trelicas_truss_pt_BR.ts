@@ -4,12 +4,12 @@
 <context>
     <name>Calculation</name>
     <message>
-        <source>&quot;%1&quot; is out of range: a member would need more than 2147483647 strands</source>
-        <translation>&quot;%1&quot; está fora do intervalo: uma barra precisaria de mais de 2147483647 fios</translation>
+        <source>"%1" is out of range: a member would need more than 2147483647 strands</source>
+        <translation>"%1" está fora do intervalo: uma barra precisaria de mais de 2147483647 fios</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is out of range: %2</source>
-        <translation>&quot;%1&quot; está fora do intervalo: %2</translation>
+        <source>"%1" is out of range: %2</source>
+        <translation>"%1" está fora do intervalo: %2</translation>
     </message>
 </context>
 <context>
@@ -103,6 +103,125 @@
     <message>
         <source>the statics given are of another truss</source>
         <translation>a estática dada é de outra treliça</translation>
+    </message>
+</context>
+<context>
+    <name>TrussFile</name>
+    <message>
+        <source>%1: node '%2' is defined twice</source>
+        <translation>%1: o nó '%2' está definido duas vezes</translation>
+    </message>
+    <message>
+        <source>%1: the key '%2' is given twice</source>
+        <translation>%1: a chave '%2' aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>%1: strand %2 must be a positive number</source>
+        <translation>%1: strand %2 precisa ser um número positivo</translation>
+    </message>
+    <message>
+        <source>%1: name must be a text</source>
+        <translation>%1: name precisa ser um texto</translation>
+    </message>
+    <message>
+        <source>%1: nodes must be an object of node names and [x, y] coordinates in cm</source>
+        <translation>%1: nodes precisa ser um objeto de nomes de nós e coordenadas [x, y] em cm</translation>
+    </message>
+    <message>
+        <source>%1: the truss has %2 nodes; at most %3 are read</source>
+        <translation>%1: a treliça tem %2 nós; são lidos no máximo %3</translation>
+    </message>
+    <message>
+        <source>%1: a node needs a name</source>
+        <translation>%1: um nó precisa de um nome</translation>
+    </message>
+    <message>
+        <source>%1: node '%2' needs [x, y] in cm</source>
+        <translation>%1: o nó '%2' precisa de [x, y] em cm</translation>
+    </message>
+    <message>
+        <source>%1: node '%2' has a coordinate that is not a finite number</source>
+        <translation>%1: o nó '%2' tem uma coordenada que não é um número finito</translation>
+    </message>
+    <message>
+        <source>%1: a member must name a node</source>
+        <translation>%1: uma barra precisa indicar um nó</translation>
+    </message>
+    <message>
+        <source>%1: %2 must name a node</source>
+        <translation>%1: %2 precisa indicar um nó</translation>
+    </message>
+    <message>
+        <source>%1: a member names the unknown node '%2'</source>
+        <translation>%1: uma barra indica o nó desconhecido '%2'</translation>
+    </message>
+    <message>
+        <source>%1: %2 names the unknown node '%3'</source>
+        <translation>%1: %2 indica o nó desconhecido '%3'</translation>
+    </message>
+    <message>
+        <source>%1: a member is a pair of node names, [from, to]</source>
+        <translation>%1: uma barra é um par de nomes de nós, [de, até]</translation>
+    </message>
+    <message>
+        <source>%1: member %2 joins a node to itself</source>
+        <translation>%1: a barra %2 liga um nó a ele mesmo</translation>
+    </message>
+    <message>
+        <source>%1: member %2 is given twice</source>
+        <translation>%1: a barra %2 aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>%1: members must be a list of [from, to] node pairs</source>
+        <translation>%1: members precisa ser uma lista de pares de nós [de, até]</translation>
+    </message>
+    <message>
+        <source>%1: the truss has %2 members; at most %3 are read</source>
+        <translation>%1: a treliça tem %2 barras; são lidas no máximo %3</translation>
+    </message>
+    <message>
+        <source>%1: the pin support is missing</source>
+        <translation>%1: falta o apoio fixo (pin)</translation>
+    </message>
+    <message>
+        <source>%1: the roller support is missing</source>
+        <translation>%1: falta o apoio móvel (roller)</translation>
+    </message>
+    <message>
+        <source>%1: the load node is missing</source>
+        <translation>%1: falta o nó da carga (load)</translation>
+    </message>
+    <message>
+        <source>%1: strand must be an object of capacity, modulus and radius</source>
+        <translation>%1: strand precisa ser um objeto com capacity, modulus e radius</translation>
+    </message>
+    <message>
+        <source>%1: unknown key '%2' in strand</source>
+        <translation>%1: chave desconhecida '%2' em strand</translation>
+    </message>
+    <message>
+        <source>%1: a truss file is one JSON object</source>
+        <translation>%1: um arquivo de treliça é um objeto JSON</translation>
+    </message>
+    <message>
+        <source>%1: unknown key '%2'</source>
+        <translation>%1: chave desconhecida '%2'</translation>
+    </message>
+    <message>
+        <source>%1: the file is over 1 MiB</source>
+        <translation>%1: o arquivo passa de 1 MiB</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: not valid JSON: %4</source>
+        <translation>%1:%2:%3: JSON inválido: %4</translation>
+    </message>
+    <message>
+        <source>%1: a number that is not finite</source>
+        <translation>%1: um número que não é finito</translation>
+    </message>
+    <message>
+        <source>%1: a number that is not finite (%2)</source>
+        <translation>%1: um número que não é finito (%2)</translation>
     </message>
 </context>
 </TS>
