@@ -52,7 +52,8 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
     }
     // One byte past the limit is enough to know the file is too large.
     const QByteArray bytes = file.read(static_cast<qint64>(maximumTrussFileBytes) + 1);
-    const Checked<TeamTruss> start = readTrussFile(std::string_view(bytes.constData(), bytes.size()), name);
+    const Checked<TeamTruss> start =
+        readTrussFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
     if (!start.accepted()) {
         return refuse(start.rejection());
     }

@@ -173,10 +173,14 @@ constexpr CombinationRule companionRules[] = {
     {optionSet({csv}), 0, Needs::noneOf, optionSet({json})},
     {optionSet({safety}), 0, Needs::anyOf, optionSet({check, sheet, sweep, truss}),
      QT_TRANSLATE_NOOP("Options", "--safety goes with --check, --sheet, --sweep or --truss")},
-    {optionSet({fixed}), 0, Needs::allOf, optionSet({optimize}), QT_TRANSLATE_NOOP("Options", "--fixed goes with --optimize")},
-    {optionSet({moveLimit}), 0, Needs::allOf, optionSet({optimize}), QT_TRANSLATE_NOOP("Options", "--move-limit goes with --optimize")},
-    {optionSet({noSymmetry}), 0, Needs::allOf, optionSet({optimize}), QT_TRANSLATE_NOOP("Options", "--no-symmetry goes with --optimize")},
-    {optionSet({output}), 0, Needs::allOf, optionSet({optimize}), QT_TRANSLATE_NOOP("Options", "--output goes with --optimize")},
+    {optionSet({fixed}), 0, Needs::allOf, optionSet({optimize}),
+     QT_TRANSLATE_NOOP("Options", "--fixed goes with --optimize")},
+    {optionSet({moveLimit}), 0, Needs::allOf, optionSet({optimize}),
+     QT_TRANSLATE_NOOP("Options", "--move-limit goes with --optimize")},
+    {optionSet({noSymmetry}), 0, Needs::allOf, optionSet({optimize}),
+     QT_TRANSLATE_NOOP("Options", "--no-symmetry goes with --optimize")},
+    {optionSet({output}), 0, Needs::allOf, optionSet({optimize}),
+     QT_TRANSLATE_NOOP("Options", "--output goes with --optimize")},
 };
 
 QString optionName(Option option)
@@ -316,8 +320,10 @@ std::optional<QString> readModel(const CommandLine &line, CalcOptions &options)
     return std::nullopt;
 }
 
-// The files a run reads or writes.
+// The files a run reads or writes, and those it writes (an output over an input is
+// overwrittenInput's, which knows every way two names reach one file).
 constexpr Option fileOptions[] = {truss, pdf, sheet, plot, exportTruss};
+constexpr Option outputOptions[] = {pdf, sheet, plot, exportTruss};
 
 bool sameFile(const QString &a, const QString &b)
 {
@@ -329,9 +335,7 @@ bool sameFile(const QString &a, const QString &b)
     return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
 }
 
-// Two outputs to one file would keep only the last, and an output over the truss file
-// would replace what was read; an output whose name says another format than the one
-// written would mislead whoever opens it.
+// A file option without a name, or two outputs to one file, which would keep only the last.
 std::optional<QString> fileProblem(const CommandLine &line)
 {
     for (const Option option : fileOptions) {
@@ -339,16 +343,23 @@ std::optional<QString> fileProblem(const CommandLine &line)
             return QCoreApplication::translate("Options", "%1 needs a file name").arg(optionName(option));
         }
     }
-    for (std::size_t i = 0; i < std::size(fileOptions); ++i) {
-        for (std::size_t j = i + 1; j < std::size(fileOptions); ++j) {
-            const Option a = fileOptions[i];
-            const Option b = fileOptions[j];
+    for (std::size_t i = 0; i < std::size(outputOptions); ++i) {
+        for (std::size_t j = i + 1; j < std::size(outputOptions); ++j) {
+            const Option a = outputOptions[i];
+            const Option b = outputOptions[j];
             if (line.isSet(a) && line.isSet(b) && sameFile(line.value(a), line.value(b))) {
                 return QCoreApplication::translate("Options", "%1 and %2 name the same file '%3'")
                     .arg(optionName(a), optionName(b), line.value(b));
             }
         }
     }
+    return std::nullopt;
+}
+
+// An output whose name says another format than the one written would mislead whoever
+// opens it.
+std::optional<QString> formatProblem(const CommandLine &line)
+{
     const QString plotSuffix = QFileInfo(line.value(plot)).suffix().toLower();
     if (line.isSet(plot) && !plotSuffix.isEmpty() && plotSuffix != u"png" && plotSuffix != u"pdf") {
         return QCoreApplication::translate("Options", "--plot writes PNG, or PDF for a .pdf file, not .%1: '%2'")
@@ -484,7 +495,10 @@ std::optional<QString> usageProblem(const CommandLine &line, CalcOptions &option
     if (auto problem = readValues(line, options)) {
         return problem;
     }
-    return overwrittenInput(options);
+    if (auto problem = overwrittenInput(options)) {
+        return problem;
+    }
+    return formatProblem(line);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "jsonoutput.h"
 #include "notesoutput.h"
-#include "platform/terminaltext.h"
 #include "platform/filereading.h"
+#include "platform/terminaltext.h"
 #include "report/buildsheetexport.h"
 #include "safetyfactor.h"
 #include "sweeprunner.h"

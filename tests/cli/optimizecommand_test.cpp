@@ -281,9 +281,9 @@ TEST(OptimizeCommandProcess, ctrlCStopsWithTheBestShapeSoFar)
     const QString status = QStringLiteral("/proc/%1/status").arg(process.processId());
     bool catching = false;
     for (int i = 0; i < 3000 && !catching; ++i) {
-        QFile file(status);
-        if (file.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : file.readAll().split('\n')) {
+        QFile statusFile(status);
+        if (statusFile.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : statusFile.readAll().split('\n')) {
                 if (line.startsWith("SigCgt:")) {
                     catching = (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGINT - 1) & 1) != 0;
                 }

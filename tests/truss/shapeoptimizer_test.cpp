@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(ShapeOptimizer, OneFreeNode,
                                          OneFreeNodeCase{"unsymmetric_optimumInsideTheBox", false, 10},
                                          OneFreeNodeCase{"symmetric_optimumOnTheBoxTop", true, 1},
                                          OneFreeNodeCase{"unsymmetric_optimumOnTheBoxTop", false, 1}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // Two members meet where they share no node: they cross or touch.
 template<class Point>
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(ShapeOptimizer, ModelShapes,
                                          ModelCase{"model2_topFixed_limit3cm", 2, 10, true, {"E", "C"}, 3.0, false},
                                          ModelCase{
                                              "model3_unsymmetric_BFixed_limit5cm", 3, 10, false, {"B"}, 5.0, true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(ShapeOptimizer, givesTheSameShapeEveryRun)
 {
