@@ -244,7 +244,7 @@ public:
         opt.set_initial_step(step);
         opt.set_xtol_abs(1e-6);
         opt.set_ftol_rel(1e-10);
-        opt.set_maxeval(static_cast<int>(std::min<long>(40 * (n + 2), std::max(trials, 1L))));
+        opt.set_maxeval(static_cast<int>(std::min<long>(40L * static_cast<long>(n + 2), std::max(trials, 1L))));
         m_opt = &opt;
         m_runBest = from;
         m_runBestValue = value(from.data());
