@@ -72,8 +72,8 @@ TEST(ZeroForce, theChecksZeroMembersCarryNoSign)
             for (const std::string &value : statics) {
                 EXPECT_FALSE(isNegativeZero(value)) << value;
             }
-            const CalcRun text = calc(args({"--model", model, "--force", force, "--check", "--decimal-separator",
-                                            ",", "--thousands-separator", "."}));
+            const CalcRun text = calc(args({"--model", model, "--force", force, "--check", "--decimal-separator", ",",
+                                            "--thousands-separator", "."}));
             ASSERT_EQ(text.status, 0) << text.err;
             // The check's table: # member length table-force strands statics-force strands.
             const std::vector<std::string> column = tableColumn(text.out.substr(text.out.find("Length")), 5);
