@@ -247,8 +247,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const trelicas::Checked<trelicas::TeamTruss> read = trelicas::readTrussFile(text, "built.json");
     const std::size_t nodes = b.nodes.size();
     const std::size_t members = b.members.size();
-    const bool withinLimits = text.size() <= trelicas::maximumTrussFileBytes &&
-                              nodes <= trelicas::maximumTrussNodes && members <= trelicas::maximumTrussMembers;
+    const bool withinLimits = text.size() <= trelicas::maximumTrussFileBytes && nodes <= trelicas::maximumTrussNodes &&
+                              members <= trelicas::maximumTrussMembers;
     if (!read.accepted()) {
         check(read.message().rfind("built.json: ", 0) == 0);
     }

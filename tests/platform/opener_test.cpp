@@ -5,9 +5,9 @@
 #include "tests/support/fakeprograms.h"
 #include "tests/support/qtprinters.h"
 
-#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QThread>
 #include <QUrl>
 
@@ -99,8 +99,8 @@ TEST_F(FakePrograms, everyAnswerOfTheOpener)
         const std::optional<QString> answer = openWithDefaultApplication(path);
         EXPECT_EQ(answer, c.answer);
         if (c.query != TypeQuery::missing && c.launcher != Launcher::missing) {
-            const QString type = QString::fromLatin1(QByteArray(c.file).endsWith(".png") ? "image/png"
-                                                                                         : "application/pdf");
+            const QString type =
+                QString::fromLatin1(QByteArray(c.file).endsWith(".png") ? "image/png" : "application/pdf");
             EXPECT_EQ(QString::fromUtf8(awaited(asked)), QStringLiteral("query default ") + type);
         }
         if (!c.answer) {

@@ -70,9 +70,9 @@ TEST(StrandRuleAtWholeCounts, aBucklingQuotientAFewUlpsFromAWholeNumberIsThatNum
                 SCOPED_TRACE(std::string(s.name) + ", " + std::to_string(length) + " cm, " + std::to_string(n) +
                              " strands, clearly off");
                 const double above = n * (1 + 1e-11);
-                EXPECT_EQ(strandsByRule(-(above * above * s.stiffness / (length * length)), length, s.capacity,
-                                        s.stiffness),
-                          static_cast<long long>(n) + 1);
+                EXPECT_EQ(
+                    strandsByRule(-(above * above * s.stiffness / (length * length)), length, s.capacity, s.stiffness),
+                    static_cast<long long>(n) + 1);
             }
         }
     }
