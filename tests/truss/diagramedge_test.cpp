@@ -48,7 +48,9 @@ TEST(DiagramEdges, aMovedTextStaysOnTheSurface)
         // Left of e=1000 would start at 10 - 4 - 24 = -18: right of it, at 50, instead.
         {"near the left edge", {DrawText{{10, 0}, "e=1000"}, DrawText{{5, 0}, "b=12"}}, {{10, 0}, {50, 0}}},
         // 34 - 4 - 30 = 0 is on the surface, and nearer than 34 + 36 + 4.
-        {"starting exactly at the left edge", {DrawText{{34, 0}, "e=1000"}, DrawText{{30, 0}, "b=123"}}, {{34, 0}, {0, 0}}},
+        {"starting exactly at the left edge",
+         {DrawText{{34, 0}, "e=1000"}, DrawText{{30, 0}, "b=123"}},
+         {{34, 0}, {0, 0}}},
     };
     for (const EdgeCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,8 +88,8 @@ TEST(DiagramEdges, everyMovedTextOfEveryModelStaysOnTheSurfaceAndClear)
                 for (const DrawText &earlier : before) {
                     const std::int32_t earlierWidth = sixPixelsACharacter(earlier.text).width;
                     const bool rowsMeet = text->at.y < earlier.at.y + 14 && earlier.at.y < text->at.y + 14;
-                    const bool apart = text->at.x >= earlier.at.x + earlierWidth + gap ||
-                                       earlier.at.x >= text->at.x + width + gap;
+                    const bool apart =
+                        text->at.x >= earlier.at.x + earlierWidth + gap || earlier.at.x >= text->at.x + width + gap;
                     // Clear of each earlier text, unless no place on the surface was.
                     if (rowsMeet && !apart) {
                         EXPECT_EQ(text->at.x, anchor.at.x) << text->text << " runs into " << earlier.text;
