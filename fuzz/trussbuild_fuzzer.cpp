@@ -153,6 +153,14 @@ Built build(Bytes &bytes)
         const int k = bytes.next() % nodes;
         b.members.push_back({k, k});
     }
+    if (nodes > static_cast<int>(trelicas::maximumTrussNodes) - 10 &&
+        nodes <= static_cast<int>(trelicas::maximumTrussNodes) && b.members.size() + 3 == 2 * b.nodes.size()) {
+        // Within the limit a large truss never has a determinate truss's count, so none is
+        // solved: solving a few hundred nodes densely takes seconds under the sanitizers.
+        // (The unit tests solve the largest one accepted, once.)
+        b.members.push_back({0, nodes - 1});
+        b.plainStrip = false;
+    }
     if ((variant & zeroLength) && nodes >= 3) {
         b.nodes.back() = b.nodes[b.nodes.size() - 3];
         b.plainStrip = false;
