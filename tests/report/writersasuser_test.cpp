@@ -29,11 +29,10 @@ ToolRun runAsOrdinaryUser(const QStringList &arguments)
 {
     QProcess process;
     if (::geteuid() == 0) {
-        process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"),
-                                                             QStringLiteral("--regid=65534"),
-                                                             QStringLiteral("--clear-groups"),
-                                                             QStringLiteral(TRELICAS_CALC_PATH)} +
-                                                     arguments);
+        process.start(QStringLiteral("setpriv"),
+                      QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                  QStringLiteral("--clear-groups"), QStringLiteral(TRELICAS_CALC_PATH)} +
+                          arguments);
     } else {
         process.start(QStringLiteral(TRELICAS_CALC_PATH), arguments);
     }
@@ -101,16 +100,21 @@ TEST(WritersAsAnOrdinaryUser, refuseWhatTheyMayNotReplaceAndKeepIt)
          false, true},
     };
     const Writer writers[] = {
-        {"report", {QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10"),
-                    QStringLiteral("--pdf")}},
-        {"build sheet", {QStringLiteral("--model"), QStringLiteral("2"), QStringLiteral("--force"),
-                         QStringLiteral("10"), QStringLiteral("--sheet")}},
-        {"team sheet", {QStringLiteral("--truss"), truss, QStringLiteral("--force"), QStringLiteral("10"),
-                        QStringLiteral("--sheet")}},
-        {"plot", {QStringLiteral("--model"), QStringLiteral("3"), QStringLiteral("--sweep"), QStringLiteral("1:3:1"),
-                  QStringLiteral("--plot")}},
-        {"team plot", {QStringLiteral("--truss"), truss, QStringLiteral("--sweep"), QStringLiteral("1:3:1"),
-                       QStringLiteral("--plot")}},
+        {"report",
+         {QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10"),
+          QStringLiteral("--pdf")}},
+        {"build sheet",
+         {QStringLiteral("--model"), QStringLiteral("2"), QStringLiteral("--force"), QStringLiteral("10"),
+          QStringLiteral("--sheet")}},
+        {"team sheet",
+         {QStringLiteral("--truss"), truss, QStringLiteral("--force"), QStringLiteral("10"),
+          QStringLiteral("--sheet")}},
+        {"plot",
+         {QStringLiteral("--model"), QStringLiteral("3"), QStringLiteral("--sweep"), QStringLiteral("1:3:1"),
+          QStringLiteral("--plot")}},
+        {"team plot",
+         {QStringLiteral("--truss"), truss, QStringLiteral("--sweep"), QStringLiteral("1:3:1"),
+          QStringLiteral("--plot")}},
         {"truss file", {QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--export-truss")}},
     };
     const bool root = ::geteuid() == 0;
