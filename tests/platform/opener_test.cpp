@@ -57,13 +57,13 @@ TEST_F(FakePrograms, everyAnswerOfTheOpener)
         {"a viewer for PDF files opens it", Launcher::opens, TypeQuery::namesAViewer, "teste.pdf", std::nullopt},
         {"opened where the type cannot be asked", Launcher::opens, TypeQuery::missing, "folha.pdf", std::nullopt},
         {"no viewer for PDF files", Launcher::opens, TypeQuery::namesNone, "teste.pdf",
-         QStringLiteral("Nenhum programa está instalado para abrir arquivos application/pdf.")},
+         QStringLiteral("No program is installed to open application/pdf files.")},
         {"no viewer for PNG files", Launcher::opens, TypeQuery::namesNone, "curva.png",
-         QStringLiteral("Nenhum programa está instalado para abrir arquivos image/png.")},
+         QStringLiteral("No program is installed to open image/png files.")},
         {"the launcher cannot start", Launcher::cannotStart, TypeQuery::namesAViewer, "teste.pdf",
-         QStringLiteral("O programa que abre arquivos application/pdf não pôde ser iniciado.")},
+         QStringLiteral("The program that opens application/pdf files could not be started.")},
         {"no launcher", Launcher::missing, TypeQuery::namesAViewer, "teste.pdf",
-         QStringLiteral("Não há um programa para abrir arquivos (xdg-open não está instalado).")},
+         QStringLiteral("There is no program to open files with (xdg-open is not installed).")},
     };
     // Only a platform with the desktop's services launches anything; the offscreen one
     // refuses every launch, so there only the answers before a launch and its failure
