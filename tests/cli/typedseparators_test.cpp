@@ -45,9 +45,9 @@ TEST(TypedSeparators, areTheOnesApplied)
         {"a no-break space after the force, no-break spaces grouping",
          list({"--model", "1", "--force", "10\u00a0", "--thousands-separator", "\u00a0"}), 1,
          "\"10\u00a0\" is an invalid float"},
-        {"a typed decimal comma", list({"--model", "1", "--force", "12,5", "--decimal-separator", ",",
-                                        "--thousands-separator", "."}),
-         0, "\"12,5\""},
+        {"a typed decimal comma",
+         list({"--model", "1", "--force", "12,5", "--decimal-separator", ",", "--thousands-separator", "."}), 0,
+         "\"12,5\""},
         {"a typed decimal comma refuses the point",
          list({"--model", "1", "--force", "12.5", "--decimal-separator", ",", "--thousands-separator", "."}), 1,
          "\"12.5\" is an invalid float"},
@@ -57,23 +57,26 @@ TEST(TypedSeparators, areTheOnesApplied)
         {"a team's force with a space before it, spaces grouping thousands",
          {QStringLiteral("--truss"), truss, QStringLiteral("--force"), QStringLiteral(" 10"),
           QStringLiteral("--thousands-separator"), QStringLiteral(" ")},
-         1, "\" 10\" is an invalid float"},
+         1,
+         "\" 10\" is an invalid float"},
         {"a team's force with a typed decimal comma",
          {QStringLiteral("--truss"), truss, QStringLiteral("--force"), QStringLiteral("2,5"),
           QStringLiteral("--decimal-separator"), QStringLiteral(","), QStringLiteral("--thousands-separator"),
           QStringLiteral(".")},
-         0, "A–B"},
+         0,
+         "A–B"},
         {"a sweep starting with a space, spaces grouping thousands",
          list({"--model", "1", "--sweep", " 1:2:1", "--thousands-separator", " "}), 2, "is an invalid float"},
         {"a sweep's step ending with a space, spaces grouping thousands",
          list({"--model", "3", "--sweep", "1:2:1 ", "--thousands-separator", " "}), 2, "is an invalid float"},
         {"a sweep in typed decimal commas",
-         list({"--model", "1", "--sweep", "1,5:2,5:0,5", "--decimal-separator", ",", "--thousands-separator", "."}),
-         0, "\"force\":\"1,5\""},
+         list({"--model", "1", "--sweep", "1,5:2,5:0,5", "--decimal-separator", ",", "--thousands-separator", "."}), 0,
+         "\"force\":\"1,5\""},
         {"a team's sweep starting with a space, spaces grouping thousands",
          {QStringLiteral("--truss"), truss, QStringLiteral("--sweep"), QStringLiteral(" 1:2:1"),
           QStringLiteral("--thousands-separator"), QStringLiteral(" ")},
-         2, "is an invalid float"},
+         2,
+         "is an invalid float"},
     };
     for (const SeparatorCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,16 +98,17 @@ TEST(TypedSeparators, aTeamsForceTypedWithACommaIsThatForce)
         const CalcRun run = calc(QStringList{QStringLiteral("--truss"), truss, QStringLiteral("--json")} + extra);
         EXPECT_EQ(run.status, 0) << run.err;
         std::vector<double> values;
-        for (const QJsonValue &member :
-             QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object()[QStringLiteral("members")].toArray()) {
+        for (const QJsonValue &member : QJsonDocument::fromJson(QByteArray::fromStdString(run.out))
+                                            .object()[QStringLiteral("members")]
+                                            .toArray()) {
             values.push_back(member.toObject()[QStringLiteral("force")].toDouble());
         }
         return values;
     };
     const std::vector<double> atOne = forces({QStringLiteral("--force"), QStringLiteral("1")});
-    const std::vector<double> typed = forces({QStringLiteral("--force"), QStringLiteral("2,5"),
-                                              QStringLiteral("--decimal-separator"), QStringLiteral(","),
-                                              QStringLiteral("--thousands-separator"), QStringLiteral(".")});
+    const std::vector<double> typed =
+        forces({QStringLiteral("--force"), QStringLiteral("2,5"), QStringLiteral("--decimal-separator"),
+                QStringLiteral(","), QStringLiteral("--thousands-separator"), QStringLiteral(".")});
     ASSERT_EQ(typed.size(), atOne.size());
     ASSERT_FALSE(typed.empty());
     for (std::size_t i = 0; i < typed.size(); ++i) {
