@@ -12,7 +12,9 @@ namespace trelicas::testing {
 // whole text is `size` bytes where it can be.
 inline std::string stripTrussFile(int nodes, std::size_t braces = 0, std::size_t size = 0)
 {
-    const auto name = [](int k) { return "\"N" + std::to_string(k) + "\""; };
+    const auto name = [](int k) {
+        return "\"N" + std::to_string(k) + "\"";
+    };
     std::string body = ",\n\"nodes\": {";
     for (int k = 0; k < nodes; ++k) {
         body += (k ? ",\n" : "") + name(k) + ": [" + std::to_string(10 * k) + ", " + (k % 2 ? "15" : "0") + "]";
