@@ -68,9 +68,8 @@ TEST(TeamResults, theFailureLoadIsTheSmallestAnyMemberFailsAtInEitherDirection)
     for (const TrussCase &t : trusses) {
         for (const char *force : {"10", "-10", "3.7", "-3.7", "-0.25"}) {
             SCOPED_TRACE(t.file.toStdString() + " at " + force);
-            const QJsonObject json = jsonOf(calc(
-                {QStringLiteral("--truss"), t.file, QStringLiteral("--force"), QString::fromLatin1(force),
-                 QStringLiteral("--json")}));
+            const QJsonObject json = jsonOf(calc({QStringLiteral("--truss"), t.file, QStringLiteral("--force"),
+                                                  QString::fromLatin1(force), QStringLiteral("--json")}));
             const double load = std::fabs(std::stod(force));
             const double stiffness = t.strand.modulus * std::pow(t.strand.radius, 4);
             // Each member's force grows with the load in its own direction: it fails where
@@ -141,16 +140,15 @@ TEST(TeamResults, anExportedModelReadBackGivesTheChecksLengthsForcesAndStrands)
     for (int model : {1, 2, 3}) {
         for (const char *force : {"10", "-7.5"}) {
             SCOPED_TRACE("model " + std::to_string(model) + " at " + force);
-            const QJsonArray team =
-                jsonOf(calc({QStringLiteral("--truss"), testing::exportedModel(folder, model),
-                             QStringLiteral("--force"), QString::fromLatin1(force), QStringLiteral("--json")}))
-                    [QStringLiteral("members")]
-                        .toArray();
+            const QJsonArray team = jsonOf(calc({QStringLiteral("--truss"), testing::exportedModel(folder, model),
+                                                 QStringLiteral("--force"), QString::fromLatin1(force),
+                                                 QStringLiteral("--json")}))[QStringLiteral("members")]
+                                        .toArray();
             const QJsonArray check =
                 jsonOf(calc({QStringLiteral("--model"), QString::number(model), QStringLiteral("--force"),
-                             QString::fromLatin1(force), QStringLiteral("--check"), QStringLiteral("--json")}))
-                    [QStringLiteral("check")]
-                        .toArray();
+                             QString::fromLatin1(force), QStringLiteral("--check"),
+                             QStringLiteral("--json")}))[QStringLiteral("check")]
+                    .toArray();
             ASSERT_EQ(team.size(), check.size());
             for (qsizetype i = 0; i < team.size(); ++i) {
                 const QJsonObject t = team[i].toObject();
@@ -168,19 +166,21 @@ TEST(TeamResults, everyColumnOfATeamSweepIsThatOfItsLoad)
 {
     QTemporaryDir folder;
     const QString truss = testing::exportedModel(folder, 2);
-    const QStringList range{QStringLiteral("--truss"), truss,          QStringLiteral("--sweep"),
-                            QStringLiteral("2:12:2.5"), QStringLiteral("--bar"), QStringLiteral("120"),
-                            QStringLiteral("--pvc"),     QStringLiteral("35")};
+    const QStringList range{QStringLiteral("--truss"), truss,
+                            QStringLiteral("--sweep"), QStringLiteral("2:12:2.5"),
+                            QStringLiteral("--bar"),   QStringLiteral("120"),
+                            QStringLiteral("--pvc"),   QStringLiteral("35")};
     const char *loads[] = {"2", "4.5", "7", "9.5", "12"};
     // One run per load gives its strand total; the weights add the bar and the PVC.
     std::vector<long long> strands;
     for (const char *load : loads) {
-        strands.push_back(jsonOf(calc({QStringLiteral("--truss"), truss, QStringLiteral("--force"),
-                                       QString::fromLatin1(load), QStringLiteral("--json")}))
-                              [QStringLiteral("strandTotal")]
-                                  .toInteger());
+        strands.push_back(
+            jsonOf(calc({QStringLiteral("--truss"), truss, QStringLiteral("--force"), QString::fromLatin1(load),
+                         QStringLiteral("--json")}))[QStringLiteral("strandTotal")]
+                .toInteger());
     }
-    const QJsonArray rows = jsonOf(calc(range + QStringList{QStringLiteral("--json")}))[QStringLiteral("sweep")].toArray();
+    const QJsonArray rows =
+        jsonOf(calc(range + QStringList{QStringLiteral("--json")}))[QStringLiteral("sweep")].toArray();
     ASSERT_EQ(rows.size(), 5);
     const CalcRun csv = calc(range + QStringList{QStringLiteral("--csv")});
     ASSERT_EQ(csv.status, 0) << csv.err;
@@ -198,8 +198,8 @@ TEST(TeamResults, everyColumnOfATeamSweepIsThatOfItsLoad)
         EXPECT_EQ(row[QStringLiteral("tableWeight")].toInteger(), weight);
         EXPECT_EQ(row[QStringLiteral("checkWeight")].toInteger(), weight);
         ASSERT_TRUE(std::getline(lines, line));
-        EXPECT_EQ(line, std::string(loads[i]) + "," + std::to_string(strands[i]) + "," + std::to_string(weight) +
-                            "," + std::to_string(strands[i]) + "," + std::to_string(weight));
+        EXPECT_EQ(line, std::string(loads[i]) + "," + std::to_string(strands[i]) + "," + std::to_string(weight) + "," +
+                            std::to_string(strands[i]) + "," + std::to_string(weight));
     }
     EXPECT_FALSE(std::getline(lines, line));
 }
