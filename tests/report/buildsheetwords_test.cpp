@@ -68,7 +68,8 @@ TEST(BuildSheetWords, aModelsSheetSaysItsRunInTheCommaForm)
             const DesignCheck check = checkDesign(*modelNumbered(model), calculation.forca).value();
             const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.forca);
             const BuildSheet sheet = buildSheetOf(calculation, check, failure, ",");
-            EXPECT_EQ(sheet.title, "Folha de montagem - Modelo " + std::to_string(model) + ", carga de " + force + " kg");
+            EXPECT_EQ(sheet.title,
+                      "Folha de montagem - Modelo " + std::to_string(model) + ", carga de " + force + " kg");
             ASSERT_EQ(sheet.members.size(), calculation.models.at(0).members.size());
             for (std::size_t i = 0; i < sheet.members.size(); ++i) {
                 const SheetMember &m = sheet.members[i];
