@@ -6,15 +6,18 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <source_location>
 
 namespace trelicas::fuzzing {
 
-// A broken property is a finding: abort, so libFuzzer keeps the input.
-inline void check(bool condition)
+// A broken property is a finding: say which, and abort, so libFuzzer keeps the input.
+inline void check(bool condition, std::source_location where = std::source_location::current())
 {
     if (!condition) {
+        std::fprintf(stderr, "property broken at %s:%u\n", where.file_name(), static_cast<unsigned>(where.line()));
         std::abort();
     }
 }

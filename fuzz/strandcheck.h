@@ -1,16 +1,17 @@
 #pragma once
 
 #include "fuzzcommon.h"
-#include "truss/trussfile.h"
+#include "truss/trussanalysis.h"
 
 #include <cmath>
 
 namespace trelicas::fuzzing {
 
-// A team member's strands are the fewest that hold its force by the published rule, done
-// here in doubles: n strands hold it and n − 1 do not; a zero-force member gets one.
-// Nothing where the quotient lies too near a whole number for doubles to say.
-inline void checkFewestStrands(const TeamMember &m, const StrandProperties &strand)
+// A member's strands (sized for its force, safety 1) are the fewest that hold that force by
+// the published rule, done here in doubles: n strands hold it and n − 1 do not; a
+// zero-force member gets one. Nothing where the quotient lies too near a whole number for
+// doubles to say.
+inline void checkFewestStrands(const MemberAnalysis &m, const StrandProperties &strand)
 {
     check(m.strands >= 1);
     if (m.force == 0) {

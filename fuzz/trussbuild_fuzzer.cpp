@@ -5,7 +5,8 @@
 // another way: the file is accepted exactly when its size, node and member counts are
 // within the limits, it is built as a determinate truss, and a second, pivoted
 // decomposition of its joint equations finds it stable enough; an accepted truss's
-// members each have the fewest strands that hold their force by the published rule.
+// members each have the fewest strands that hold their force by the published rule, and
+// its analysis refuses only counts past what a count holds.
 #include "fuzzcommon.h"
 #include "strandcheck.h"
 #include "truss/trussfile.h"
@@ -153,14 +154,6 @@ Built build(Bytes &bytes)
         const int k = bytes.next() % nodes;
         b.members.push_back({k, k});
     }
-    if (nodes > static_cast<int>(trelicas::maximumTrussNodes) - 10 &&
-        nodes <= static_cast<int>(trelicas::maximumTrussNodes) && b.members.size() + 3 == 2 * b.nodes.size()) {
-        // Within the limit a large truss never has a determinate truss's count, so none is
-        // solved: solving a few hundred nodes densely takes seconds under the sanitizers.
-        // (The unit tests solve the largest one accepted, once.)
-        b.members.push_back({0, nodes - 1});
-        b.plainStrip = false;
-    }
     if ((variant & zeroLength) && nodes >= 3) {
         b.nodes.back() = b.nodes[b.nodes.size() - 3];
         b.plainStrip = false;
@@ -224,10 +217,12 @@ Eigen::MatrixXd jointEquations(const Built &b)
     return equations;
 }
 
-// Whether the truss is stable enough, by a column-pivoted QR: the ratio of its smallest
-// to its largest diagonal entry bounds the singular values' ratio from above, so below
-// the solver's 1e-10 the truss is surely too near a mechanism; well above it, surely not.
-// Nothing in between, nor for a truss too large to decompose here quickly.
+// Whether the truss is stable enough, by a dense column-pivoted QR: the ratio of its
+// smallest to its largest diagonal entry bounds the singular values' ratio from above
+// and, for trusses this small, stays within a few times of it. Far below the solver's
+// 1e-10 the truss is surely too near a mechanism; well above it, surely not. Nothing in
+// between, where the solver's own estimates decide, nor for a truss too large to
+// decompose here quickly.
 std::optional<bool> stableEnough(const Built &b)
 {
     if (b.nodes.size() > 60) {
@@ -236,7 +231,7 @@ std::optional<bool> stableEnough(const Built &b)
     const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(jointEquations(b));
     const Eigen::VectorXd diagonal = qr.matrixQR().diagonal().cwiseAbs();
     const double ratio = diagonal.minCoeff() / diagonal.maxCoeff();
-    if (ratio < 1e-10) {
+    if (ratio < 1e-12) {
         return false;
     }
     if (ratio > 1e-7) {
@@ -252,6 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Bytes bytes(data, size);
     const Built b = build(bytes);
     const std::string text = fileText(b);
+
     const trelicas::Checked<trelicas::TeamTruss> read = trelicas::readTrussFile(text, "built.json");
     const std::size_t nodes = b.nodes.size();
     const std::size_t members = b.members.size();
@@ -259,33 +255,54 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                               members <= trelicas::maximumTrussMembers;
     if (!read.accepted()) {
         check(read.message().rfind("built.json: ", 0) == 0);
+        if (text.size() <= trelicas::maximumTrussFileBytes && nodes <= trelicas::maximumTrussNodes) {
+            // Past the member limit the refusal says the limit, and within it never does.
+            const bool overMembers =
+                read.message().find("at most " + std::to_string(trelicas::maximumTrussMembers)) != std::string::npos;
+            check(overMembers == (members > trelicas::maximumTrussMembers));
+        }
     }
-    if (!read.accepted() && text.size() <= trelicas::maximumTrussFileBytes && nodes <= trelicas::maximumTrussNodes) {
-        // Past the member limit the refusal says the limit, and within it never does.
-        const bool overMembers =
-            read.message().find("at most " + std::to_string(trelicas::maximumTrussMembers)) != std::string::npos;
-        check(overMembers == (members > trelicas::maximumTrussMembers));
-    }
+    // Read, the truss still has to stand: the analysis solves it.
+    const trelicas::Checked<trelicas::UnitStatics> unit =
+        read.accepted() ? trelicas::solveUnitStatics(read.value().truss)
+                        : trelicas::Checked<trelicas::UnitStatics>(trelicas::Rejection{"not read"});
+    const bool accepted = unit.accepted();
     if (!withinLimits || members + 3 != 2 * nodes || b.pin == b.roller || hasBadMember(b)) {
-        check(!read.accepted());
+        check(!accepted);
         return 0;
     }
+    check(read.accepted());
     if (const std::optional<bool> stable = stableEnough(b)) {
-        check(read.accepted() == *stable);
+        check(accepted == *stable);
     } else if (b.plainStrip) {
-        check(read.accepted()); // well conditioned at any length, on any roller but the pin
+        check(accepted); // well conditioned at any length, on any roller but the pin
     }
-    if (!read.accepted()) {
+    if (!accepted) {
         return 0;
     }
     const double force = (bytes.next() & 1 ? -1.0 : 1.0) * (0.1 + bytes.next16() / 64.0);
-    const trelicas::Checked<trelicas::TeamAnalysis> analysis = trelicas::analyseTeamTruss(read.value(), force);
-    check(analysis.accepted());
     const trelicas::StrandProperties strand = b.strand.value_or(trelicas::StrandProperties{});
+    const trelicas::Checked<trelicas::TrussAnalysis> analysis =
+        trelicas::analyseTruss(read.value().truss, unit.value(), force, strand);
+    // Counted in doubles from the solved forces, the strands a member or the total needs
+    // may pass what a count holds: then, and only then, the analysis refuses.
+    double neededTotal = 0;
+    for (std::size_t i = 0; i < members; ++i) {
+        const double f = unit.value().unitForces[i] * force;
+        const double l = unit.value().lengths[i];
+        const double needed = f > 0 ? f / strand.capacity : std::sqrt(-f * l * l / strand.bucklingStiffness());
+        neededTotal += std::max(1.0, std::ceil(needed));
+    }
+    const auto limit = static_cast<double>(trelicas::maximumStrands);
+    if (!analysis.accepted()) {
+        check(neededTotal > limit * (1 - 1e-9));
+        return 0;
+    }
+    check(neededTotal < limit * (1 + 1e-9));
     check(analysis.value().members.size() == members);
     long long total = 0;
     for (std::size_t i = 0; i < members; ++i) {
-        const trelicas::TeamMember &m = analysis.value().members[i];
+        const trelicas::MemberAnalysis &m = analysis.value().members[i];
         const Node &a = b.nodes[static_cast<std::size_t>(b.members[i].first)];
         const Node &c = b.nodes[static_cast<std::size_t>(b.members[i].second)];
         check(std::fabs(m.length - std::hypot(c.x - a.x, c.y - a.y)) <= 1e-12 * m.length);

@@ -2,8 +2,8 @@
 // member count it reads and the smallest it refuses, and the most loads a sweep runs, for
 // a model and a team's truss, against one more.
 #include "calcrun.h"
-#include "cli/sweeprange.h"
 #include "tests/support/generatedtruss.h"
+#include "truss/sweep.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -87,10 +87,10 @@ TEST(Limits, aSweepRunsAtMostOneHundredThousandLoads)
     };
     for (const RangeCase &c : cases) {
         SCOPED_TRACE(c.range);
-        const Checked<SweepRange> range = readSweepRange(QString::fromLatin1(c.range), c.settings);
+        const Checked<SweepRange> range = readSweepRange(c.range, c.settings);
         ASSERT_EQ(range.accepted(), c.loads > 0) << (range.accepted() ? "" : range.message());
         if (range.accepted()) {
-            EXPECT_EQ(sweepLoadCount(range.value()), c.loads);
+            EXPECT_EQ(range.value().count, c.loads);
         }
     }
 }

@@ -2,7 +2,8 @@
 // and force in the run's decimal separator and within half a cent of its value, the totals
 // summed from the rows with the typed weights, the failure loads with their members, and
 // each member drawn with the strands of the column that is built (the table's for a model,
-// the published rule's for a team's truss); and those words on the page itself.
+// the published rule's for a team's truss), and which way the load acts; and those
+// words on the page itself.
 #include "pdfreader.h"
 #include "report/buildsheetexport.h"
 #include "tests/support/qtprinters.h"
@@ -49,9 +50,10 @@ long long sumOf(const BuildSheet &sheet, std::string SheetMember::*column)
     return sum;
 }
 
-std::string failureWords(const std::optional<FailurePrediction> &prediction)
+// "12,34 kg (A–D)", and which way the load acts where it acts upwards.
+std::string failureWords(double load, const std::string &member, bool upward)
 {
-    return formatFixed2(prediction->load, ",") + " kg (" + memberName(*prediction->member) + ")";
+    return formatFixed2(load, ",") + " kg (" + member + ")" + (upward ? ", para cima" : "");
 }
 
 TEST(BuildSheetWords, aModelsSheetSaysItsRunInTheCommaForm)
@@ -88,8 +90,16 @@ TEST(BuildSheetWords, aModelsSheetSaysItsRunInTheCommaForm)
             const long long checked = sumOf(sheet, &SheetMember::checkStrands);
             EXPECT_EQ(sheet.tableTotals, std::to_string(table) + " fios, " + std::to_string(table + 155) + " g");
             EXPECT_EQ(sheet.checkTotals, std::to_string(checked) + " fios, " + std::to_string(checked + 155) + " g");
-            EXPECT_EQ(sheet.tableFailure, failureWords(failure.table));
-            EXPECT_EQ(sheet.checkFailure, failureWords(failure.check));
+            const bool upward = force[0] == '-';
+            EXPECT_EQ(sheet.upward, upward);
+            ASSERT_TRUE(failure.table && failure.check && check.analysis.failure);
+            EXPECT_EQ(sheet.tableFailure,
+                      failureWords(failure.table->load, memberName(*failure.table->member), upward));
+            EXPECT_EQ(sheet.checkFailure,
+                      failureWords(failure.check->load, memberName(*failure.check->member), upward));
+            const FailureLoad &published = *check.analysis.failure;
+            EXPECT_EQ(sheet.publishedFailure,
+                      failureWords(published.load, sheet.members.at(published.member).name, upward));
         }
     }
 }
@@ -98,16 +108,22 @@ TEST(BuildSheetWords, aTeamsSheetSaysItsRunInTheCommaForm)
 {
     const Checked<TeamTruss> truss = readTrussFile(trussFileOf(*modelNumbered(2)), "modelo2.json");
     ASSERT_TRUE(truss.accepted());
+    const TrussDescription &description = truss.value().truss;
     for (double force : {12.5, -3.75}) {
         SCOPED_TRACE(force);
-        const TeamAnalysis analysis = analyseTeamTruss(truss.value(), force).value();
-        const BuildSheet sheet = buildSheetOf(truss.value(), analysis, formatGeneral(force, ","), ",");
-        EXPECT_EQ(sheet.title, "Folha de montagem - Modelo 2, carga de " + formatGeneral(force, ",") + " kg");
+        const TrussAnalysis analysis = analyseTruss(description, force, truss.value().strand).value();
+        SheetInputs inputs;
+        inputs.loadText = formatGeneral(std::fabs(force), ",");
+        inputs.decimalSeparator = ",";
+        inputs.fixedWeights = 155;
+        const BuildSheet sheet = buildSheetOf(description, analysis, inputs);
+        EXPECT_EQ(sheet.title, "Folha de montagem - Modelo 2, carga de " + inputs.loadText + " kg");
+        EXPECT_FALSE(sheet.hasTable);
         ASSERT_EQ(sheet.members.size(), analysis.members.size());
         for (std::size_t i = 0; i < sheet.members.size(); ++i) {
             const SheetMember &m = sheet.members[i];
             SCOPED_TRACE(m.name);
-            EXPECT_EQ(m.name, analysis.members[i].name);
+            EXPECT_EQ(m.name, memberNameOf(description, i));
             EXPECT_NEAR(commaNumber(m.length), lengthOf(sheet, m), 0.005 + 1e-9);
             EXPECT_NEAR(commaNumber(m.checkForce), analysis.members[i].force, 0.005 + 1e-9);
             EXPECT_TRUE(m.tableForce.empty() && m.tableStrands.empty()); // no table
@@ -116,10 +132,13 @@ TEST(BuildSheetWords, aTeamsSheetSaysItsRunInTheCommaForm)
             EXPECT_EQ(m.strands, analysis.members[i].strands);
             EXPECT_FALSE(m.fewerByTheTable);
         }
-        EXPECT_EQ(sheet.checkTotals, std::to_string(sumOf(sheet, &SheetMember::checkStrands)) + " fios");
-        ASSERT_TRUE(analysis.failureLoad.has_value());
-        EXPECT_EQ(sheet.checkFailure, formatFixed2(*analysis.failureLoad, ",") + " kg (" +
-                                          analysis.members[analysis.failingMember].name + ")");
+        const long long total = sumOf(sheet, &SheetMember::checkStrands);
+        EXPECT_EQ(sheet.checkTotals, std::to_string(total) + " fios, " + std::to_string(total + 155) + " g");
+        EXPECT_TRUE(sheet.tableTotals.empty() && sheet.tableFailure.empty() && sheet.checkFailure.empty());
+        ASSERT_TRUE(analysis.failure.has_value());
+        EXPECT_EQ(sheet.upward, force < 0);
+        EXPECT_EQ(sheet.publishedFailure,
+                  failureWords(analysis.failure->load, sheet.members.at(analysis.failure->member).name, force < 0));
     }
 }
 
@@ -144,7 +163,8 @@ TEST(BuildSheetWords, theSummaryLinesStandOnThePage)
         all << word.text;
     }
     const QString text = all.join(QLatin1Char(' '));
-    for (const std::string &words : {sheet.tableTotals, sheet.checkTotals, sheet.tableFailure, sheet.checkFailure}) {
+    for (const std::string &words :
+         {sheet.tableTotals, sheet.checkTotals, sheet.tableFailure, sheet.checkFailure, sheet.publishedFailure}) {
         EXPECT_TRUE(text.contains(QString::fromStdString(words))) << words;
     }
     for (const SheetMember &m : sheet.members) {

@@ -1,10 +1,11 @@
 // The plot's words, read back from a PDF plot: its title, both axes' labels with their
-// units, the four legend entries, and tick numbers that step evenly over the loads and
-// totals drawn, with the comma as decimal separator.
+// units, the four legend entries, and every tick number, within the loads and totals
+// drawn, with the comma as decimal separator.
 #include "pdfreader.h"
 #include "report/sweepplot.h"
 #include "tests/support/qtprinters.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -62,42 +63,58 @@ TEST(SweepPlotWords, aPdfPlotSaysWhatItShows)
     ASSERT_TRUE(page.loaded);
     EXPECT_EQ(page.pageCount, 1);
     EXPECT_GT(page.width, page.height); // landscape
-    for (const char *phrase : {"Fios e peso total pela carga", "Carga (kg)", "Fios / peso total (g)",
-                               "Fios pela tabela", "Fios pela verificação", "Peso total pela tabela (g)",
-                               "Peso total pela verificação (g)"}) {
+    for (const char *phrase :
+         {"Fios e peso total pela carga", "Carga (kg)", "Fios / peso total (g)", "Fios pela tabela",
+          "Fios pela verificação", "Peso total pela tabela (g)", "Peso total pela verificação (g)"}) {
         EXPECT_TRUE(holdsPhrase(page, QString::fromUtf8(phrase))) << phrase;
     }
 }
 
-TEST(SweepPlotWords, ticksStepEvenlyOverWhatIsDrawn)
+// The number as the plot writes it: six significant digits, a decimal comma.
+QString commaNumber(double value)
+{
+    return QString::number(value, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+TEST(SweepPlotWords, everyTickIsWrittenWithACommaWithinWhatIsDrawn)
 {
     struct TickCase
     {
         const char *name;
         std::vector<SweepPoint> points;
-        std::vector<const char *> ticks;  // every one of them is written
-        std::vector<const char *> absent; // past the range, or not on a round step
     };
     const TickCase cases[] = {
-        // 0 to 30 kg: steps of 5; totals up to ⌈150 × 1.25⌉ + 150 = 338: steps of 50.
-        {"whole steps",
-         sweep(0, 0.5, 61, 5),
-         {"0", "5", "10", "15", "20", "25", "30", "50", "100", "150", "200", "250", "300"},
-         {"35", "350", "2,5"}},
-        // 0,5 to 2,5 kg: steps of 0,5 in the user's comma.
-        {"fractional steps", sweep(0.5, 0.25, 9, 20), {"0,5", "1", "1,5", "2", "2,5"}, {"0.5", "3"}},
+        {"whole loads", sweep(0, 0.5, 61, 5)},
+        {"fractional loads", sweep(0.5, 0.25, 9, 20)},
+        {"small loads", sweep(0.015, 0.005, 7, 300)},
     };
     QTemporaryDir folder;
     for (const TickCase &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = folder.filePath(QStringLiteral("ticks.pdf"));
         ASSERT_EQ(exportSweepPlot(path, c.points), std::nullopt);
-        const std::set<QString> words = wordsOf(testing::readPdf(path));
-        for (const char *tick : c.ticks) {
-            EXPECT_TRUE(words.count(QString::fromLatin1(tick))) << tick;
+        const testing::PdfPage page = testing::readPdf(path);
+        const std::set<QString> words = wordsOf(page);
+        const double from = c.points.front().load;
+        const double to = c.points.back().load;
+        double most = 0;
+        for (const SweepPoint &p : c.points) {
+            most = std::max({most, p.tableStrands, p.tableWeight, p.checkStrands, p.checkWeight});
         }
-        for (const char *tick : c.absent) {
-            EXPECT_FALSE(words.count(QString::fromLatin1(tick))) << tick;
+        const std::vector<double> loads = axisTicks(from, to, 10);
+        const std::vector<double> totals = axisTicks(0, most, 10);
+        EXPECT_GE(loads.size(), 3U);
+        for (double tick : loads) {
+            EXPECT_TRUE(from - 1e-12 <= tick && tick <= to + 1e-12) << tick;
+            EXPECT_TRUE(words.count(commaNumber(tick))) << commaNumber(tick).toStdString();
+        }
+        for (double tick : totals) {
+            EXPECT_TRUE(tick <= most) << tick;
+            EXPECT_TRUE(words.count(commaNumber(tick))) << commaNumber(tick).toStdString();
+        }
+        // No number on the page is written with a point.
+        for (const QString &word : words) {
+            EXPECT_FALSE(word.contains(QRegularExpression(QStringLiteral("[0-9]\\.[0-9]")))) << word.toStdString();
         }
     }
 }

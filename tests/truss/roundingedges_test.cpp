@@ -1,11 +1,12 @@
 // Strand counts where the rounding decides: a quotient a few ulps either side of a whole
 // number n is n strands (statics' last bits must not add one), and one clearly past it is
 // n + 1; for tension and compression, with the published strand and another.
-#include "truss/designcheck.h"
+#include "truss/strandrule.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace trelicas {
@@ -23,13 +24,14 @@ double nudged(double value, int ulps)
 struct Strand
 {
     const char *name;
+    StrandProperties properties;
     double capacity;
-    double stiffness; // E' · r⁴
+    double stiffness; // E' · r⁴, worked out here
 };
 
 const Strand strands[] = {
-    {"published", 4.267, 279056.0 * 0.09 * 0.09 * 0.09 * 0.09},
-    {"thicker", 7.5, 300000.0 * 0.12 * 0.12 * 0.12 * 0.12},
+    {"published", publishedStrand, 4.267, 279056.0 * 0.09 * 0.09 * 0.09 * 0.09},
+    {"thicker", {7.5, 300000.0, 0.12}, 7.5, 300000.0 * 0.12 * 0.12 * 0.12 * 0.12},
 };
 
 const double wholeCounts[] = {1, 2, 3, 7, 18, 25, 97, 1000, 123457};
@@ -43,13 +45,14 @@ TEST(StrandRuleAtWholeCounts, aTensionQuotientAFewUlpsFromAWholeNumberIsThatNumb
                 SCOPED_TRACE(std::string(s.name) + ", " + std::to_string(n) + " strands, " + std::to_string(ulps) +
                              " ulps");
                 const double force = nudged(n, ulps) * s.capacity;
-                EXPECT_EQ(strandsByRule(force, 27.5, s.capacity, s.stiffness), static_cast<long long>(n));
+                EXPECT_EQ(strandsByRule(force, 27.5, s.properties),
+                          std::optional<long long>(static_cast<long long>(n)));
             }
             SCOPED_TRACE(std::string(s.name) + ", " + std::to_string(n) + " strands, clearly off");
-            EXPECT_EQ(strandsByRule(n * (1 + 1e-12) * s.capacity, 27.5, s.capacity, s.stiffness),
-                      static_cast<long long>(n) + 1);
-            EXPECT_EQ(strandsByRule(n * (1 - 1e-12) * s.capacity, 27.5, s.capacity, s.stiffness),
-                      static_cast<long long>(n));
+            EXPECT_EQ(strandsByRule(n * (1 + 1e-12) * s.capacity, 27.5, s.properties),
+                      std::optional<long long>(static_cast<long long>(n) + 1));
+            EXPECT_EQ(strandsByRule(n * (1 - 1e-12) * s.capacity, 27.5, s.properties),
+                      std::optional<long long>(static_cast<long long>(n)));
         }
     }
 }
@@ -65,32 +68,33 @@ TEST(StrandRuleAtWholeCounts, aBucklingQuotientAFewUlpsFromAWholeNumberIsThatNum
                                  " strands, " + std::to_string(ulps) + " ulps");
                     const double q = nudged(n, ulps);
                     const double force = -(q * q * s.stiffness / (length * length));
-                    EXPECT_EQ(strandsByRule(force, length, s.capacity, s.stiffness), static_cast<long long>(n));
+                    EXPECT_EQ(strandsByRule(force, length, s.properties),
+                              std::optional<long long>(static_cast<long long>(n)));
                 }
                 SCOPED_TRACE(std::string(s.name) + ", " + std::to_string(length) + " cm, " + std::to_string(n) +
                              " strands, clearly off");
                 const double above = n * (1 + 1e-11);
-                EXPECT_EQ(
-                    strandsByRule(-(above * above * s.stiffness / (length * length)), length, s.capacity, s.stiffness),
-                    static_cast<long long>(n) + 1);
+                EXPECT_EQ(strandsByRule(-(above * above * s.stiffness / (length * length)), length, s.properties),
+                          std::optional<long long>(static_cast<long long>(n) + 1));
             }
         }
     }
 }
 
-TEST(StrandRuleAtWholeCounts, thePublishedRuleIsThatRuleWithThePublishedStrand)
+TEST(StrandRuleAtWholeCounts, thePublishedStrandIsTheDefault)
 {
     for (double n : wholeCounts) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(publishedStrands(nudged(n * 4.267, 3), 27.5), static_cast<long long>(n));
-        EXPECT_EQ(publishedStrands(n * 4.267 * (1 + 1e-12), 27.5), static_cast<long long>(n) + 1);
+        EXPECT_EQ(strandsByRule(nudged(n * 4.267, 3), 27.5), std::optional<long long>(static_cast<long long>(n)));
+        EXPECT_EQ(strandsByRule(n * 4.267 * (1 + 1e-12), 27.5),
+                  std::optional<long long>(static_cast<long long>(n) + 1));
         const double buckling = -(n * n * strands[0].stiffness / (38.9 * 38.9));
-        EXPECT_EQ(publishedStrands(nudged(buckling, -2), 38.9), static_cast<long long>(n));
+        EXPECT_EQ(strandsByRule(nudged(buckling, -2), 38.9), std::optional<long long>(static_cast<long long>(n)));
     }
     // No force needs the one strand a member has at least.
-    EXPECT_EQ(publishedStrands(0.0, 27.5), 1);
-    EXPECT_EQ(publishedStrands(-0.0, 27.5), 1);
-    EXPECT_EQ(publishedStrands(1e-300, 27.5), 1);
+    EXPECT_EQ(strandsByRule(0.0, 27.5), std::optional<long long>(1));
+    EXPECT_EQ(strandsByRule(-0.0, 27.5), std::optional<long long>(1));
+    EXPECT_EQ(strandsByRule(1e-300, 27.5), std::optional<long long>(1));
 }
 
 } // namespace
