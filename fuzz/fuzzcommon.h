@@ -9,15 +9,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <source_location>
 
 namespace trelicas::fuzzing {
 
 // A broken property is a finding: say which, and abort, so libFuzzer keeps the input.
-inline void check(bool condition, std::source_location where = std::source_location::current())
+// (The builtins, not std::source_location: clang 14 cannot build that with GCC 12's
+// library.)
+inline void check(bool condition, const char *file = __builtin_FILE(), int line = __builtin_LINE())
 {
     if (!condition) {
-        std::fprintf(stderr, "property broken at %s:%u\n", where.file_name(), static_cast<unsigned>(where.line()));
+        std::fprintf(stderr, "property broken at %s:%d\n", file, line);
         std::abort();
     }
 }
