@@ -107,9 +107,9 @@ Built build(Bytes &bytes)
 {
     Built b;
     const std::uint16_t count = bytes.next16();
-    // Mostly small trusses, which the second decomposition can judge; now and then one
-    // at the node limit.
-    const int nodes = count & 0x8000 ? 495 + (count % 11) : count % 40;
+    // Mostly small trusses, which the second decomposition can judge; now and then (one
+    // count in 16) one at the node limit.
+    const int nodes = count >= 0xf000 ? 495 + (count % 11) : count % 40;
     const std::uint8_t variant = bytes.next();
     for (int k = 0; k < nodes; ++k) {
         b.nodes.push_back({10.0 * k, k % 2 ? 15.0 : 0.0});
@@ -167,10 +167,11 @@ Built build(Bytes &bytes)
         b.strand = trelicas::StrandProperties{0.5 + bytes.next() / 8.0, 50000.0 + 4000.0 * bytes.next(),
                                               0.03 + bytes.next() / 1000.0};
     }
-    if (variant & padToLimit) {
-        // The file at the size limit, a byte under or a byte over.
+    // The file at the size limit, a byte under or a byte over; seldom, as reading a
+    // megabyte is slow under the sanitizers.
+    if (const std::uint8_t pad = variant & padToLimit ? bytes.next() : 255; pad < 3) {
         const std::size_t bare = fileText(b).size();
-        const std::size_t target = trelicas::maximumTrussFileBytes - 1 + bytes.next() % 3;
+        const std::size_t target = trelicas::maximumTrussFileBytes - 1 + pad;
         b.padding = target > bare ? target - bare : 0;
     }
     return b;
