@@ -108,8 +108,8 @@ Built build(Bytes &bytes)
     Built b;
     const std::uint16_t count = bytes.next16();
     // Mostly small trusses, which the second decomposition can judge; now and then (one
-    // count in 16) one at the node limit.
-    const int nodes = count >= 0xf000 ? 495 + (count % 11) : count % 40;
+    // count in 256) one at the node limit, slow to write and read under the sanitizers.
+    const int nodes = count >= 0xff00 ? 495 + (count % 11) : count % 40;
     const std::uint8_t variant = bytes.next();
     // A large truss is not made nearly a mechanism nor short of a member: the solver's
     // rank-revealing path takes seconds on one under the sanitizers.
@@ -172,9 +172,9 @@ Built build(Bytes &bytes)
     }
     // The file at the size limit, a byte under or a byte over; seldom, as reading a
     // megabyte is slow under the sanitizers.
-    if (const std::uint8_t pad = variant & padToLimit ? bytes.next() : 255; pad < 3) {
+    if (const std::uint8_t pad = variant & padToLimit ? bytes.next() : 0; pad >= 253) {
         const std::size_t bare = fileText(b).size();
-        const std::size_t target = trelicas::maximumTrussFileBytes - 1 + pad;
+        const std::size_t target = trelicas::maximumTrussFileBytes - 254 + pad;
         b.padding = target > bare ? target - bare : 0;
     }
     return b;
