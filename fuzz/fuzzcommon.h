@@ -6,15 +6,19 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
 namespace trelicas::fuzzing {
 
-// A broken property is a finding: abort, so libFuzzer keeps the input.
-inline void check(bool condition)
+// A broken property is a finding: say which, and abort, so libFuzzer keeps the input.
+// (The builtins, not std::source_location: clang 14 cannot build that with GCC 12's
+// library.)
+inline void check(bool condition, const char *file = __builtin_FILE(), int line = __builtin_LINE())
 {
     if (!condition) {
+        std::fprintf(stderr, "property broken at %s:%d\n", file, line);
         std::abort();
     }
 }

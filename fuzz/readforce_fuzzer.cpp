@@ -1,7 +1,9 @@
-// Reading the force, against answers found another way: a plain point-decimal text reads
-// as the C library's strtod reads it, a text holding the thousands separator is refused,
-// refusals carry the exact text, and an accepted value's general text reads back to
-// within the 15 significant digits that text keeps.
+// Reading the force, against answers found another way: a text is accepted exactly when
+// the grammar and the length limit, checked here on their own, allow it and its value is
+// within the double range; a plain point-decimal text reads as the C library's strtod
+// reads it; a text holding the thousands separator is refused; refusals carry the exact
+// text; and an accepted value's general text reads back to within the 15 significant
+// digits that text keeps.
 #include "fuzzcommon.h"
 #include "tests/support/exactdecimal.h"
 #include "truss/numberformat.h"
@@ -9,6 +11,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <regex>
 #include <string>
 
 using trelicas::fuzzing::check;
@@ -39,6 +43,51 @@ bool isShortPlainDecimal(const std::string &text, int &digits)
     return digits > 0 && digits <= 19;
 }
 
+// The documented rule, built another way: the separators' checks on the whole text, the
+// first decimal separator swapped for a point, blanks and control characters dropped at
+// both ends, then at most 255 characters of [sign] digits [. digits] [e [sign] digits]
+// with a digit before the exponent. Accepted when strtod finds it finite; nothing where
+// it lies so near the largest double that the two roundings may differ.
+std::optional<bool> expectedAcceptance(const std::string &text, const trelicas::NumberSettings &settings)
+{
+    const std::string &decimal = settings.decimalSeparator;
+    const std::string &thousands = settings.thousandsSeparator;
+    if (!thousands.empty() && thousands != decimal && text.find(thousands) != std::string::npos) {
+        return false;
+    }
+    if (decimal != "." && text.find('.') != std::string::npos) {
+        return false;
+    }
+    std::string swapped = text;
+    if (const std::size_t at = swapped.find(decimal); !decimal.empty() && at != std::string::npos) {
+        swapped = swapped.substr(0, at) + "." + swapped.substr(at + decimal.size());
+    }
+    const auto blank = [](char c) {
+        return static_cast<unsigned char>(c) <= 0x20;
+    };
+    std::size_t first = 0;
+    std::size_t last = swapped.size();
+    while (first < last && blank(swapped[first])) {
+        ++first;
+    }
+    while (last > first && blank(swapped[last - 1])) {
+        --last;
+    }
+    const std::string core = swapped.substr(first, last - first);
+    if (core.size() > 255) {
+        return false;
+    }
+    static const std::regex grammar(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)");
+    if (!std::regex_match(core, grammar)) {
+        return false;
+    }
+    const double value = std::strtod(core.c_str(), nullptr);
+    if (std::fabs(value) > 1.7976931348623e308 && std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return std::isfinite(value);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -49,6 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const trelicas::NumberSettings settings = trelicas::fuzzing::settingsFor(data[0]);
     const std::string text(reinterpret_cast<const char *>(data + 1), size - 1);
     const trelicas::Checked<double> read = trelicas::readForce(text, settings);
+    if (const std::optional<bool> accepted = expectedAcceptance(text, settings)) {
+        check(read.accepted() == *accepted);
+    }
     if (!read.accepted()) {
         check(read.message() == std::string(1, '"').append(text).append("\" is an invalid float"));
     }

@@ -2,8 +2,10 @@
 // the file and says something; a solved truss has the counts a determinate truss must have
 // (2 × nodes = members + 3), no more nodes or members than allowed, no member of zero
 // length, and its solved forces hold every joint but the supports in equilibrium; its
-// analysis counts every member or refuses naming one.
+// analysis counts every member, each with the fewest strands that hold its force, or
+// refuses naming one.
 #include "fuzzcommon.h"
+#include "strandcheck.h"
 #include "truss/trussanalysis.h"
 #include "truss/trussfile.h"
 
@@ -62,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     for (const trelicas::MemberAnalysis &m : analysis.value().members) {
         check(m.strands >= 1 && m.strands <= trelicas::maximumStrands);
+        trelicas::fuzzing::checkFewestStrands(m, read.value().strand);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "platform/reporttarget.h"
 #include "platform/translations.h"
+#include "tests/support/fakeprograms.h"
 #include "tests/support/qtprinters.h"
 
 #include <QDir>
@@ -13,32 +14,7 @@ namespace trelicas {
 namespace {
 
 #ifndef _WIN32
-// A folder of stand-in programs put first on PATH for one test.
-class FakePrograms : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_path = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(bin.path()));
-    }
-    void TearDown() override { qputenv("PATH", m_path); }
-
-    void program(const char *name, const QByteArray &script)
-    {
-        QFile file(bin.filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\n" + script + "\n");
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-    QTemporaryDir bin;
-    QTemporaryDir files;
-
-private:
-    QByteArray m_path;
-};
+using testing::FakePrograms;
 
 TEST_F(FakePrograms, noLauncherIsSaid)
 {

@@ -1,0 +1,178 @@
+// The build sheet's words, from its data: for each model and a team's truss, every length
+// and force in the run's decimal separator and within half a cent of its value, the totals
+// summed from the rows with the typed weights, the failure loads with their members, and
+// each member drawn with the strands of the column that is built (the table's for a model,
+// the published rule's for a team's truss), and which way the load acts; and those
+// words on the page itself.
+#include "pdfreader.h"
+#include "report/buildsheetexport.h"
+#include "tests/support/qtprinters.h"
+#include "truss/calculation.h"
+#include "truss/modelcatalogue.h"
+#include "truss/numberformat.h"
+#include "truss/trussfile.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+namespace trelicas::report {
+namespace {
+
+// A fixed-two text in the comma's form, read back.
+double commaNumber(const std::string &text)
+{
+    static const std::regex form(R"(-?[0-9]+,[0-9]{2})");
+    EXPECT_TRUE(std::regex_match(text, form)) << text;
+    std::string point = text;
+    std::replace(point.begin(), point.end(), ',', '.');
+    return std::stod(point);
+}
+
+double lengthOf(const BuildSheet &sheet, const SheetMember &m)
+{
+    const SheetNode &a = sheet.nodes.at(static_cast<std::size_t>(m.from));
+    const SheetNode &b = sheet.nodes.at(static_cast<std::size_t>(m.to));
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+long long sumOf(const BuildSheet &sheet, std::string SheetMember::*column)
+{
+    long long sum = 0;
+    for (const SheetMember &m : sheet.members) {
+        sum += std::stoll(m.*column);
+    }
+    return sum;
+}
+
+// "12,34 kg (A–D)", and which way the load acts where it acts upwards.
+std::string failureWords(double load, const std::string &member, bool upward)
+{
+    return formatFixed2(load, ",") + " kg (" + member + ")" + (upward ? ", para cima" : "");
+}
+
+TEST(BuildSheetWords, aModelsSheetSaysItsRunInTheCommaForm)
+{
+    for (int model : {1, 2, 3}) {
+        for (const char *force : {"12,5", "-3,75"}) {
+            SCOPED_TRACE("model " + std::to_string(model) + " at " + force);
+            CalculationInput input;
+            input.forceText = force;
+            input.barWeightText = "120";
+            input.pvcWeightText = "35";
+            input.checkOnlyModel(model);
+            const Calculation calculation = calculate(input, NumberSettings{",", "."}).value();
+            const DesignCheck check = checkDesign(*modelNumbered(model), calculation.forca).value();
+            const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.forca);
+            const BuildSheet sheet = buildSheetOf(calculation, check, failure, ",");
+            EXPECT_EQ(sheet.title,
+                      "Folha de montagem - Modelo " + std::to_string(model) + ", carga de " + force + " kg");
+            ASSERT_EQ(sheet.members.size(), calculation.models.at(0).members.size());
+            for (std::size_t i = 0; i < sheet.members.size(); ++i) {
+                const SheetMember &m = sheet.members[i];
+                const MemberResult &row = calculation.models.at(0).members[i];
+                SCOPED_TRACE(m.name);
+                EXPECT_EQ(m.name, memberName(*row.row));
+                EXPECT_NEAR(commaNumber(m.length), lengthOf(sheet, m), 0.005 + 1e-9);
+                EXPECT_NEAR(commaNumber(m.tableForce), row.esforco, 0.005 + 1e-9);
+                EXPECT_NEAR(commaNumber(m.checkForce), check.members[i].staticsForce, 0.005 + 1e-9);
+                EXPECT_EQ(m.tableStrands, std::to_string(row.barras));
+                // Built by the table: drawn with its strands, marked where the check wants more.
+                EXPECT_EQ(m.strands, row.barras);
+                EXPECT_EQ(m.fewerByTheTable, row.barras < std::stoll(m.checkStrands));
+            }
+            const long long table = sumOf(sheet, &SheetMember::tableStrands);
+            const long long checked = sumOf(sheet, &SheetMember::checkStrands);
+            EXPECT_EQ(sheet.tableTotals, std::to_string(table) + " fios, " + std::to_string(table + 155) + " g");
+            EXPECT_EQ(sheet.checkTotals, std::to_string(checked) + " fios, " + std::to_string(checked + 155) + " g");
+            const bool upward = force[0] == '-';
+            EXPECT_EQ(sheet.upward, upward);
+            ASSERT_TRUE(failure.table && failure.check && check.analysis.failure);
+            EXPECT_EQ(sheet.tableFailure,
+                      failureWords(failure.table->load, memberName(*failure.table->member), upward));
+            EXPECT_EQ(sheet.checkFailure,
+                      failureWords(failure.check->load, memberName(*failure.check->member), upward));
+            const FailureLoad &published = *check.analysis.failure;
+            EXPECT_EQ(sheet.publishedFailure,
+                      failureWords(published.load, sheet.members.at(published.member).name, upward));
+        }
+    }
+}
+
+TEST(BuildSheetWords, aTeamsSheetSaysItsRunInTheCommaForm)
+{
+    const Checked<TeamTruss> truss = readTrussFile(trussFileOf(*modelNumbered(2)), "modelo2.json");
+    ASSERT_TRUE(truss.accepted());
+    const TrussDescription &description = truss.value().truss;
+    for (double force : {12.5, -3.75}) {
+        SCOPED_TRACE(force);
+        const TrussAnalysis analysis = analyseTruss(description, force, truss.value().strand).value();
+        SheetInputs inputs;
+        inputs.loadText = formatGeneral(std::fabs(force), ",");
+        inputs.decimalSeparator = ",";
+        inputs.fixedWeights = 155;
+        const BuildSheet sheet = buildSheetOf(description, analysis, inputs);
+        EXPECT_EQ(sheet.title, "Folha de montagem - Modelo 2, carga de " + inputs.loadText + " kg");
+        EXPECT_FALSE(sheet.hasTable);
+        ASSERT_EQ(sheet.members.size(), analysis.members.size());
+        for (std::size_t i = 0; i < sheet.members.size(); ++i) {
+            const SheetMember &m = sheet.members[i];
+            SCOPED_TRACE(m.name);
+            EXPECT_EQ(m.name, memberNameOf(description, i));
+            EXPECT_NEAR(commaNumber(m.length), lengthOf(sheet, m), 0.005 + 1e-9);
+            EXPECT_NEAR(commaNumber(m.checkForce), analysis.members[i].force, 0.005 + 1e-9);
+            EXPECT_TRUE(m.tableForce.empty() && m.tableStrands.empty()); // no table
+            // Built by the published rule: drawn with its strands.
+            EXPECT_EQ(m.strands, std::stoll(m.checkStrands));
+            EXPECT_EQ(m.strands, analysis.members[i].strands);
+            EXPECT_FALSE(m.fewerByTheTable);
+        }
+        const long long total = sumOf(sheet, &SheetMember::checkStrands);
+        EXPECT_EQ(sheet.checkTotals, std::to_string(total) + " fios, " + std::to_string(total + 155) + " g");
+        EXPECT_TRUE(sheet.tableTotals.empty() && sheet.tableFailure.empty() && sheet.checkFailure.empty());
+        ASSERT_TRUE(analysis.failure.has_value());
+        EXPECT_EQ(sheet.upward, force < 0);
+        EXPECT_EQ(sheet.publishedFailure,
+                  failureWords(analysis.failure->load, sheet.members.at(analysis.failure->member).name, force < 0));
+    }
+}
+
+TEST(BuildSheetWords, theSummaryLinesStandOnThePage)
+{
+    CalculationInput input;
+    input.forceText = "12,5";
+    input.barWeightText = "120";
+    input.pvcWeightText = "35";
+    input.checkOnlyModel(1);
+    const Calculation calculation = calculate(input, NumberSettings{",", "."}).value();
+    const DesignCheck check = checkDesign(*modelNumbered(1), calculation.forca).value();
+    const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.forca);
+    const BuildSheet sheet = buildSheetOf(calculation, check, failure, ",");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("folha.pdf"));
+    ASSERT_EQ(exportBuildSheet(path, sheet), std::nullopt);
+    const testing::PdfPage page = testing::readPdf(path);
+    ASSERT_TRUE(page.loaded);
+    QStringList all;
+    for (const testing::PdfWord &word : page.words) {
+        all << word.text;
+    }
+    const QString text = all.join(QLatin1Char(' '));
+    for (const std::string &words :
+         {sheet.tableTotals, sheet.checkTotals, sheet.tableFailure, sheet.checkFailure, sheet.publishedFailure}) {
+        EXPECT_TRUE(text.contains(QString::fromStdString(words))) << words;
+    }
+    for (const SheetMember &m : sheet.members) {
+        EXPECT_TRUE(text.contains(QString::fromStdString(m.length))) << m.length;
+        EXPECT_TRUE(text.contains(QString::fromStdString(m.checkForce))) << m.checkForce;
+    }
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[0-9]\\.[0-9]")))) << text.toStdString();
+}
+
+} // namespace
+} // namespace trelicas::report
