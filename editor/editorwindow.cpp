@@ -504,7 +504,8 @@ bool EditorWindow::openFile(const QString &path)
     }
     // One byte past the limit is enough to know the file is too large.
     const QByteArray bytes = file.read(static_cast<qint64>(maximumFileBytes) + 1);
-    const Checked<TrussDraft> draft = readDraft(std::string_view(bytes.constData(), bytes.size()), name);
+    const Checked<TrussDraft> draft =
+        readDraft(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
     if (!draft.accepted()) {
         m_prompts.showRefusal(trelicas::refusalText(draft.rejection()));
         return false;

@@ -11,7 +11,11 @@
 #include "strandcheck.h"
 #include "truss/trussfile.h"
 
+// GCC sees null dereferences in Eigen's inlined dense reductions that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnull-dereference"
 #include <Eigen/Dense>
+#pragma GCC diagnostic pop
 
 #include <algorithm>
 #include <cmath>
@@ -137,7 +141,7 @@ Built build(Bytes &bytes)
     }
     if ((variant & dropMember) && small && !b.members.empty()) {
         b.plainStrip = false;
-        b.members.erase(b.members.begin() + bytes.next() % b.members.size());
+        b.members.erase(b.members.begin() + static_cast<std::ptrdiff_t>(bytes.next() % b.members.size()));
     }
     if (variant & addMembers) {
         b.plainStrip = false;

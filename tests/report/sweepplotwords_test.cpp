@@ -20,7 +20,7 @@ namespace {
 bool holdsPhrase(const testing::PdfPage &page, const QString &phrase)
 {
     const QStringList wanted = phrase.split(QLatin1Char(' '));
-    for (std::size_t i = 0; i + wanted.size() <= page.words.size(); ++i) {
+    for (std::size_t i = 0; i + static_cast<std::size_t>(wanted.size()) <= page.words.size(); ++i) {
         bool all = true;
         for (qsizetype j = 0; j < wanted.size() && all; ++j) {
             all = page.words[i + static_cast<std::size_t>(j)].text == wanted[j];
