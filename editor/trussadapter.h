@@ -58,7 +58,7 @@ DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::str
 // A truss file's text read by the command line's own reader; its refusal names
 // `fileName`, with line and column for bad JSON.
 Checked<TrussDraft> readDraft(std::string_view text, std::string_view fileName);
-inline constexpr std::size_t maximumFileBytes = 1024 * 1024;
+inline constexpr std::size_t maximumFileBytes = std::size_t{1024} * 1024;
 
 // Model N of the catalogue as a team truss: the geometry --export-truss writes.
 std::optional<TrussDraft> modelDraft(int modelNumber);
