@@ -238,6 +238,9 @@ std::optional<bool> stableEnough(const Built &b)
     }
     const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(jointEquations(b));
     const Eigen::VectorXd diagonal = qr.matrixQR().diagonal().cwiseAbs();
+    if (diagonal.size() == 0) {
+        return std::nullopt;
+    }
     const double ratio = diagonal.minCoeff() / diagonal.maxCoeff();
     if (ratio < 1e-12) {
         return false;

@@ -95,7 +95,7 @@ TEST(ExitStatus, everyOutputThatCannotBeWrittenIsARefusal)
         {"--model", "2", "--force", "10", "--sheet", "/proc/s.pdf"},
         {"--model", "2", "--force", "10", "--check", "--sheet", "/proc/s.pdf"},
         {"--model", "3", "--sweep", "1:5:1", "--plot", "/proc/p.png"},
-        {"--model", "3", "--sweep", "1:5:1", "--csv", "--plot", "/proc/p.pdf"},
+        {"--model", "3", "--sweep", "1:5:1", "--plot", "/proc/p.pdf"},
         {"--model", "1", "--export-truss", "/proc/e.json"},
         {"--truss", "TRUSS", "--force", "10", "--sheet", "/proc/s.pdf"},
         {"--truss", "TRUSS", "--sweep", "1:5:1", "--plot", "/proc/p.png"},

@@ -41,7 +41,7 @@ TEST(TypedSeparators, areTheOnesApplied)
         {"a space after the force, spaces grouping thousands",
          list({"--model", "1", "--force", "10 ", "--thousands-separator", " "}), 1, "\"10 \" is an invalid float"},
         {"a space around the force, nothing grouping thousands",
-         list({"--model", "1", "--force", " 10 ", "--thousands-separator", ""}), 0, "Peso Total (g): 247"},
+         list({"--model", "1", "--force", " 10 ", "--thousands-separator", ""}), 0, "Total weight (g): 247"},
         {"a no-break space after the force, no-break spaces grouping",
          list({"--model", "1", "--force", "10\u00a0", "--thousands-separator", "\u00a0"}), 1,
          "\"10\u00a0\" is an invalid float"},

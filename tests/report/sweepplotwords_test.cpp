@@ -2,9 +2,11 @@
 // units, the four legend entries, and every tick number, within the loads and totals
 // drawn, with the comma as decimal separator.
 #include "pdfreader.h"
+#include "platform/translations.h"
 #include "report/sweepplot.h"
 #include "tests/support/qtprinters.h"
 
+#include <QObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -56,6 +58,9 @@ std::vector<SweepPoint> sweep(double from, double step, int count, double strand
 
 TEST(SweepPlotWords, aPdfPlotSaysWhatItShows)
 {
+    // The plot speaks the user's language; these are its Portuguese words.
+    QObject owner;
+    installTranslations(owner, {QStringLiteral("pt-BR")});
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("curva.pdf"));
     ASSERT_EQ(exportSweepPlot(path, sweep(0, 0.5, 61, 5)), std::nullopt);
