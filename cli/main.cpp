@@ -1,5 +1,7 @@
 #include "calccommand.h"
+#include "platform/console.h"
 #include "platform/filereplacement.h"
+#include "platform/headlessplatform.h"
 #include "platform/runtimefolder.h"
 #include "platform/translations.h"
 
@@ -37,16 +39,17 @@ int main(int argc, char *argv[])
     // Writing a report needs fonts, so a GUI application, but always headless: whatever
     // the environment or a -platform argument say, the last -platform wins, and Qt takes
     // its own arguments out before the tool reads its options.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::string platform = trelicas::headlessPlatformName();
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
     std::vector<char *> arguments(argv, argv + argc);
     char platformOption[] = "-platform";
-    char offscreen[] = "offscreen";
     arguments.push_back(platformOption);
-    arguments.push_back(offscreen);
+    arguments.push_back(platform.data());
     arguments.push_back(nullptr);
     int count = argc + 2;
     const trelicas::PrivateRuntimeFolder runtimeFolder;
     trelicas::treatFileSizeLimitAsWriteError();
+    const trelicas::Utf8Console console;
     QGuiApplication app(count, arguments.data());
     trelicas::installTranslations(app);
     errno = 0;

@@ -1,0 +1,14 @@
+#include "headlessplatform.h"
+
+namespace trelicas {
+
+const char *headlessPlatformName()
+{
+#ifdef _WIN32
+    return "windows";
+#else
+    return "offscreen";
+#endif
+}
+
+} // namespace trelicas
