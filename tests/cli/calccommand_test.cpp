@@ -660,13 +660,22 @@ TEST(CalcCommandProcess, writesTheReportWithPdf)
 
 TEST(CalcCommandProcess, unwritableReportIsRefused)
 {
+    // A folder that is a regular file: no system can create anything beneath it.
+    QTemporaryDir folder;
+    const QString blocker = folder.filePath(QStringLiteral("a file"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString target = blocker + QStringLiteral("/out.pdf");
     QProcess process;
     process.start(QStringLiteral(TRELICAS_CALC_PATH),
                   {QStringLiteral("--model"), QStringLiteral("2"), QStringLiteral("--force"), QStringLiteral("10"),
-                   QStringLiteral("--pdf"), QStringLiteral("/proc/out.pdf")});
+                   QStringLiteral("--pdf"), target});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_TRUE(process.readAllStandardError().contains("Unable to create file \"/proc/out.pdf\"\n"));
+    const QString expected = QStringLiteral("Unable to create file \"%1\"").arg(QDir::toNativeSeparators(target));
+    EXPECT_TRUE(process.readAllStandardError().contains(expected.toUtf8())) << expected.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
 }
 
 // Runs the tool itself with `environment` changes, standard output to `output` if given.
