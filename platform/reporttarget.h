@@ -8,11 +8,13 @@
 namespace trelicas {
 
 // Where "Relatório" writes the report and how it opens it afterwards. `open` answers
-// nothing when the file was handed to a viewer, or why it could not be.
+// nothing when the file was handed to a viewer, or why it could not be. When `path`
+// cannot be written, the report goes to `fallback` instead, if there is one.
 struct ReportTarget
 {
     QString path;
     std::function<std::optional<QString>(const QString &path)> open;
+    QString fallback = {};
 };
 
 // Where "Relatório" writes the report: C:\teste.pdf on Windows, teste.pdf in the user's

@@ -28,9 +28,14 @@ void MessageErrorBox::warn(const QString &title, const QString &text)
     box.exec();
 }
 
+QString reportSavedText(const QString &path)
+{
+    return QStringLiteral("Relatório salvo em %1.").arg(QDir::toNativeSeparators(path));
+}
+
 QString reportSavedText(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Relatório salvo em %1.\n\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return reportSavedText(path) + QStringLiteral("\n\n") + reason;
 }
 
 QString errorBoxText(const QString &message)

@@ -26,6 +26,8 @@ public:
     void warn(const QString &title, const QString &text) override;
 };
 
+// The notice that the report was written elsewhere than asked: where it is.
+QString reportSavedText(const QString &path);
 // The notice that the report was written but not opened: where it is, and why.
 QString reportSavedText(const QString &path, const QString &reason);
 

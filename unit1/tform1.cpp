@@ -5,6 +5,7 @@
 #include "editor/editorlaunch.h"
 #include "errorbox.h"
 #include "picturebox.h"
+#include "platform/documentsfolder.h"
 #include "platform/reporttarget.h"
 #include "platform/translations.h"
 #include "report/buildsheetexport.h"
@@ -82,7 +83,8 @@ TForm1::TForm1(NumberSettings settings, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_ui(std::make_unique<Ui::TForm1>()), m_settings(std::move(settings)),
-      m_errorBox(std::make_unique<MessageErrorBox>()), m_reportTarget{reportPath(), openWithDefaultApplication}
+      m_errorBox(std::make_unique<MessageErrorBox>()), m_reportTarget{reportPath(), openWithDefaultApplication,
+                                                                      reportFallbackPath()}
 {
     m_ui->setupUi(this);
     for (PictureBox *box : {m_ui->Image1, m_ui->Image2, m_ui->Image3}) {
@@ -367,15 +369,24 @@ void TForm1::exportAndOpenReport()
             RLLabel4AfterPrint(m_reportFields[0]);
         }
     };
-    if (const auto failure = report::exportReport(m_reportTarget.path, reportFieldTexts(), m_pictures, afterPrint)) {
+    const auto failure = report::exportReport(m_reportTarget.path, reportFieldTexts(), m_pictures, afterPrint);
+    if (!failure) {
+        // Written but not opened: the student must still learn where the file is. Windows
+        // answers nothing here.
+        if (const std::optional<QString> reason = m_reportTarget.open(m_reportTarget.path)) {
+            m_errorBox->inform(errorBoxTitle(), reportSavedText(m_reportTarget.path, *reason));
+        }
+        return;
+    }
+    // The fixed path refused (on Windows a user may seldom create files in C:\): rather
+    // than the error box, the report goes to the fallback, and the student is told where.
+    const QString &fallback = m_reportTarget.fallback;
+    if (fallback.isEmpty() || report::exportReport(fallback, reportFieldTexts(), m_pictures, afterPrint)) {
         showError(*failure);
         return;
     }
-    // Written but not opened: the student must still learn where the file is. Windows
-    // answers nothing here.
-    if (const std::optional<QString> reason = m_reportTarget.open(m_reportTarget.path)) {
-        m_errorBox->inform(errorBoxTitle(), reportSavedText(m_reportTarget.path, *reason));
-    }
+    const std::optional<QString> reason = m_reportTarget.open(fallback);
+    m_errorBox->inform(errorBoxTitle(), reason ? reportSavedText(fallback, *reason) : reportSavedText(fallback));
 }
 
 void TForm1::warnSheetNotSaved(const QString &path, const QString &reason)

@@ -794,5 +794,47 @@ TEST_F(RelatorioTest, theDrawingSurfaceOpensTheTrussEditorBesideTheBuildSheet)
     closeEditors();
 }
 
+TEST_F(RelatorioTest, anUncreatablePathFallsBackAndSaysWhere)
+{
+    // As on Windows, where a normal user may not create C:\teste.pdf: the fallback holds
+    // the report, the notice names it, and that file is opened.
+    const QString uncreatable = folder.filePath(QStringLiteral("missing/teste.pdf"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Documents")));
+    const QString fallback = folder.filePath(QStringLiteral("Documents/teste.pdf"));
+    form.setReportTarget({uncreatable,
+                          [this](const QString &p) {
+                              opened << p;
+                              return std::optional<QString>();
+                          },
+                          fallback});
+    calculate("Tmodelo1", "10");
+    control<QPushButton>("Button2")->click();
+    EXPECT_TRUE(errors->texts.isEmpty());
+    EXPECT_EQ(opened, QStringList{fallback});
+    EXPECT_EQ(errors->notices,
+              QStringList{QStringLiteral("Relatório salvo em %1.").arg(QDir::toNativeSeparators(fallback))});
+    QFile file(fallback);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+    EXPECT_FALSE(QFile::exists(uncreatable));
+}
+
+TEST_F(RelatorioTest, whenTheFallbackFailsTooTheBoxNamesTheFixedPath)
+{
+    const QString uncreatable = folder.filePath(QStringLiteral("missing/teste.pdf"));
+    form.setReportTarget({uncreatable,
+                          [this](const QString &p) {
+                              opened << p;
+                              return std::optional<QString>();
+                          },
+                          folder.filePath(QStringLiteral("missing too/teste.pdf"))});
+    control<QPushButton>("Button2")->click();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(errors->notices.isEmpty());
+    ASSERT_EQ(errors->texts.size(), 1);
+    EXPECT_TRUE(errors->texts[0].startsWith(
+        QStringLiteral("Unable to create file \"%1\".\n\n").arg(QDir::toNativeSeparators(uncreatable))));
+}
+
 } // namespace
 } // namespace trelicas
