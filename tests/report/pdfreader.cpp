@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-font.h>
 #include <poppler/cpp/poppler-page.h>
 
 #include <memory>
@@ -60,6 +61,9 @@ PdfPage readPdf(const QString &path, int pageIndex)
     result.hasCreationDate = result.creationDate > 0;
     for (const std::string &key : document->info_keys()) {
         result.information.insert(QString::fromStdString(key), fromUstring(document->info_key(key)));
+    }
+    for (const poppler::font_info &font : document->fonts()) {
+        result.fonts.push_back({QString::fromStdString(font.name()), font.is_embedded()});
     }
     std::unique_ptr<poppler::page> page(document->create_page(pageIndex));
     if (!page) {

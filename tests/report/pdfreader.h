@@ -21,6 +21,12 @@ struct PdfWord
     double height = 0;
 };
 
+struct PdfFont
+{
+    QString name;
+    bool embedded;
+};
+
 // A PDF file as a PDF reader (poppler) sees one of its pages, the first by default.
 struct PdfPage
 {
@@ -29,7 +35,8 @@ struct PdfPage
     double width = 0;  // points
     double height = 0; // points
     std::vector<PdfWord> words;
-    std::vector<QSize> images; // pixel sizes of the embedded pictures, in page order
+    std::vector<QSize> images;  // pixel sizes of the embedded pictures, in page order
+    std::vector<PdfFont> fonts; // every font of the document
     QString creator;
     bool hasCreationDate = false;
     std::time_t creationDate = 0;
