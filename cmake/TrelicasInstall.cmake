@@ -3,14 +3,16 @@
 # packages CPack makes of it (a .deb on Linux, a ZIP with Qt beside the program on Windows).
 include(GNUInstallDirs)
 
-install(TARGETS trelicas trelicas-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-
 if(WIN32)
-    # Qt's own deployment puts its libraries and plugins next to the program.
-    qt_generate_deploy_app_script(TARGET trelicas OUTPUT_SCRIPT trelicas_deploy NO_UNSUPPORTED_PLATFORM_ERROR)
-    install(SCRIPT ${trelicas_deploy})
-    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+    # One folder: Windows looks for a program's DLLs beside it, and Qt for its plugins in
+    # the program's folder.
+    install(TARGETS trelicas trelicas-calc RUNTIME DESTINATION .)
+    include(TrelicasWindowsRuntime)
+    trelicas_install_windows_runtime(TARGETS trelicas trelicas-calc
+        PLUGINS Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 else()
+    install(TARGETS trelicas trelicas-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/trelicas.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/io.github.trelicas.Trelicas.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
