@@ -82,6 +82,10 @@ QFont reportFont(ReportFont which, FontUse use)
     if (use == FontUse::page) {
         font.setStyleHint(which == ReportFont::report ? QFont::SansSerif : QFont::Serif);
         font.setPointSize(face.points);
+        // The page's own widths, not widths rounded to the writer's pixels (which a fully
+        // hinting font engine, as on Windows, would do): a space then measures the same
+        // everywhere, and so does every text's start.
+        font.setHintingPreference(QFont::PreferNoHinting);
     } else {
         font.setPixelSize(face.height);
     }
