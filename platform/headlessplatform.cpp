@@ -5,7 +5,7 @@ namespace trelicas {
 const char *headlessPlatformName()
 {
 #ifdef _WIN32
-    return "windows";
+    return "windows:fontengine=freetype";
 #else
     return "offscreen";
 #endif
