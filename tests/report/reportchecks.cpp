@@ -55,8 +55,8 @@ void expectEveryTextAtItsPlace(const PdfPage &page, const ReportTexts &values)
     EXPECT_EQ(page.height, 842);
     for (const DesignedText &d : designedTexts) {
         SCOPED_TRACE(d.name);
-        const QString text = d.word ? QString::fromUtf8(d.word)
-                                    : QString::fromStdString(values[static_cast<std::size_t>(d.valueIndex)]);
+        const QString text =
+            d.word ? QString::fromUtf8(d.word) : QString::fromStdString(values[static_cast<std::size_t>(d.valueIndex)]);
         const int inset = d.points == 20 ? 3 : d.points == 14 ? 2 : 1;
         const double left = (d.left + inset) * 0.75;
         const double top = d.top * 0.75;
