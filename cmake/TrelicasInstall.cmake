@@ -9,7 +9,8 @@ if(WIN32)
     install(TARGETS trelicas trelicas-calc RUNTIME DESTINATION .)
     include(TrelicasWindowsRuntime)
     trelicas_install_windows_runtime(TARGETS trelicas trelicas-calc
-        PLUGINS Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin)
+        PLUGINS Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin
+        QT_TRANSLATIONS qtbase_pt_BR)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 else()
     install(TARGETS trelicas trelicas-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

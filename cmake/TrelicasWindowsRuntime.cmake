@@ -6,7 +6,20 @@
 # compiler's own runtime folders. An import found nowhere fails the install unless the
 # cross compiler has an import library for it: that is Windows' own DLL.
 function(trelicas_install_windows_runtime)
-    cmake_parse_arguments(ARG "" "" "TARGETS;PLUGINS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "TARGETS;PLUGINS;QT_TRANSLATIONS" ${ARGN})
+
+    # Qt's own texts, beside the program: qt.conf makes the program's folder Qt's prefix,
+    # whose translations/ Qt reads (its plugins it finds in the program's folder anyway).
+    set(qt_conf "${CMAKE_CURRENT_BINARY_DIR}/qt.conf")
+    file(WRITE "${qt_conf}" "[Paths]\nPrefix = .\n")
+    install(FILES "${qt_conf}" DESTINATION .)
+    foreach(name IN LISTS ARG_QT_TRANSLATIONS)
+        set(qm "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/${name}.qm")
+        if(NOT EXISTS "${qm}")
+            message(FATAL_ERROR "No ${qm}: Qt's own translation ${name}")
+        endif()
+        install(FILES "${qm}" DESTINATION translations)
+    endforeach()
 
     set(folders)
     get_target_property(qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)

@@ -759,6 +759,10 @@ TEST(CalcCommandProcess, aWriteErrorOnStandardOutputIsAFailure)
 
 TEST(CalcCommandProcess, speaksTheLanguageOfTheLocale)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows program speaks the language of the user's Windows settings, which no variable of "
+                    "its environment changes";
+#endif
     const auto in = [](const char *locale) {
         return QList<QPair<QString, QString>>{{QStringLiteral("LC_ALL"), QString::fromLatin1(locale)},
                                               {QStringLiteral("LANGUAGE"), QString()}};
