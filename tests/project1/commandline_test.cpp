@@ -22,7 +22,12 @@ TEST(CommandLine, helpAndVersionAnswerWithoutADisplay)
         {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-v")}, "trelicas " TRELICAS_VERSION "\n"},
     };
     QProcessEnvironment bare;
+#ifdef _WIN32
+    // Where Windows finds the program's DLLs.
+    bare.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+#else
     bare.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+#endif
     bare.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     for (const Asked &c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -32,7 +37,8 @@ TEST(CommandLine, helpAndVersionAnswerWithoutADisplay)
         ASSERT_TRUE(process.waitForFinished(30000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 0);
-        const QByteArray out = process.readAllStandardOutput();
+        // Windows' line ends are Windows' own.
+        const QByteArray out = process.readAllStandardOutput().replace("\r\n", "\n");
         EXPECT_TRUE(out.startsWith(c.answer)) << out.toStdString();
         EXPECT_TRUE(process.readAllStandardError().isEmpty());
     }
