@@ -5,25 +5,42 @@
 #endif
 
 namespace trelicas {
+namespace {
 
-#ifdef _WIN32
-Utf8Console::Utf8Console() : m_previousCodePage(GetConsoleOutputCP())
+// Answers the code page to come back to, 0 for none: no console (output to a file or a
+// pipe), a console in UTF-8 already, or no Windows.
+unsigned switchToUtf8()
 {
-    // No console (output to a file or a pipe) answers 0, and there is nothing to change.
-    if (m_previousCodePage != 0 && m_previousCodePage != CP_UTF8) {
-        SetConsoleOutputCP(CP_UTF8);
+#ifdef _WIN32
+    const unsigned previous = GetConsoleOutputCP();
+    if (previous == 0 || previous == CP_UTF8) {
+        return 0;
     }
+    SetConsoleOutputCP(CP_UTF8);
+    return previous;
+#else
+    return 0;
+#endif
 }
+
+void switchBack(unsigned previous)
+{
+#ifdef _WIN32
+    if (previous != 0) {
+        SetConsoleOutputCP(previous);
+    }
+#else
+    static_cast<void>(previous);
+#endif
+}
+
+} // namespace
+
+Utf8Console::Utf8Console() : m_previousCodePage(switchToUtf8()) {}
 
 Utf8Console::~Utf8Console()
 {
-    if (m_previousCodePage != 0 && m_previousCodePage != CP_UTF8) {
-        SetConsoleOutputCP(m_previousCodePage);
-    }
+    switchBack(m_previousCodePage);
 }
-#else
-Utf8Console::Utf8Console() = default;
-Utf8Console::~Utf8Console() = default;
-#endif
 
 } // namespace trelicas
