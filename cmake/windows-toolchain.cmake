@@ -13,7 +13,7 @@ set(CMAKE_STRIP ${TRELICAS_MINGW}-strip)
 
 # The toolchain file is read again for every try_compile, where only the environment
 # and the variables named below reach it.
-if(NOT TRELICAS_WINDOWS_PREFIX AND DEFINED ENV{TRELICAS_WINDOWS_PREFIX})
+if(DEFINED ENV{TRELICAS_WINDOWS_PREFIX} AND NOT "$ENV{TRELICAS_WINDOWS_PREFIX}" STREQUAL "")
     set(TRELICAS_WINDOWS_PREFIX "$ENV{TRELICAS_WINDOWS_PREFIX}" CACHE STRING
         "Prefixes holding the libraries built for Windows" FORCE)
 endif()
