@@ -733,7 +733,8 @@ TEST(EditorInPortuguese, speaksPortugueseToAPortugueseUser)
     for (QAction *menu : window.menuBar()->actions()) {
         menus << menu->text();
     }
-    EXPECT_EQ(menus, (QStringList{QStringLiteral("&Arquivo"), QStringLiteral("&Editar"), QStringLiteral("E&xibir")}));
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("&Arquivo"), QStringLiteral("&Editar"), QStringLiteral("E&xibir"),
+                                  QStringLiteral("&Ferramentas")}));
     TrussDraft draft = emptyDraft();
     draft.nodes = {{"A", 0, 0}, {"B", 10, 0}, {"C", 5, 5}};
     draft.members = {{0, 1}, {1, 2}};
