@@ -31,10 +31,9 @@ ShapeSearchDialog::ShapeSearchDialog(TrussDraft draft, const QString &forceText,
                                      NumberSettings settings, QWidget *parent)
     : QDialog(parent), m_draft(std::move(draft)), m_fixedWeights(fixedWeights), m_settings(std::move(settings)),
       m_force(new QLineEdit(forceText)), m_safety(new QLineEdit(QStringLiteral("1"))), m_moveLimit(new QLineEdit),
-      m_symmetry(new QCheckBox(tr("Keep the left-right symmetry"))), m_progress(new QProgressBar),
-      m_status(new QLabel), m_summary(new QLabel), m_search(new QPushButton(tr("&Search"))),
-      m_cancel(new QPushButton(tr("Cancel"))), m_apply(new QPushButton(tr("&Apply"))),
-      m_discard(new QPushButton(tr("&Discard"))), m_ticker(new QTimer(this))
+      m_symmetry(new QCheckBox(tr("Keep the left-right symmetry"))), m_progress(new QProgressBar), m_status(new QLabel),
+      m_summary(new QLabel), m_search(new QPushButton(tr("&Search"))), m_cancel(new QPushButton(tr("Cancel"))),
+      m_apply(new QPushButton(tr("&Apply"))), m_discard(new QPushButton(tr("&Discard"))), m_ticker(new QTimer(this))
 {
     setWindowTitle(tr("Optimise shape"));
     m_force->setObjectName(QStringLiteral("force"));

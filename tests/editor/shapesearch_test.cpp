@@ -201,8 +201,8 @@ TEST_F(ShapeSearchTest, cancelStopsTheSearchWithTheBestSoFarAndDiscardLeavesTheT
     ASSERT_TRUE(dialog->running());
     // Busy while it runs, and the window's own events go on meanwhile.
     EXPECT_EQ(dialog->findChild<QProgressBar *>(QStringLiteral("progress"))->maximum(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->statusText().contains(QStringLiteral("shapes tried")); },
-                                10000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([dialog] { return dialog->statusText().contains(QStringLiteral("shapes tried")); }, 10000))
         << dialog->statusText().toStdString();
     clickButton(dialog, "cancel");
     ASSERT_TRUE(waitUntilDone(dialog, 10000));
@@ -240,8 +240,7 @@ TEST_F(ShapeSearchTest, whatCannotBeSearchedIsSaidInTheDialogWithoutABox)
         const TrussDraft &draft = nothingFree ? triangle : loose;
         window.document()->reset(draft);
         // The optimiser's refusal, as a sentence; the panel's refusal word for word.
-        const QString expected =
-            nothingFree ? trelicas::refusalText(direct.rejection()).mid(1) : window.refusalText();
+        const QString expected = nothingFree ? trelicas::refusalText(direct.rejection()).mid(1) : window.refusalText();
         ShapeSearchDialog *dialog = openDialog();
         ASSERT_NE(dialog, nullptr);
         clickButton(dialog, "search");
