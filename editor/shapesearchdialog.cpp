@@ -36,6 +36,7 @@ ShapeSearchDialog::ShapeSearchDialog(TrussDraft draft, const QString &forceText,
       m_apply(new QPushButton(tr("&Apply"))), m_discard(new QPushButton(tr("&Discard"))), m_ticker(new QTimer(this))
 {
     setWindowTitle(tr("Optimise shape"));
+    setMinimumWidth(420);
     m_force->setObjectName(QStringLiteral("force"));
     m_safety->setObjectName(QStringLiteral("safety"));
     m_moveLimit->setObjectName(QStringLiteral("moveLimit"));
@@ -225,6 +226,8 @@ void ShapeSearchDialog::finish()
     m_status->setText(m_result->stopped ? tr("Stopped after %n shapes: the best shape so far.", nullptr, shapes)
                                         : tr("Done: %n shapes tried.", nullptr, shapes));
     m_summary->setText(summaryText(*m_result));
+    // Room for the lines before and after, which were not there when the dialog opened.
+    adjustSize();
     m_apply->setEnabled(true);
     m_apply->setDefault(true);
     emit previewChanged(m_result->nodes);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -216,6 +217,24 @@ TEST_F(ShapeSearchTest, cancelStopsTheSearchWithTheBestSoFarAndDiscardLeavesTheT
     QApplication::processEvents();
     EXPECT_EQ(window.document()->draft(), start);
     EXPECT_EQ(history->count(), steps);
+    EXPECT_TRUE(window.canvas()->preview().empty());
+}
+
+TEST_F(ShapeSearchTest, closingTheDialogWhileItSearchesStopsTheSearchAndChangesNothing)
+{
+    const TrussDraft start = warren(26);
+    window.document()->reset(start);
+    ShapeSearchDialog *dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    const QPointer<ShapeSearchDialog> open(dialog);
+    clickButton(dialog, "search");
+    ASSERT_TRUE(dialog->running());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    // Closed at once, the search stopped before the dialog went.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull());
+    EXPECT_EQ(window.document()->draft(), start);
+    EXPECT_EQ(window.document()->undoStack()->count(), 0);
     EXPECT_TRUE(window.canvas()->preview().empty());
 }
 
