@@ -5,6 +5,7 @@
 #include "platform/translations.h"
 #include "recentfiles.h"
 #include "report/atomicfile.h"
+#include "shapesearchdialog.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
 #include "trusscanvas.h"
@@ -221,6 +222,27 @@ void EditorWindow::buildMenus()
     add(
         view, tr("Zoom &out"), [this] { m_canvas->zoomBy(0.8, m_canvas->rect().center()); },
         QKeySequence::keyBindings(QKeySequence::ZoomOut));
+
+    QMenu *tools = menuBar()->addMenu(tr("&Tools"));
+    add(tools, tr("&Optimise shape…"), [this] { openShapeSearch(); });
+}
+
+ShapeSearchDialog *EditorWindow::openShapeSearch()
+{
+    auto *dialog = new ShapeSearchDialog(m_document->draft(), m_force->text(), fixedWeights(), m_settings, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &ShapeSearchDialog::previewChanged, m_canvas, &TrussCanvas::setPreview);
+    connect(dialog, &ShapeSearchDialog::applied, this, [this](const std::vector<DraftNode> &nodes) {
+        std::vector<TrussDocument::Position> positions;
+        positions.reserve(nodes.size());
+        for (const DraftNode &node : nodes) {
+            positions.push_back({node.x, node.y});
+        }
+        m_document->applyLayout(tr("Optimise shape"), positions);
+    });
+    dialog->show();
+    return dialog;
 }
 
 void EditorWindow::updateRecentMenu()

@@ -26,6 +26,7 @@ class QTableView;
 namespace trelicas::editor {
 
 class MemberTableModel;
+class ShapeSearchDialog;
 class TrussCanvas;
 class TrussDocument;
 
@@ -52,6 +53,10 @@ public:
 
     bool save();
     bool saveAs();
+
+    // Ferramentas → "Optimise shape…": the search's dialog over this window, with the
+    // panel's load; Apply moves the nodes as one undoable step.
+    ShapeSearchDialog *openShapeSearch();
 
     TrussDocument *document() const { return m_document; }
     TrussCanvas *canvas() const { return m_canvas; }

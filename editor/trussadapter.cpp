@@ -7,6 +7,7 @@
 #include "truss/modelcatalogue.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
+#include "truss/shapeoptimizer.h"
 #include "truss/strandrule.h"
 #include "truss/sweep.h"
 #include "truss/trussanalysis.h"
@@ -307,6 +308,63 @@ std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &dra
         last = std::move(text);
     }
     return report::exportSweepPlot(path, points, false);
+}
+
+namespace {
+
+ShapeSummary summaryOf(const WholeShape &shape)
+{
+    ShapeSummary summary;
+    summary.strands = shape.strandTotal;
+    summary.spaghetti = shape.spaghetti;
+    summary.failureLoad = shape.failureLoad;
+    if (shape.failureLoad && shape.failingMember < shape.members.size()) {
+        summary.failingMember = fromUtf8(shape.members[shape.failingMember].name);
+    }
+    return summary;
+}
+
+} // namespace
+
+ShapeSearchOutcome searchShape(const TrussDraft &draft, const ShapeSearchSettings &settings,
+                               const std::function<bool()> &stop)
+{
+    ShapeSearchOutcome outcome;
+    if (const QString refusal = structuralRefusal(draft); !refusal.isEmpty()) {
+        outcome.refusal = refusal;
+        return outcome;
+    }
+    ShapeOptions options;
+    options.load = settings.force;
+    options.safety = settings.safety;
+    options.moveLimit = settings.moveLimit;
+    options.keepSymmetry = settings.keepSymmetry;
+    options.stopRequested = stop;
+    const Checked<ShapeResult> found = optimizeShape(TeamTruss{descriptionOf(draft), strandOf(draft)}, options);
+    if (!found.accepted()) {
+        outcome.refusal = sentenceOf(found.rejection());
+        return outcome;
+    }
+    const ShapeResult &shape = found.value();
+    ShapeSearchResult result;
+    result.nodes = draft.nodes;
+    // The search keeps the nodes' order; their names make sure of it.
+    for (DraftNode &node : result.nodes) {
+        for (const TrussDescription::Node &moved : shape.truss.truss.nodes) {
+            if (moved.name == node.name) {
+                node.x = moved.x;
+                node.y = moved.y;
+                break;
+            }
+        }
+    }
+    result.before = summaryOf(shape.before);
+    result.after = summaryOf(shape.after);
+    result.moveLimit = shape.moveLimit;
+    result.symmetric = shape.symmetric;
+    result.stopped = shape.stopped;
+    outcome.result = std::move(result);
+    return outcome;
 }
 
 } // namespace trelicas::editor

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,5 +74,48 @@ std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &dr
 // command line's --sweep does: what `--truss FILE --sweep 0:TO:STEP --plot PATH` draws.
 std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &draft, double to, double step,
                                       long long fixedWeights, const NumberSettings &settings);
+
+// What the shape search is asked: the load (kg) and safety the strands are sized for,
+// how far each node may move (cm each way; half the truss's height when none) and
+// whether a left-right symmetric start stays symmetric.
+struct ShapeSearchSettings
+{
+    double force = 10;
+    double safety = 1;
+    std::optional<double> moveLimit;
+    bool keepSymmetry = true;
+};
+
+// A truss's whole strand counts as the search compares them.
+struct ShapeSummary
+{
+    long long strands = 0;
+    double spaghetti = 0; // Σ strands × length, cm
+    std::optional<double> failureLoad;
+    QString failingMember; // "A–D"
+};
+
+struct ShapeSearchResult
+{
+    std::vector<DraftNode> nodes; // the draft's nodes, in its order, at their new places
+    ShapeSummary before;
+    ShapeSummary after;
+    double moveLimit = 0;   // cm, as used
+    bool symmetric = false; // the symmetry was kept
+    bool stopped = false;   // `stop` ended it; the best shape so far
+};
+
+// Either the search's result, or why the draft cannot be searched, in words for the dialog.
+struct ShapeSearchOutcome
+{
+    std::optional<ShapeSearchResult> result;
+    QString refusal;
+};
+
+// Moves the draft's free nodes to save spaghetti, as `trelicas-calc --truss --optimize`
+// does with the same options. `stop` is polled between trial shapes; true ends the
+// search with the best shape so far. Runs on any thread.
+ShapeSearchOutcome searchShape(const TrussDraft &draft, const ShapeSearchSettings &settings,
+                               const std::function<bool()> &stop);
 
 } // namespace trelicas::editor

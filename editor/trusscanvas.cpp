@@ -30,6 +30,7 @@ const QColor compressionColour(0, 70, 200);
 const QColor unsizedColour(90, 90, 90);
 const QColor governingColour(255, 200, 0);
 const QColor selectionColour(0, 170, 220);
+const QColor previewColour(0, 150, 60);
 
 double distanceToSegment(QPointF p, QPointF a, QPointF b)
 {
@@ -97,6 +98,31 @@ void TrussCanvas::setSizing(std::optional<DraftSizing> sizing)
 {
     m_sizing = std::move(sizing);
     update();
+}
+
+void TrussCanvas::setPreview(std::vector<DraftNode> nodes)
+{
+    m_preview = std::move(nodes);
+    update();
+}
+
+void TrussCanvas::paintPreview(QPainter &painter) const
+{
+    const TrussDraft &d = draft();
+    if (m_preview.size() != d.nodes.size()) {
+        return;
+    }
+    painter.setPen(QPen(previewColour, 2, Qt::DashLine));
+    for (const DraftMember &member : d.members) {
+        const DraftNode &a = m_preview[static_cast<std::size_t>(member.from)];
+        const DraftNode &b = m_preview[static_cast<std::size_t>(member.to)];
+        painter.drawLine(toScreen(a.x, a.y), toScreen(b.x, b.y));
+    }
+    painter.setBrush(previewColour);
+    for (const DraftNode &node : m_preview) {
+        painter.drawEllipse(toScreen(node.x, node.y), 3, 3);
+    }
+    painter.setBrush(Qt::NoBrush);
 }
 
 void TrussCanvas::setView(double scale, QPointF origin)
@@ -658,6 +684,7 @@ void TrussCanvas::paintEvent(QPaintEvent *)
         }
     }
     paintNodes(painter);
+    paintPreview(painter);
 }
 
 } // namespace trelicas::editor

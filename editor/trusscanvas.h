@@ -39,6 +39,11 @@ public:
     // What the analysis gave for the document's draft, or none when it was refused.
     void setSizing(std::optional<DraftSizing> sizing);
 
+    // A layout drawn over the truss, dashed, one place a node in the draft's order: the
+    // shape a search found, before it is applied. Empty draws none.
+    void setPreview(std::vector<DraftNode> nodes);
+    const std::vector<DraftNode> &preview() const { return m_preview; }
+
     // Pixels per cm and the screen place of (0, 0) cm.
     void setView(double scale, QPointF origin);
     double scale() const { return m_scale; }
@@ -82,6 +87,7 @@ private:
     enum class Gesture { none, pressedEmpty, panning, drawingMember, movingNode };
 
     const TrussDraft &draft() const;
+    void paintPreview(QPainter &painter) const;
     int nodeAt(QPointF screen) const;
     int memberAt(QPointF screen) const;
     QPointF placeFor(QPointF screen, Qt::KeyboardModifiers modifiers) const;
@@ -112,6 +118,7 @@ private:
     int m_fromNode = -1;    // the node a member or a move starts from
     std::string m_fromName; // and its name, to know it again after a change
     int m_drag = 0;         // the document's drag number of a move
+    std::vector<DraftNode> m_preview;
 };
 
 } // namespace trelicas::editor

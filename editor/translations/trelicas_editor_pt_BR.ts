@@ -243,6 +243,18 @@
         <source>%1 is the truss&apos;s own file; choose another for the plot.</source>
         <translation>%1 é o próprio arquivo da treliça; escolha outro para o gráfico.</translation>
     </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Optimise shape…</source>
+        <translation>&amp;Otimizar forma…</translation>
+    </message>
+    <message>
+        <source>Optimise shape</source>
+        <translation>Otimizar forma</translation>
+    </message>
 </context>
 <context>
     <name>trelicas::editor::MemberTableModel</name>
@@ -320,6 +332,126 @@ O arquivo pode ser salvo, mas só volta a abrir, e o trelicas-calc só o lê, qu
     <message>
         <source>New name:</source>
         <translation>Novo nome:</translation>
+    </message>
+</context>
+<context>
+    <name>trelicas::editor::ShapeSearchDialog</name>
+    <message>
+        <source>Keep the left-right symmetry</source>
+        <translation>Manter a simetria entre esquerda e direita</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>Optimise shape</source>
+        <translation>Otimizar forma</translation>
+    </message>
+    <message>
+        <source>half the truss&apos;s height</source>
+        <translation>metade da altura da treliça</translation>
+    </message>
+    <message>
+        <source>Load F (kg):</source>
+        <translation>Carga F (kg):</translation>
+    </message>
+    <message>
+        <source>Safety factor:</source>
+        <translation>Fator de segurança:</translation>
+    </message>
+    <message>
+        <source>Move limit (cm each way):</source>
+        <translation>Limite de movimento (cm para cada lado):</translation>
+    </message>
+    <message>
+        <source>Stopping with the best shape so far…</source>
+        <translation>Parando com a melhor forma até agora…</translation>
+    </message>
+    <message>
+        <source>%1 must be above 0.</source>
+        <translation>%1 deve ser maior que 0.</translation>
+    </message>
+    <message>
+        <source>Load F:</source>
+        <translation>Carga F:</translation>
+    </message>
+    <message>
+        <source>Move limit:</source>
+        <translation>Limite de movimento:</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching… %n shapes tried.</source>
+        <translation>
+            <numerusform>Buscando… %n forma testada.</numerusform>
+            <numerusform>Buscando… %n formas testadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %n shapes: the best shape so far.</source>
+        <translation>
+            <numerusform>Parado após %n forma: a melhor forma até agora.</numerusform>
+            <numerusform>Parado após %n formas: a melhor forma até agora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done: %n shapes tried.</source>
+        <translation>
+            <numerusform>Concluído: %n forma testada.</numerusform>
+            <numerusform>Concluído: %n formas testadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kg (%2)</source>
+        <translation>%1 kg (%2)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Spaghetti (cm)</source>
+        <translation>Espaguete (cm)</translation>
+    </message>
+    <message>
+        <source>Strands</source>
+        <translation>Fios</translation>
+    </message>
+    <message>
+        <source>Weight (g)</source>
+        <translation>Peso (g)</translation>
+    </message>
+    <message>
+        <source>Failure load</source>
+        <translation>Carga de ruptura</translation>
+    </message>
+    <message>
+        <source>Saves %1 cm of spaghetti (%2 %).</source>
+        <translation>Economiza %1 cm de espaguete (%2 %).</translation>
+    </message>
+    <message>
+        <source>No lighter shape found: applying keeps the truss as it is.</source>
+        <translation>Nenhuma forma mais leve encontrada: aplicar mantém a treliça como está.</translation>
     </message>
 </context>
 <context>

@@ -733,7 +733,13 @@ TEST(EditorInPortuguese, speaksPortugueseToAPortugueseUser)
     for (QAction *menu : window.menuBar()->actions()) {
         menus << menu->text();
     }
-    EXPECT_EQ(menus, (QStringList{QStringLiteral("&Arquivo"), QStringLiteral("&Editar"), QStringLiteral("E&xibir")}));
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("&Arquivo"), QStringLiteral("&Editar"), QStringLiteral("E&xibir"),
+                                  QStringLiteral("&Ferramentas")}));
+    QStringList tools;
+    for (QAction *entry : window.menuBar()->actions().back()->menu()->actions()) {
+        tools << entry->text();
+    }
+    EXPECT_EQ(tools, QStringList{QStringLiteral("&Otimizar forma…")});
     TrussDraft draft = emptyDraft();
     draft.nodes = {{"A", 0, 0}, {"B", 10, 0}, {"C", 5, 5}};
     draft.members = {{0, 1}, {1, 2}};

@@ -1,0 +1,82 @@
+#pragma once
+
+// "Optimise shape…": the shape search run off the GUI thread, its progress, a Cancel that
+// keeps the best shape so far, the result beside the current truss, and Apply or Discard.
+
+#include "truss/numbersettings.h"
+#include "trussadapter.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QThread;
+class QTimer;
+
+namespace trelicas::editor {
+
+class ShapeSearchDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `forceText` as the editor's panel has it; `fixedWeights` the bar and the PVC (g).
+    ShapeSearchDialog(TrussDraft draft, const QString &forceText, long long fixedWeights, NumberSettings settings,
+                      QWidget *parent = nullptr);
+    ~ShapeSearchDialog() override;
+    ShapeSearchDialog(const ShapeSearchDialog &) = delete;
+    ShapeSearchDialog &operator=(const ShapeSearchDialog &) = delete;
+
+    // Reads the fields and starts the search; a field that does not read says so instead.
+    void start();
+    bool running() const { return m_thread != nullptr; }
+    const std::optional<ShapeSearchResult> &result() const { return m_result; }
+    QString statusText() const;
+    QString resultText() const;
+
+signals:
+    // The shape found, to draw over the current truss; empty when there is none to show.
+    void previewChanged(const std::vector<trelicas::editor::DraftNode> &nodes);
+    // Apply was chosen: these nodes' places are the new layout.
+    void applied(const std::vector<trelicas::editor::DraftNode> &nodes);
+    void searchFinished();
+
+protected:
+    void done(int result) override;
+
+private:
+    struct Run;
+    void finish();
+    void stopAndWait();
+    void showProgress();
+    void setRunning(bool running);
+    QString summaryText(const ShapeSearchResult &result) const;
+
+    TrussDraft m_draft;
+    long long m_fixedWeights;
+    NumberSettings m_settings;
+    QLineEdit *m_force;
+    QLineEdit *m_safety;
+    QLineEdit *m_moveLimit;
+    QCheckBox *m_symmetry;
+    QProgressBar *m_progress;
+    QLabel *m_status;
+    QLabel *m_summary;
+    QPushButton *m_search;
+    QPushButton *m_cancel;
+    QPushButton *m_apply;
+    QPushButton *m_discard;
+    QTimer *m_ticker;
+    std::shared_ptr<Run> m_run;
+    QThread *m_thread = nullptr;
+    std::optional<ShapeSearchResult> m_result;
+};
+
+} // namespace trelicas::editor
