@@ -1,3 +1,4 @@
+#include "calcrun.h"
 #include "cli/calccommand.h"
 #include "tests/support/qtprinters.h"
 
@@ -22,33 +23,9 @@
 namespace trelicas {
 namespace {
 
-struct CalcRun
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CalcRun calc(QStringList arguments)
-{
-    arguments.prepend(QStringLiteral("trelicas-calc"));
-    std::ostringstream out;
-    std::ostringstream err;
-    CalcRun run;
-    run.status = runCalcCommand(arguments, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-
-QStringList args(std::initializer_list<const char *> list)
-{
-    QStringList result;
-    for (const char *a : list) {
-        result << QString::fromUtf8(a);
-    }
-    return result;
-}
+using testing::args;
+using testing::calc;
+using testing::CalcRun;
 
 TEST(CalcCommand, printsTheTableWithTotals)
 {

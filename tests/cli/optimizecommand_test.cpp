@@ -1,3 +1,4 @@
+#include "calcrun.h"
 #include "cli/calccommand.h"
 #include "platform/translations.h"
 
@@ -21,24 +22,8 @@
 namespace trelicas {
 namespace {
 
-struct ToolRun
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-ToolRun calc(QStringList arguments)
-{
-    arguments.prepend(QStringLiteral("trelicas-calc"));
-    std::ostringstream out;
-    std::ostringstream err;
-    ToolRun run;
-    run.status = runCalcCommand(arguments, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
+using testing::calc;
+using ToolRun = testing::CalcRun;
 
 QJsonObject jsonOf(const ToolRun &run)
 {
@@ -51,7 +36,7 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class OptimizeCommand : public testing::Test
+class OptimizeCommand : public ::testing::Test
 {
 protected:
     void SetUp() override
