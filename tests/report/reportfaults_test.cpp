@@ -2,6 +2,7 @@
 // was, no partial or temporary file is left, and the error text is the exact one.
 #include "pdfreader.h"
 #include "report/reportexport.h"
+#include "tests/support/files.h"
 #include "tests/support/qtprinters.h"
 
 #include <QDir>
@@ -37,23 +38,9 @@ QString failureText(const QString &path)
     return QStringLiteral("Unable to create file \"%1\"").arg(QDir::toNativeSeparators(path));
 }
 
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
+using testing::contentsOf;
+using testing::entriesOf;
+using testing::writeFile;
 
 // A save file whose disk fills up after `capacity` bytes.
 class FillingSaveFile : public QSaveFile

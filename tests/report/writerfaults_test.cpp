@@ -4,6 +4,7 @@
 // ends with the earlier file exactly as it was and a clear message, or a right result.
 #include "pdfreader.h"
 #include "platform/filereplacement.h"
+#include "tests/support/files.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/recordingerrorbox.h"
 #include "truss/trussfile.h"
@@ -39,23 +40,9 @@ constexpr gid_t nogroup = 65534;
 
 const QByteArray earlier = "an earlier file, kept byte for byte\n";
 
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
+using testing::contentsOf;
+using testing::entriesOf;
+using testing::writeFile;
 
 struct stat statusOf(const QString &path)
 {

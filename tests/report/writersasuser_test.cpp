@@ -1,6 +1,7 @@
 // Every writer of trelicas-calc run as an ordinary user (nobody, where the tests run as
 // root, since root may write anywhere): a target it may not replace is refused with the
 // exact text, the earlier file stays byte for byte, and nothing is left beside it.
+#include "tests/support/files.h"
 #include "tests/support/qtprinters.h"
 
 #include <QDir>
@@ -42,18 +43,8 @@ ToolRun runAsOrdinaryUser(const QStringList &arguments)
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testing::contentsOf;
+using testing::writeFile;
 
 const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
 const QFile::Permissions traversable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
