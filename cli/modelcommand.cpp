@@ -3,6 +3,7 @@
 #include "checkoutput.h"
 #include "jsonoutput.h"
 #include "notesoutput.h"
+#include "platform/translations.h"
 #include "report/atomicfile.h"
 #include "report/buildsheetexport.h"
 #include "report/reportexport.h"
@@ -47,8 +48,8 @@ int runModelLoad(const CalcOptions &options, const Streams &io)
     const FailureLoads failure =
         failureLoads(calculation.value().models.at(0), calculation.value().forca, design.value());
     if (options.sheetPath) {
-        const BuildSheet sheet =
-            buildSheetOf(calculation.value(), design.value(), failure, options.settings.decimalSeparator);
+        const BuildSheet sheet = buildSheetOf(calculation.value(), design.value(), failure,
+                                              options.settings.decimalSeparator, translatedText);
         if (const auto problem = report::exportBuildSheet(*options.sheetPath, sheet)) {
             return refused(io, problem->toStdString(), options.json);
         }

@@ -3,6 +3,7 @@
 #include "jsonoutput.h"
 #include "optimizeoutput.h"
 #include "platform/interruptwatch.h"
+#include "platform/translations.h"
 #include "report/atomicfile.h"
 #include "report/buildsheetexport.h"
 #include "safetyfactor.h"
@@ -119,7 +120,7 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
     if (options.sheetPath) {
         const Checked<BuildSheet> sheet =
             shapeSheet(reread.value(), shapeOptions.load, shapeOptions.safety, std::int64_t{bar.value()} + pvc.value(),
-                       options.settings.decimalSeparator);
+                       options.settings.decimalSeparator, translatedText);
         if (!sheet.accepted()) {
             return refuse(sheet.rejection());
         }

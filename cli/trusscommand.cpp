@@ -4,6 +4,7 @@
 #include "notesoutput.h"
 #include "platform/filereading.h"
 #include "platform/terminaltext.h"
+#include "platform/translations.h"
 #include "report/buildsheetexport.h"
 #include "safetyfactor.h"
 #include "sweeprunner.h"
@@ -72,6 +73,7 @@ int runTeamLoad(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOpt
         inputs.loadText = formatGeneral(force.value(), options.settings.decimalSeparator);
         inputs.decimalSeparator = options.settings.decimalSeparator;
         inputs.fixedWeights = fixedWeights;
+        inputs.translate = translatedText;
         const BuildSheet sheet = buildSheetOf(description, analysis.value(), inputs);
         if (const auto failure = report::exportBuildSheet(*options.sheetPath, sheet)) {
             return refused(io, failure->toStdString(), options.json);

@@ -262,6 +262,7 @@ std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &dr
     inputs.loadText = formatGeneral(force, settings.decimalSeparator);
     inputs.decimalSeparator = settings.decimalSeparator;
     inputs.fixedWeights = fixedWeights;
+    inputs.translate = translatedText;
     if (const auto failure =
             report::saveBuildSheet(path, buildSheetOf(descriptionOf(draft), analysis.value(), inputs))) {
         return TrussAdapter::tr("Could not save the build sheet to %1: %2")

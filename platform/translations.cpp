@@ -63,4 +63,9 @@ QString refusalText(const Rejection &rejection)
     return QString::fromStdString(filledIn(translated.toStdString(), rejection.arguments));
 }
 
+std::string translatedText(TranslatableText text)
+{
+    return QCoreApplication::translate(text.context, text.source).toStdString();
+}
+
 } // namespace trelicas

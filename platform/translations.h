@@ -1,6 +1,7 @@
 #pragma once
 
 #include "truss/checked.h"
+#include "truss/rejections.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,5 +30,8 @@ void installTranslations(QCoreApplication &app);
 // A refusal as the user reads it: the core's own refusals translated, the run time's
 // texts (which carry no source) exactly as they are.
 QString refusalText(const Rejection &rejection);
+
+// A text the core marked with `translatable`, in the reader's language (UTF-8).
+std::string translatedText(TranslatableText text);
 
 } // namespace trelicas

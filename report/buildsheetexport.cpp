@@ -4,6 +4,7 @@
 #include "reportexport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -155,20 +156,23 @@ void paintSheet(QPdfWriter &device, const BuildSheet &sheet)
         sheet.hasTable ? std::vector<double>{margin,       margin + 50,  margin + 125, margin + 215,
                                              margin + 290, margin + 385, margin + 460}
                        : std::vector<double>{margin, margin + 80, margin + 170, margin + 280};
-    const std::vector<const char *> headers =
-        sheet.hasTable ? std::vector<const char *>{"Barra",
-                                                   "Compr. (cm)",
-                                                   "Esforço tabela",
-                                                   "Fios tabela",
-                                                   "Esforço estática",
-                                                   "Fios estática",
-                                                   ""}
-                       : std::vector<const char *>{"Barra", "Compr. (cm)", "Esforço estática", "Fios"};
+    const std::vector<QString> headers =
+        sheet.hasTable ? std::vector<QString>{QCoreApplication::translate("BuildSheet", "Member"),
+                                              QCoreApplication::translate("BuildSheet", "Length (cm)"),
+                                              QCoreApplication::translate("BuildSheet", "Table force"),
+                                              QCoreApplication::translate("BuildSheet", "Table strands"),
+                                              QCoreApplication::translate("BuildSheet", "Statics force"),
+                                              QCoreApplication::translate("BuildSheet", "Statics strands"),
+                                              QString()}
+                       : std::vector<QString>{QCoreApplication::translate("BuildSheet", "Member"),
+                                              QCoreApplication::translate("BuildSheet", "Length (cm)"),
+                                              QCoreApplication::translate("BuildSheet", "Statics force"),
+                                              QCoreApplication::translate("BuildSheet", "Strands")};
     const auto header = [&] {
         painter.setPen(Qt::black);
         painter.setFont(sheetFont(ReportFont::report, 9, true));
         for (std::size_t c = 0; c < headers.size(); ++c) {
-            painter.drawText(QPointF(columns[c], page.y()), QString::fromUtf8(headers[c]));
+            painter.drawText(QPointF(columns[c], page.y()), headers[c]);
         }
         page.skip(4);
         painter.drawLine(QPointF(margin, page.y()), QPointF(pageWidth - margin, page.y()));
@@ -176,6 +180,7 @@ void paintSheet(QPdfWriter &device, const BuildSheet &sheet)
         painter.setFont(sheetFont(ReportFont::report, 9));
     };
     header();
+    const std::string missing = QCoreApplication::translate("BuildSheet", "strands short").toStdString();
     for (const SheetMember &member : sheet.members) {
         if (page.ensure(rowHeight)) {
             page.skip(rowHeight);
@@ -189,7 +194,7 @@ void paintSheet(QPdfWriter &device, const BuildSheet &sheet)
                                            member.tableStrands,
                                            member.checkForce,
                                            member.checkStrands,
-                                           member.fewerByTheTable ? "faltam fios" : ""}
+                                           member.fewerByTheTable ? missing : std::string()}
                 : std::vector<std::string>{member.name, member.length, member.checkForce, member.checkStrands};
         for (std::size_t c = 0; c < cells.size(); ++c) {
             painter.drawText(QPointF(columns[c], page.y()), text(cells[c]));
@@ -198,28 +203,39 @@ void paintSheet(QPdfWriter &device, const BuildSheet &sheet)
     }
     page.skip(10);
 
-    std::vector<std::string> lines;
+    std::vector<QString> lines;
     if (sheet.hasTable) {
-        lines.push_back("Total pela tabela: " + sheet.tableTotals);
-        lines.push_back("Total pela verificação: " + sheet.checkTotals);
-        lines.push_back("Ponte montada com os fios da tabela, ruptura prevista pela regra da tabela: " +
-                        sheet.tableFailure);
-        lines.push_back("Ponte montada com os fios da tabela, ruptura prevista pela estática: " + sheet.checkFailure);
+        lines.push_back(
+            QCoreApplication::translate("BuildSheet", "Total by the table: %1").arg(text(sheet.tableTotals)));
+        lines.push_back(
+            QCoreApplication::translate("BuildSheet", "Total by the check: %1").arg(text(sheet.checkTotals)));
+        lines.push_back(
+            QCoreApplication::translate(
+                "BuildSheet", "Bridge built with the table's strands, failure predicted by the table's rule: %1")
+                .arg(text(sheet.tableFailure)));
+        lines.push_back(QCoreApplication::translate(
+                            "BuildSheet", "Bridge built with the table's strands, failure predicted by statics: %1")
+                            .arg(text(sheet.checkFailure)));
     } else {
-        lines.push_back("Total pela regra publicada: " + sheet.checkTotals);
+        lines.push_back(
+            QCoreApplication::translate("BuildSheet", "Total by the published rule: %1").arg(text(sheet.checkTotals)));
     }
-    lines.push_back("Ponte montada com os fios da regra publicada, ruptura prevista: " + sheet.publishedFailure);
+    lines.push_back(QCoreApplication::translate("BuildSheet",
+                                                "Bridge built with the published rule's strands, predicted failure: %1")
+                        .arg(text(sheet.publishedFailure)));
     if (!sheet.safety.empty()) {
-        lines.push_back("Fios da regra publicada dimensionados para a carga vezes o fator de segurança " +
-                        sheet.safety + ".");
+        lines.push_back(
+            QCoreApplication::translate("BuildSheet",
+                                        "Strands of the published rule sized for the load times the safety factor %1.")
+                .arg(text(sheet.safety)));
     }
     if (sheet.upward) {
-        lines.push_back("A carga age para cima.");
+        lines.push_back(QCoreApplication::translate("BuildSheet", "The load acts upwards."));
     }
     painter.setFont(sheetFont(ReportFont::report, 10));
-    for (const std::string &line : lines) {
+    for (const QString &line : lines) {
         page.ensure(15);
-        painter.drawText(QRectF(margin, page.y() - 11, pageWidth - 2 * margin, 15), Qt::AlignLeft, text(line));
+        painter.drawText(QRectF(margin, page.y() - 11, pageWidth - 2 * margin, 15), Qt::AlignLeft, line);
         page.skip(15);
     }
     std::vector<QString> notes;
@@ -227,22 +243,26 @@ void paintSheet(QPdfWriter &device, const BuildSheet &sheet)
         notes.push_back(text(note));
     }
     if (!named) {
-        notes.push_back(QStringLiteral("Alguns nós estão próximos demais no desenho para levar os nomes; cada barra "
-                                       "tem na tabela os nomes dos seus dois nós."));
+        notes.push_back(QCoreApplication::translate(
+            "BuildSheet", "Some nodes are too close together in the drawing to carry their names; each "
+                          "member has the names of its two nodes in the table."));
     }
-    notes.push_back(
-        sheet.hasTable
-            ? QStringLiteral(
-                  "O que as colunas dizem. A tabela dimensiona cada barra pela regra fixa do modelo e trata toda "
-                  "barra comprimida como se tivesse 27,5 cm. A verificação calcula os esforços pela estática "
-                  "(equilíbrio de cada nó) na geometria real do modelo, em centímetros, e dimensiona as barras "
-                  "comprimidas com o próprio comprimento, pela regra publicada n = √(N·l² / (E'·r⁴)), E' = 279056, "
-                  "r = 0,09 cm; na tração, 4,267 kg por fio. Uma barra mais longa que 27,5 cm flamba antes e precisa "
-                  "de mais fios (marcadas \"faltam fios\" e em vermelho no desenho). Duas pontes: a montada com os "
-                  "fios da tabela e a montada com os fios da regra publicada.")
-            : QStringLiteral("Os esforços vêm da estática (equilíbrio de cada nó) na geometria da treliça, em "
-                             "centímetros; os fios, da regra publicada n = √(N·l² / (E'·r⁴)) na compressão, com o "
-                             "comprimento de cada barra, e da capacidade de um fio na tração."));
+    notes.push_back(sheet.hasTable
+                        ? QCoreApplication::translate(
+                              "BuildSheet",
+                              "What the columns say. The table sizes each member by the model's fixed rule and treats "
+                              "every compressed member as if it were 27.5 cm long. The check computes the forces by "
+                              "statics (equilibrium of each node) on the model's real geometry, in centimetres, and "
+                              "sizes the compressed members with their own length, by the published rule "
+                              "n = √(N·l² / (E'·r⁴)), E' = 279056, r = 0.09 cm; in tension, 4.267 kg per strand. A "
+                              "member longer than 27.5 cm buckles sooner and needs more strands (marked \"strands "
+                              "short\" and in red in the drawing). Two bridges: the one built with the table's strands "
+                              "and the one built with the published rule's strands.")
+                        : QCoreApplication::translate(
+                              "BuildSheet",
+                              "The forces come from statics (equilibrium of each node) on the truss's geometry, in "
+                              "centimetres; the strands, from the published rule n = √(N·l² / (E'·r⁴)) in compression, "
+                              "with each member's length, and from one strand's capacity in tension."));
     painter.setFont(sheetFont(ReportFont::report, 9));
     page.skip(10);
     for (const QString &note : notes) {

@@ -10,7 +10,7 @@
 
 namespace trelicas::report {
 
-// The build sheet as an A4 PDF in Portuguese, with the report's fonts at whole
+// The build sheet as an A4 PDF in the reader's language, with the report's fonts at whole
 // point sizes: the title, the truss drawn to scale with its node letters and lines graded
 // by strands, one table row per member (more pages where one is not enough), the totals,
 // what each bridge holds, the plausibility notes and a note on

@@ -9,19 +9,27 @@ namespace trelicas {
 
 namespace {
 
-std::string failureText(const TrussDescription &truss, const std::optional<FailureLoad> &failure,
-                        const std::string &separator)
+std::string words(SheetTranslator translate, TranslatableText text, const std::vector<std::string> &arguments = {})
 {
-    if (!failure) {
-        return "nenhuma barra carregada";
-    }
-    return formatFixed2(failure->load, separator) + " kg (" + memberNameOf(truss, failure->member) + ")" +
-           (failure->upward ? ", para cima" : "");
+    return filledIn(translate != nullptr ? translate(text) : std::string(text.source), arguments);
 }
 
-std::string totalsText(long long strands, long long weight)
+std::string failureText(const TrussDescription &truss, const std::optional<FailureLoad> &failure,
+                        const std::string &separator, SheetTranslator translate)
 {
-    return std::to_string(strands) + " fios, " + std::to_string(weight) + " g";
+    if (!failure) {
+        return words(translate, translatable("BuildSheet", "no member carries load"));
+    }
+    const std::vector<std::string> arguments{formatFixed2(failure->load, separator),
+                                             memberNameOf(truss, failure->member)};
+    return failure->upward ? words(translate, translatable("BuildSheet", "%1 kg (%2), upwards"), arguments)
+                           : words(translate, translatable("BuildSheet", "%1 kg (%2)"), arguments);
+}
+
+std::string totalsText(long long strands, long long weight, SheetTranslator translate)
+{
+    return words(translate, translatable("BuildSheet", "%1 strands, %2 g"),
+                 {std::to_string(strands), std::to_string(weight)});
 }
 
 std::optional<FailureLoad> asFailureLoad(const std::optional<FailurePrediction> &prediction, const ModelEntry &model)
@@ -41,22 +49,29 @@ std::optional<FailureLoad> asFailureLoad(const std::optional<FailurePrediction> 
 } // namespace
 
 std::string sheetNoteText(const TrussDescription &truss, const PlausibilityNote &note,
-                          const std::string &decimalSeparator)
+                          const std::string &decimalSeparator, SheetTranslator translate)
 {
+    const std::string cm = formatFixed2(note.value, decimalSeparator);
     switch (note.kind) {
     case PlausibilityNote::Kind::shortSpan:
-        return "O vão tem só " + formatFixed2(note.value, decimalSeparator) +
-               " cm: as coordenadas estão mesmo em centímetros?";
+        return words(translate,
+                     translatable("BuildSheet", "The span is only %1 cm: were the coordinates typed in centimetres?"),
+                     {cm});
     case PlausibilityNote::Kind::longSpan:
-        return "O vão tem " + formatFixed2(note.value, decimalSeparator) +
-               " cm, mais de 10 m: as coordenadas estão mesmo em centímetros?";
+        return words(
+            translate,
+            translatable("BuildSheet", "The span is %1 cm, over 10 m: were the coordinates typed in centimetres?"),
+            {cm});
     case PlausibilityNote::Kind::manyStrands:
-        return "A barra " + memberNameOf(truss, note.member) + " precisa de " +
-               std::to_string(static_cast<long long>(note.value)) +
-               " fios, mais de 1000: a carga está mesmo em kg e as coordenadas em cm?";
+        return words(translate,
+                     translatable("BuildSheet", "Member %1 needs %2 strands, over 1000: is the load in kg and are "
+                                                "the coordinates in cm?"),
+                     {memberNameOf(truss, note.member), std::to_string(static_cast<long long>(note.value))});
     case PlausibilityNote::Kind::nearMechanism:
-        return "O nó carregado está a " + formatFixed2(note.value, decimalSeparator) +
-               " cm da reta das suas duas barras: a treliça é quase um mecanismo e os esforços são enormes.";
+        return words(translate,
+                     translatable("BuildSheet", "The loaded node lies %1 cm off the line of its two members: the "
+                                                "truss is nearly a mechanism and its forces are huge."),
+                     {cm});
     }
     return {};
 }
@@ -64,10 +79,12 @@ std::string sheetNoteText(const TrussDescription &truss, const PlausibilityNote 
 BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &analysis, const SheetInputs &inputs)
 {
     const std::string &separator = inputs.decimalSeparator;
+    const SheetTranslator translate = inputs.translate;
     BuildSheet sheet;
     sheet.hasTable = analysis.hasTable();
-    sheet.title = "Folha de montagem - " + (truss.name.empty() ? std::string("treliça da equipe") : truss.name) +
-                  ", carga de " + inputs.loadText + " kg";
+    sheet.title = words(translate, translatable("BuildSheet", "Build sheet - %1, load of %2 kg"),
+                        {truss.name.empty() ? words(translate, translatable("BuildSheet", "team truss")) : truss.name,
+                         inputs.loadText});
     for (const TrussDescription::Node &node : truss.nodes) {
         sheet.nodes.push_back({node.name, node.x, node.y});
     }
@@ -91,30 +108,32 @@ BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &anal
         sheet.members.push_back(std::move(member));
     }
     if (sheet.hasTable) {
-        sheet.tableTotals = totalsText(*analysis.tableStrandTotal, *analysis.tableStrandTotal + inputs.fixedWeights);
-        sheet.tableFailure = failureText(truss, inputs.tableRuleFailure, separator);
-        sheet.checkFailure = failureText(truss, analysis.tableStrandsFailure, separator);
+        sheet.tableTotals =
+            totalsText(*analysis.tableStrandTotal, *analysis.tableStrandTotal + inputs.fixedWeights, translate);
+        sheet.tableFailure = failureText(truss, inputs.tableRuleFailure, separator, translate);
+        sheet.checkFailure = failureText(truss, analysis.tableStrandsFailure, separator, translate);
     }
-    sheet.checkTotals = totalsText(analysis.strandTotal, analysis.strandTotal + inputs.fixedWeights);
-    sheet.publishedFailure = failureText(truss, analysis.failure, separator);
+    sheet.checkTotals = totalsText(analysis.strandTotal, analysis.strandTotal + inputs.fixedWeights, translate);
+    sheet.publishedFailure = failureText(truss, analysis.failure, separator, translate);
     if (analysis.safety != 1) {
         sheet.safety = formatGeneral(analysis.safety, separator);
     }
     sheet.upward = std::signbit(analysis.load);
     for (const PlausibilityNote &note : analysis.notes) {
-        sheet.notes.push_back(sheetNoteText(truss, note, separator));
+        sheet.notes.push_back(sheetNoteText(truss, note, separator, translate));
     }
     return sheet;
 }
 
 BuildSheet buildSheetOf(const Calculation &calculation, const DesignCheck &check, const FailureLoads &failure,
-                        const std::string &decimalSeparator)
+                        const std::string &decimalSeparator, SheetTranslator translate)
 {
     const ModelRun &run = calculation.models.at(0);
     const ModelEntry &model = *modelNumbered(run.modelNumber);
     SheetInputs inputs;
     inputs.loadText = calculation.report[0];
     inputs.decimalSeparator = decimalSeparator;
+    inputs.translate = translate;
     inputs.fixedWeights = calculation.fixedWeights();
     for (const MemberCheck &member : check.members) {
         inputs.tableForces.push_back(member.tableForce);

@@ -3,6 +3,7 @@
 #include "calculation.h"
 #include "designcheck.h"
 #include "failureload.h"
+#include "rejections.h"
 #include "trussanalysis.h"
 
 #include <cstdint>
@@ -15,7 +16,8 @@ namespace trelicas {
 // What a team needs at the workbench for one truss under one load: its shape in cm, every
 // member's length, force and strands (by the table where there is one, and by the
 // published rule), the totals, what each bridge would hold and the plausibility notes.
-// Texts are ready to print, with the run's decimal separator.
+// Texts are ready to print, with the run's decimal separator, in the language `translate`
+// gives (English without one).
 struct SheetNode
 {
     std::string name;
@@ -43,20 +45,25 @@ struct BuildSheet
     bool hasTable = false;
     std::vector<SheetNode> nodes;
     std::vector<SheetMember> members;
-    std::string tableTotals; // "97 fios, 247 g", empty without a table
+    std::string tableTotals; // "97 strands, 247 g", empty without a table
     std::string checkTotals;
     // Built with the table's strands: by the table's own rule and by statics (models only).
-    std::string tableFailure; // "10,68 kg (D–F)"
+    std::string tableFailure; // "10.68 kg (D–F)"
     std::string checkFailure;
     // Built with the published rule's strands.
     std::string publishedFailure;
     std::string safety;             // "1,5", empty for a factor of 1
     bool upward = false;            // the load acts upwards
-    std::vector<std::string> notes; // plausibility, in Portuguese
+    std::vector<std::string> notes; // plausibility
 };
 
 // The one builder: any truss and its analysis. `tableForces` (kg, member order) and
 // `tableRuleFailure` only where the truss has a table; `fixedWeights` the bar and PVC (g).
+// The core marks the sheet's words with `translatable`; the caller, which has Qt, turns
+// one into the reader's language (translatedText, platform/translations.h). None keeps
+// the English source.
+using SheetTranslator = std::string (*)(TranslatableText text);
+
 struct SheetInputs
 {
     std::string loadText; // the load as typed back, a magnitude
@@ -64,16 +71,17 @@ struct SheetInputs
     std::int64_t fixedWeights = 0;
     std::vector<double> tableForces;
     std::optional<FailureLoad> tableRuleFailure;
+    SheetTranslator translate = nullptr;
 };
 BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &analysis, const SheetInputs &inputs);
 
 // The sheet of one model of a complete calculation, with its design check and failure
 // loads.
 BuildSheet buildSheetOf(const Calculation &calculation, const DesignCheck &check, const FailureLoads &failure,
-                        const std::string &decimalSeparator);
+                        const std::string &decimalSeparator, SheetTranslator translate = nullptr);
 
-// A plausibility note in Portuguese, for the sheet.
+// A plausibility note for the sheet.
 std::string sheetNoteText(const TrussDescription &truss, const PlausibilityNote &note,
-                          const std::string &decimalSeparator);
+                          const std::string &decimalSeparator, SheetTranslator translate = nullptr);
 
 } // namespace trelicas

@@ -115,7 +115,7 @@ Checked<WholeShape> wholeShape(const TeamTruss &truss, double load, double safet
 }
 
 Checked<BuildSheet> shapeSheet(const TeamTruss &truss, double load, double safety, std::int64_t fixedWeights,
-                               const std::string &decimalSeparator)
+                               const std::string &decimalSeparator, SheetTranslator translate)
 {
     const Checked<TrussAnalysis> analysis = analyseTruss(truss.truss, load, truss.strand, {safety, {}});
     if (!analysis.accepted()) {
@@ -125,6 +125,7 @@ Checked<BuildSheet> shapeSheet(const TeamTruss &truss, double load, double safet
     inputs.loadText = formatGeneral(std::fabs(load), decimalSeparator);
     inputs.decimalSeparator = decimalSeparator;
     inputs.fixedWeights = fixedWeights;
+    inputs.translate = translate;
     return buildSheetOf(truss.truss, analysis.value(), inputs);
 }
 

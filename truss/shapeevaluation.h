@@ -103,6 +103,6 @@ Checked<WholeShape> wholeShape(const TeamTruss &truss, double load, double safet
 
 // The build sheet of that truss; `fixedWeights` the bar and the PVC (g).
 Checked<BuildSheet> shapeSheet(const TeamTruss &truss, double load, double safety, std::int64_t fixedWeights,
-                               const std::string &decimalSeparator);
+                               const std::string &decimalSeparator, SheetTranslator translate = nullptr);
 
 } // namespace trelicas

@@ -30,7 +30,7 @@ void MessageErrorBox::warn(const QString &title, const QString &text)
 
 QString reportSavedText(const QString &path)
 {
-    return QStringLiteral("Relatório salvo em %1.").arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("ErrorBox", "Report saved to %1.").arg(QDir::toNativeSeparators(path));
 }
 
 QString reportSavedText(const QString &path, const QString &reason)

@@ -104,15 +104,14 @@ TForm1::TForm1(NumberSettings settings, QWidget *parent)
 
     // The build sheet sits beside the design, in the drawing surface's context menu, and
     // waits for a complete calculation.
-    m_saveBuildSheet = new QAction(QStringLiteral("Salvar folha de montagem…"), this);
+    m_saveBuildSheet = new QAction(tr("Save build sheet…"), this);
     m_saveBuildSheet->setEnabled(false);
     m_saveBuildSheet->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     m_ui->Tela->addAction(m_saveBuildSheet);
     m_ui->Tela->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_saveBuildSheet, &QAction::triggered, this, [this] { guarded([this] { saveAndOpenBuildSheet(); }); });
     m_askSavePath = [this](const QString &suggested) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Salvar folha de montagem"), suggested,
-                                            QStringLiteral("Documento PDF (*.pdf)"));
+        return QFileDialog::getSaveFileName(this, tr("Save build sheet"), suggested, tr("PDF document (*.pdf)"));
     };
     placeCheckNotice();
     addEditorActions();
@@ -417,7 +416,7 @@ void TForm1::saveAndOpenBuildSheet()
     }
     const BuildSheet sheet = buildSheetOf(calculation, check.value(),
                                           failureLoads(calculation.models.front(), calculation.forca, check.value()),
-                                          m_settings.decimalSeparator);
+                                          m_settings.decimalSeparator, translatedText);
     if (const auto failure = report::saveBuildSheet(path, sheet)) {
         warnSheetNotSaved(path, failure->reason);
         return;

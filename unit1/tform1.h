@@ -64,7 +64,7 @@ public:
     // cancels. A seam for tests; the window asks with a save dialog.
     using AskSavePath = std::function<QString(const QString &suggested)>;
     void setAskSavePath(AskSavePath ask);
-    // "Salvar folha de montagem…" in the drawing surface's context menu, also on
+    // "Save build sheet…" ("Salvar folha de montagem…") in the drawing surface's context menu, also on
     // Ctrl+Shift+S and behind the check notice's link.
     QAction *saveBuildSheetAction() const { return m_saveBuildSheet; }
     // The check notice, a label of its own beside the design's controls.

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>BuildSheet</name>
+    <message>
+        <source>Member</source>
+        <translation>Barra</translation>
+    </message>
+    <message>
+        <source>Length (cm)</source>
+        <translation>Compr. (cm)</translation>
+    </message>
+    <message>
+        <source>Table force</source>
+        <translation>Esforço tabela</translation>
+    </message>
+    <message>
+        <source>Table strands</source>
+        <translation>Fios tabela</translation>
+    </message>
+    <message>
+        <source>Statics force</source>
+        <translation>Esforço estática</translation>
+    </message>
+    <message>
+        <source>Statics strands</source>
+        <translation>Fios estática</translation>
+    </message>
+    <message>
+        <source>Strands</source>
+        <translation>Fios</translation>
+    </message>
+    <message>
+        <source>strands short</source>
+        <translation>faltam fios</translation>
+    </message>
+    <message>
+        <source>Total by the table: %1</source>
+        <translation>Total pela tabela: %1</translation>
+    </message>
+    <message>
+        <source>Total by the check: %1</source>
+        <translation>Total pela verificação: %1</translation>
+    </message>
+    <message>
+        <source>Bridge built with the table&apos;s strands, failure predicted by the table&apos;s rule: %1</source>
+        <translation>Ponte montada com os fios da tabela, ruptura prevista pela regra da tabela: %1</translation>
+    </message>
+    <message>
+        <source>Bridge built with the table&apos;s strands, failure predicted by statics: %1</source>
+        <translation>Ponte montada com os fios da tabela, ruptura prevista pela estática: %1</translation>
+    </message>
+    <message>
+        <source>Total by the published rule: %1</source>
+        <translation>Total pela regra publicada: %1</translation>
+    </message>
+    <message>
+        <source>Bridge built with the published rule&apos;s strands, predicted failure: %1</source>
+        <translation>Ponte montada com os fios da regra publicada, ruptura prevista: %1</translation>
+    </message>
+    <message>
+        <source>Strands of the published rule sized for the load times the safety factor %1.</source>
+        <translation>Fios da regra publicada dimensionados para a carga vezes o fator de segurança %1.</translation>
+    </message>
+    <message>
+        <source>The load acts upwards.</source>
+        <translation>A carga age para cima.</translation>
+    </message>
+    <message>
+        <source>Some nodes are too close together in the drawing to carry their names; each member has the names of its two nodes in the table.</source>
+        <translation>Alguns nós estão próximos demais no desenho para levar os nomes; cada barra tem na tabela os nomes dos seus dois nós.</translation>
+    </message>
+    <message>
+        <source>What the columns say. The table sizes each member by the model&apos;s fixed rule and treats every compressed member as if it were 27.5 cm long. The check computes the forces by statics (equilibrium of each node) on the model&apos;s real geometry, in centimetres, and sizes the compressed members with their own length, by the published rule n = √(N·l² / (E&apos;·r⁴)), E&apos; = 279056, r = 0.09 cm; in tension, 4.267 kg per strand. A member longer than 27.5 cm buckles sooner and needs more strands (marked &quot;strands short&quot; and in red in the drawing). Two bridges: the one built with the table&apos;s strands and the one built with the published rule&apos;s strands.</source>
+        <translation>O que as colunas dizem. A tabela dimensiona cada barra pela regra fixa do modelo e trata toda barra comprimida como se tivesse 27,5 cm. A verificação calcula os esforços pela estática (equilíbrio de cada nó) na geometria real do modelo, em centímetros, e dimensiona as barras comprimidas com o próprio comprimento, pela regra publicada n = √(N·l² / (E&apos;·r⁴)), E&apos; = 279056, r = 0,09 cm; na tração, 4,267 kg por fio. Uma barra mais longa que 27,5 cm flamba antes e precisa de mais fios (marcadas &quot;faltam fios&quot; e em vermelho no desenho). Duas pontes: a montada com os fios da tabela e a montada com os fios da regra publicada.</translation>
+    </message>
+    <message>
+        <source>The forces come from statics (equilibrium of each node) on the truss&apos;s geometry, in centimetres; the strands, from the published rule n = √(N·l² / (E&apos;·r⁴)) in compression, with each member&apos;s length, and from one strand&apos;s capacity in tension.</source>
+        <translation>Os esforços vêm da estática (equilíbrio de cada nó) na geometria da treliça, em centímetros; os fios, da regra publicada n = √(N·l² / (E&apos;·r⁴)) na compressão, com o comprimento de cada barra, e da capacidade de um fio na tração.</translation>
+    </message>
+</context>
+<context>
     <name>SweepPlot</name>
     <message>
         <source>Load (kg)</source>

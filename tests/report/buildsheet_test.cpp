@@ -1,4 +1,5 @@
 #include "pdfreader.h"
+#include "platform/translations.h"
 #include "report/buildsheetexport.h"
 #include "tests/support/qtprinters.h"
 #include "truss/calculation.h"
@@ -12,6 +13,13 @@
 namespace trelicas::report {
 namespace {
 
+// The sheet's Portuguese words, installed for as long as it lives.
+struct PortugueseWords
+{
+    PortugueseWords() { installTranslations(owner, {QStringLiteral("pt-BR")}); }
+    QObject owner;
+};
+
 using testing::PdfPage;
 using testing::readPdf;
 
@@ -23,7 +31,8 @@ BuildSheet sheetFor(int model, const char *force)
     const Calculation calculation = calculate(input, NumberSettings{}).value();
     const ModelEntry &entry = *modelNumbered(model);
     const DesignCheck check = checkDesign(entry, calculation.forca).value();
-    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.forca), ".");
+    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.forca), ".",
+                        translatedText);
 }
 
 // The words of one line of the page, left to right: those whose top is within a point.
@@ -75,6 +84,7 @@ TEST(BuildSheet, onePageWhoseTextGivesEveryMembersCounts)
 
 TEST(BuildSheet, model1AtTenKilograms)
 {
+    const PortugueseWords portuguese;
     const BuildSheet sheet = sheetFor(1, "10");
     EXPECT_EQ(sheet.title, "Folha de montagem - Modelo 1, carga de 10 kg");
     EXPECT_EQ(sheet.tableTotals, "97 fios, 247 g");
@@ -127,12 +137,14 @@ TrussDescription warrenWithHanger(int panels)
 
 TEST(BuildSheet, everyMemberTotalsAndFailureLoadsOfAnyTrussOnAsManyPagesAsNeeded)
 {
+    const PortugueseWords portuguese;
     QTemporaryDir folder;
     for (int panels : {2, 10, 24}) {
         SCOPED_TRACE(panels);
         const TrussDescription truss = warrenWithHanger(panels);
         SheetInputs inputs;
         inputs.loadText = "10";
+        inputs.translate = translatedText;
         inputs.fixedWeights = 150;
         const BuildSheet sheet = buildSheetOf(truss, analyseTruss(truss, 10).value(), inputs);
         const QString path = folder.filePath(QStringLiteral("folha.pdf"));
@@ -160,12 +172,14 @@ TEST(BuildSheet, everyMemberTotalsAndFailureLoadsOfAnyTrussOnAsManyPagesAsNeeded
 
 TEST(BuildSheet, nodeNamesInTheDrawingNeverOverlap)
 {
+    const PortugueseWords portuguese;
     QTemporaryDir folder;
     for (int panels : {2, 10, 24}) {
         SCOPED_TRACE(panels);
         const TrussDescription truss = warrenWithHanger(panels);
         SheetInputs inputs;
         inputs.loadText = "10";
+        inputs.translate = translatedText;
         const BuildSheet sheet = buildSheetOf(truss, analyseTruss(truss, 10).value(), inputs);
         const QString path = folder.filePath(QStringLiteral("folha.pdf"));
         ASSERT_FALSE(exportBuildSheet(path, sheet).has_value());
@@ -193,9 +207,11 @@ TEST(BuildSheet, nodeNamesInTheDrawingNeverOverlap)
 
 TEST(BuildSheet, nodeNamesAreWholeWhereTheyFit)
 {
+    const PortugueseWords portuguese;
     const TrussDescription truss = warrenWithHanger(2);
     SheetInputs inputs;
     inputs.loadText = "10";
+    inputs.translate = translatedText;
     const BuildSheet sheet = buildSheetOf(truss, analyseTruss(truss, 10).value(), inputs);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("folha.pdf"));

@@ -5,6 +5,7 @@
 // the published rule's for a team's truss), and which way the load acts; and those
 // words on the page itself.
 #include "pdfreader.h"
+#include "platform/translations.h"
 #include "report/buildsheetexport.h"
 #include "tests/support/qtprinters.h"
 #include "truss/calculation.h"
@@ -23,6 +24,13 @@
 
 namespace trelicas::report {
 namespace {
+
+// The sheet's Portuguese words, installed for as long as it lives.
+struct PortugueseWords
+{
+    PortugueseWords() { installTranslations(owner, {QStringLiteral("pt-BR")}); }
+    QObject owner;
+};
 
 // A fixed-two text in the comma's form, read back.
 double commaNumber(const std::string &text)
@@ -58,6 +66,7 @@ std::string failureWords(double load, const std::string &member, bool upward)
 
 TEST(BuildSheetWords, aModelsSheetSaysItsRunInTheCommaForm)
 {
+    const PortugueseWords portuguese;
     for (int model : {1, 2, 3}) {
         for (const char *force : {"12,5", "-3,75"}) {
             SCOPED_TRACE("model " + std::to_string(model) + " at " + force);
@@ -69,7 +78,7 @@ TEST(BuildSheetWords, aModelsSheetSaysItsRunInTheCommaForm)
             const Calculation calculation = calculate(input, NumberSettings{",", "."}).value();
             const DesignCheck check = checkDesign(*modelNumbered(model), calculation.forca).value();
             const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.forca);
-            const BuildSheet sheet = buildSheetOf(calculation, check, failure, ",");
+            const BuildSheet sheet = buildSheetOf(calculation, check, failure, ",", translatedText);
             EXPECT_EQ(sheet.title,
                       "Folha de montagem - Modelo " + std::to_string(model) + ", carga de " + force + " kg");
             ASSERT_EQ(sheet.members.size(), calculation.models.at(0).members.size());
@@ -106,6 +115,7 @@ TEST(BuildSheetWords, aModelsSheetSaysItsRunInTheCommaForm)
 
 TEST(BuildSheetWords, aTeamsSheetSaysItsRunInTheCommaForm)
 {
+    const PortugueseWords portuguese;
     const Checked<TeamTruss> truss = readTrussFile(trussFileOf(*modelNumbered(2)), "modelo2.json");
     ASSERT_TRUE(truss.accepted());
     const TrussDescription &description = truss.value().truss;
@@ -114,6 +124,7 @@ TEST(BuildSheetWords, aTeamsSheetSaysItsRunInTheCommaForm)
         const TrussAnalysis analysis = analyseTruss(description, force, truss.value().strand).value();
         SheetInputs inputs;
         inputs.loadText = formatGeneral(std::fabs(force), ",");
+        inputs.translate = translatedText;
         inputs.decimalSeparator = ",";
         inputs.fixedWeights = 155;
         const BuildSheet sheet = buildSheetOf(description, analysis, inputs);
@@ -144,6 +155,7 @@ TEST(BuildSheetWords, aTeamsSheetSaysItsRunInTheCommaForm)
 
 TEST(BuildSheetWords, theSummaryLinesStandOnThePage)
 {
+    const PortugueseWords portuguese;
     CalculationInput input;
     input.forceText = "12,5";
     input.barWeightText = "120";
@@ -152,7 +164,7 @@ TEST(BuildSheetWords, theSummaryLinesStandOnThePage)
     const Calculation calculation = calculate(input, NumberSettings{",", "."}).value();
     const DesignCheck check = checkDesign(*modelNumbered(1), calculation.forca).value();
     const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.forca);
-    const BuildSheet sheet = buildSheetOf(calculation, check, failure, ",");
+    const BuildSheet sheet = buildSheetOf(calculation, check, failure, ",", translatedText);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("folha.pdf"));
     ASSERT_EQ(exportBuildSheet(path, sheet), std::nullopt);
@@ -172,6 +184,65 @@ TEST(BuildSheetWords, theSummaryLinesStandOnThePage)
         EXPECT_TRUE(text.contains(QString::fromStdString(m.checkForce))) << m.checkForce;
     }
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[0-9]\\.[0-9]")))) << text.toStdString();
+}
+
+// The sheet speaks the reader's language: English, the language it is written in, where
+// no translation is installed, and the same Portuguese words as ever under pt_BR.
+TEST(BuildSheetWords, areEnglishWithoutATranslationAndPortugueseWithPtBr)
+{
+    struct Language
+    {
+        QStringList uiLanguages; // empty: no translation installed
+        std::string title;
+        const char *totals;
+        std::vector<const char *> onThePage;
+        std::vector<const char *> notOnThePage;
+    };
+    const std::vector<Language> languages{
+        {{},
+         "Build sheet - Modelo 1, load of 10 kg",
+         "^[0-9]+ strands, [0-9]+ g$",
+         {"Member", "Length (cm)", "Total by the table:", "strands short", "What the columns say."},
+         {"Barra", "fios", "Folha", "Ponte"}},
+        {{QStringLiteral("pt-BR")},
+         "Folha de montagem - Modelo 1, carga de 10 kg",
+         "^[0-9]+ fios, [0-9]+ g$",
+         {"Barra", "Compr. (cm)", "Total pela tabela:", "faltam fios", "O que as colunas dizem."},
+         {"Member", "strands", "Bridge", "Total by"}},
+    };
+    for (const Language &language : languages) {
+        SCOPED_TRACE(language.title);
+        QObject translators;
+        if (!language.uiLanguages.isEmpty()) {
+            ASSERT_GT(installTranslations(translators, language.uiLanguages), 0);
+        }
+        CalculationInput input;
+        input.forceText = "10";
+        input.checkOnlyModel(1);
+        const Calculation calculation = calculate(input, NumberSettings{}).value();
+        const DesignCheck check = checkDesign(*modelNumbered(1), calculation.forca).value();
+        const BuildSheet sheet = buildSheetOf(
+            calculation, check, failureLoads(calculation.models.at(0), calculation.forca), ".", translatedText);
+        EXPECT_EQ(sheet.title, language.title);
+        EXPECT_TRUE(std::regex_match(sheet.tableTotals, std::regex(language.totals))) << sheet.tableTotals;
+        EXPECT_TRUE(std::regex_match(sheet.checkTotals, std::regex(language.totals))) << sheet.checkTotals;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("folha.pdf"));
+        ASSERT_EQ(exportBuildSheet(path, sheet), std::nullopt);
+        const testing::PdfPage page = testing::readPdf(path);
+        ASSERT_TRUE(page.loaded);
+        QStringList all;
+        for (const testing::PdfWord &word : page.words) {
+            all << word.text;
+        }
+        const QString text = all.join(QLatin1Char(' '));
+        for (const char *words : language.onThePage) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+        }
+        for (const char *words : language.notOnThePage) {
+            EXPECT_FALSE(text.contains(QString::fromUtf8(words))) << words;
+        }
+    }
 }
 
 } // namespace

@@ -634,7 +634,15 @@ TEST_F(RelatorioTest, theBuildSheetWaitsForACompleteCalculation)
     });
     QAction *save = form.saveBuildSheetAction();
     ASSERT_NE(save, nullptr);
-    EXPECT_EQ(save->text(), QStringLiteral("Salvar folha de montagem…"));
+    EXPECT_EQ(save->text(), QStringLiteral("Save build sheet…"));
+    {
+        // A window made under a Portuguese locale names it in Portuguese.
+        QObject translators;
+        ASSERT_GT(installTranslations(translators, {QStringLiteral("pt-BR")}), 0);
+        const TForm1 portuguese(NumberSettings{",", "."});
+        ASSERT_NE(portuguese.saveBuildSheetAction(), nullptr);
+        EXPECT_EQ(portuguese.saveBuildSheetAction()->text(), QStringLiteral("Salvar folha de montagem…"));
+    }
     EXPECT_TRUE(control<DrawingSurface>("Tela")->actions().contains(save));
     EXPECT_FALSE(save->isEnabled());
     calculate("Tmodelo2", "x");
@@ -699,6 +707,8 @@ TEST_F(RelatorioTest, aBuildSheetThatCannotBeOpenedSaysWhereItIs)
 
 TEST_F(RelatorioTest, aReportThatCannotBeOpenedSaysWhereItIs)
 {
+    QObject translators;
+    ASSERT_GT(installTranslations(translators, {QStringLiteral("pt-BR")}), 0);
     openFails = QStringLiteral("Nenhum programa está instalado para abrir arquivos application/pdf.");
     calculate("Tmodelo1", "10");
     control<QPushButton>("Button2")->click();
@@ -796,6 +806,8 @@ TEST_F(RelatorioTest, theDrawingSurfaceOpensTheTrussEditorBesideTheBuildSheet)
 
 TEST_F(RelatorioTest, anUncreatablePathFallsBackAndSaysWhere)
 {
+    QObject translators;
+    ASSERT_GT(installTranslations(translators, {QStringLiteral("pt-BR")}), 0);
     // As on Windows, where a normal user may not create C:\teste.pdf: the fallback holds
     // the report, the notice names it, and that file is opened.
     const QString uncreatable = folder.filePath(QStringLiteral("missing/teste.pdf"));

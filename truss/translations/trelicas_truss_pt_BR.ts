@@ -2,14 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>Calculation</name>
+    <name>BuildSheet</name>
     <message>
-        <source>"%1" is out of range: a member would need more than 2147483647 strands</source>
-        <translation>"%1" está fora do intervalo: uma barra precisaria de mais de 2147483647 fios</translation>
+        <source>no member carries load</source>
+        <translation>nenhuma barra carregada</translation>
     </message>
     <message>
-        <source>"%1" is out of range: %2</source>
-        <translation>"%1" está fora do intervalo: %2</translation>
+        <source>%1 kg (%2), upwards</source>
+        <translation>%1 kg (%2), para cima</translation>
+    </message>
+    <message>
+        <source>%1 kg (%2)</source>
+        <translation>%1 kg (%2)</translation>
+    </message>
+    <message>
+        <source>%1 strands, %2 g</source>
+        <translation>%1 fios, %2 g</translation>
+    </message>
+    <message>
+        <source>The span is only %1 cm: were the coordinates typed in centimetres?</source>
+        <translation>O vão tem só %1 cm: as coordenadas estão mesmo em centímetros?</translation>
+    </message>
+    <message>
+        <source>The span is %1 cm, over 10 m: were the coordinates typed in centimetres?</source>
+        <translation>O vão tem %1 cm, mais de 10 m: as coordenadas estão mesmo em centímetros?</translation>
+    </message>
+    <message>
+        <source>Member %1 needs %2 strands, over 1000: is the load in kg and are the coordinates in cm?</source>
+        <translation>A barra %1 precisa de %2 fios, mais de 1000: a carga está mesmo em kg e as coordenadas em cm?</translation>
+    </message>
+    <message>
+        <source>The loaded node lies %1 cm off the line of its two members: the truss is nearly a mechanism and its forces are huge.</source>
+        <translation>O nó carregado está a %1 cm da reta das suas duas barras: a treliça é quase um mecanismo e os esforços são enormes.</translation>
+    </message>
+    <message>
+        <source>Build sheet - %1, load of %2 kg</source>
+        <translation>Folha de montagem - %1, carga de %2 kg</translation>
+    </message>
+    <message>
+        <source>team truss</source>
+        <translation>treliça da equipe</translation>
+    </message>
+</context>
+<context>
+    <name>Calculation</name>
+    <message>
+        <source>&quot;%1&quot; is out of range: a member would need more than 2147483647 strands</source>
+        <translation>&quot;%1&quot; está fora do intervalo: uma barra precisaria de mais de 2147483647 fios</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is out of range: %2</source>
+        <translation>&quot;%1&quot; está fora do intervalo: %2</translation>
     </message>
 </context>
 <context>
@@ -108,12 +151,12 @@
 <context>
     <name>TrussFile</name>
     <message>
-        <source>%1: node '%2' is defined twice</source>
-        <translation>%1: o nó '%2' está definido duas vezes</translation>
+        <source>%1: node &apos;%2&apos; is defined twice</source>
+        <translation>%1: o nó &apos;%2&apos; está definido duas vezes</translation>
     </message>
     <message>
-        <source>%1: the key '%2' is given twice</source>
-        <translation>%1: a chave '%2' aparece duas vezes</translation>
+        <source>%1: the key &apos;%2&apos; is given twice</source>
+        <translation>%1: a chave &apos;%2&apos; aparece duas vezes</translation>
     </message>
     <message>
         <source>%1: strand %2 must be a positive number</source>
@@ -136,12 +179,12 @@
         <translation>%1: um nó precisa de um nome</translation>
     </message>
     <message>
-        <source>%1: node '%2' needs [x, y] in cm</source>
-        <translation>%1: o nó '%2' precisa de [x, y] em cm</translation>
+        <source>%1: node &apos;%2&apos; needs [x, y] in cm</source>
+        <translation>%1: o nó &apos;%2&apos; precisa de [x, y] em cm</translation>
     </message>
     <message>
-        <source>%1: node '%2' has a coordinate that is not a finite number</source>
-        <translation>%1: o nó '%2' tem uma coordenada que não é um número finito</translation>
+        <source>%1: node &apos;%2&apos; has a coordinate that is not a finite number</source>
+        <translation>%1: o nó &apos;%2&apos; tem uma coordenada que não é um número finito</translation>
     </message>
     <message>
         <source>%1: a member must name a node</source>
@@ -152,12 +195,12 @@
         <translation>%1: %2 precisa indicar um nó</translation>
     </message>
     <message>
-        <source>%1: a member names the unknown node '%2'</source>
-        <translation>%1: uma barra indica o nó desconhecido '%2'</translation>
+        <source>%1: a member names the unknown node &apos;%2&apos;</source>
+        <translation>%1: uma barra indica o nó desconhecido &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>%1: %2 names the unknown node '%3'</source>
-        <translation>%1: %2 indica o nó desconhecido '%3'</translation>
+        <source>%1: %2 names the unknown node &apos;%3&apos;</source>
+        <translation>%1: %2 indica o nó desconhecido &apos;%3&apos;</translation>
     </message>
     <message>
         <source>%1: a member is a pair of node names, [from, to]</source>
@@ -196,16 +239,16 @@
         <translation>%1: strand precisa ser um objeto com capacity, modulus e radius</translation>
     </message>
     <message>
-        <source>%1: unknown key '%2' in strand</source>
-        <translation>%1: chave desconhecida '%2' em strand</translation>
+        <source>%1: unknown key &apos;%2&apos; in strand</source>
+        <translation>%1: chave desconhecida &apos;%2&apos; em strand</translation>
     </message>
     <message>
         <source>%1: a truss file is one JSON object</source>
         <translation>%1: um arquivo de treliça é um objeto JSON</translation>
     </message>
     <message>
-        <source>%1: unknown key '%2'</source>
-        <translation>%1: chave desconhecida '%2'</translation>
+        <source>%1: unknown key &apos;%2&apos;</source>
+        <translation>%1: chave desconhecida &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1: the file is over 1 MiB</source>

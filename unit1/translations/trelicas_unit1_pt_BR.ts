@@ -15,6 +15,13 @@
     </message>
 </context>
 <context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Report saved to %1.</source>
+        <translation>Relatório salvo em %1.</translation>
+    </message>
+</context>
+<context>
     <name>trelicas::TForm1</name>
     <message>
         <source>New truss…</source>
@@ -43,6 +50,18 @@
     <message>
         <source>Build sheet saved to %1.</source>
         <translation>Folha de montagem salva em %1.</translation>
+    </message>
+    <message>
+        <source>Save build sheet…</source>
+        <translation>Salvar folha de montagem…</translation>
+    </message>
+    <message>
+        <source>Save build sheet</source>
+        <translation>Salvar folha de montagem</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
 </context>
 </TS>
