@@ -7,16 +7,20 @@
 #include "reportchecks.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace trelicas::testing {
 namespace {
 
-// Runs the tool with `arguments` in `folder`; answers its standard error when it fails.
-QString runTool(const QTemporaryDir &folder, const QStringList &arguments)
+// Runs the tool with `arguments` in `folder`, under `locale` where one is given; answers
+// its standard error when it fails.
+QString runTool(const QTemporaryDir &folder, const QStringList &arguments, const QString &locale = {})
 {
     QStringList command{qEnvironmentVariable("TRELICAS_CALC", QStringLiteral(TRELICAS_CALC_PATH))};
     if (!qEnvironmentVariableIsEmpty("TRELICAS_CALC_EMULATOR")) {
@@ -25,6 +29,12 @@ QString runTool(const QTemporaryDir &folder, const QStringList &arguments)
     const QString program = command.takeFirst();
     QProcess process;
     process.setWorkingDirectory(folder.path());
+    if (!locale.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        environment.insert(QStringLiteral("LANGUAGE"), QString());
+        process.setProcessEnvironment(environment);
+    }
     process.start(program, command + arguments);
     if (!process.waitForFinished(120000)) {
         return QStringLiteral("did not finish");
@@ -61,13 +71,25 @@ TEST(ToolReports, theReportHasEveryTextAtItsPlaceInEmbeddedFonts)
 TEST(ToolReports, theBuildSheetAndThePlotHaveTheirTexts)
 {
     QTemporaryDir folder;
-    ASSERT_EQ(runTool(folder, {QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--force"),
-                               QStringLiteral("10"), QStringLiteral("--sheet"), QStringLiteral("folha.pdf")}),
-              QString());
-    const PdfPage sheet = readPdf(folder.filePath(QStringLiteral("folha.pdf")));
-    expectTextInEmbeddedFonts(sheet);
-    for (const char *word : {"Folha", "montagem", "A–D", "D–F", "97"}) {
-        EXPECT_NE(sheet.find(QString::fromUtf8(word)), nullptr) << word;
+    // The sheet speaks the locale's language.
+    struct Language
+    {
+        const char *locale;
+        std::vector<const char *> words;
+    };
+    for (const Language &language : {Language{"pt_BR.UTF-8", {"Folha", "montagem", "A–D", "D–F", "97"}},
+                                     Language{"C.UTF-8", {"Build", "sheet", "A–D", "D–F", "97"}}}) {
+        SCOPED_TRACE(language.locale);
+        ASSERT_EQ(runTool(folder,
+                          {QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--force"),
+                           QStringLiteral("10"), QStringLiteral("--sheet"), QStringLiteral("folha.pdf")},
+                          QString::fromLatin1(language.locale)),
+                  QString());
+        const PdfPage sheet = readPdf(folder.filePath(QStringLiteral("folha.pdf")));
+        expectTextInEmbeddedFonts(sheet);
+        for (const char *word : language.words) {
+            EXPECT_NE(sheet.find(QString::fromUtf8(word)), nullptr) << word;
+        }
     }
     ASSERT_EQ(runTool(folder, {QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--sweep"),
                                QStringLiteral("1:20:1"), QStringLiteral("--plot"), QStringLiteral("plot.pdf")}),
