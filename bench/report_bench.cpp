@@ -3,6 +3,7 @@
 // written by the same writer. Each variant runs in a child process of this harness,
 // so its peak resident memory is its own.
 #include "report/reportexport.h"
+#include "resources/modelpicturefiles.h"
 #include "truss/modelcatalogue.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ void barePdf(const QString &path)
     QPdfWriter writer(path);
     writer.setResolution(72);
     QPainter painter(&writer);
-    const std::string_view picture = trelicas::modelCatalogue[0].picture;
+    const std::string_view picture = trelicas::modelPictureFiles[0].picture;
     painter.drawImage(QPointF(27, 76),
                       QImage(QString::fromUtf8(picture.data(), static_cast<qsizetype>(picture.size()))));
 }

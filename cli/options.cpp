@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -55,7 +57,7 @@ struct OptionDefinition
 
 // Every option, in the order --help lists them.
 constexpr OptionDefinition optionDefinitions[] = {
-    {Option::model, "model", QT_TRANSLATE_NOOP("Options", "Truss model: 1, 2 or 3 (0 for none checked)."), "N"},
+    {Option::model, "model", QT_TRANSLATE_NOOP("Options", "Truss model: %1 (0 for none checked)."), "N"},
     {Option::force, "force", QT_TRANSLATE_NOOP("Options", "Load at mid-span in kg, as typed."), "TEXT"},
     {Option::bar, "bar", QT_TRANSLATE_NOOP("Options", "Steel-bar weight in g (default 100)."), "TEXT", "100"},
     {Option::pvc, "pvc", QT_TRANSLATE_NOOP("Options", "PVC weight in g (default 50)."), "TEXT", "50"},
@@ -233,6 +235,17 @@ std::optional<QString> firstBroken(std::span<const CombinationRule> rules, Optio
     return std::nullopt;
 }
 
+// The catalogue's model numbers as a list reads: "1, 2 or 3".
+QString modelNumberList()
+{
+    QString first;
+    for (std::size_t i = 0; i + 1 < modelCatalogue.size(); ++i) {
+        first += (i == 0 ? QString() : QStringLiteral(", ")) + QString::number(modelCatalogue[i].number);
+    }
+    const QString last = QString::number(modelCatalogue.back().number);
+    return first.isEmpty() ? last : QCoreApplication::translate("Options", "%1 or %2").arg(first, last);
+}
+
 // The parser with every option of the table.
 class CommandLine
 {
@@ -242,8 +255,11 @@ public:
         m_parser.setApplicationDescription(QCoreApplication::translate(
             "Options", "Sizes a spaghetti truss: member forces, strands and total weight for one load."));
         for (const OptionDefinition &definition : optionDefinitions) {
-            m_options.emplace_back(QString::fromUtf8(definition.name),
-                                   QCoreApplication::translate("Options", definition.description),
+            QString description = QCoreApplication::translate("Options", definition.description);
+            if (definition.option == Option::model) {
+                description = description.arg(modelNumberList());
+            }
+            m_options.emplace_back(QString::fromUtf8(definition.name), description,
                                    QString::fromUtf8(definition.valueName), QString::fromUtf8(definition.defaultValue));
         }
         for (const QCommandLineOption &option : m_options) {
@@ -308,14 +324,17 @@ std::optional<QString> separatorProblem(const QString &option, const QString &va
 std::optional<QString> readModel(const CommandLine &line, CalcOptions &options)
 {
     const QString number = line.isSet(truss) ? QStringLiteral("0") : line.value(model);
-    if (number.size() != 1 || number.front() < QLatin1Char('0') || number.front() > QLatin1Char('3')) {
-        return QCoreApplication::translate("Options", "--model takes 0, 1, 2 or 3, not '%1'").arg(number);
+    // Only a number as the catalogue writes it: no sign, space or leading zero.
+    const auto named = std::ranges::find_if(
+        modelCatalogue, [&number](const ModelEntry &entry) { return number == QString::number(entry.number); });
+    if (named == modelCatalogue.end() && number != QStringLiteral("0")) {
+        return QCoreApplication::translate("Options", "--model takes 0, %1, not '%2'").arg(modelNumberList(), number);
     }
-    options.model = modelNumbered(number.front().digitValue());
+    options.model = named == modelCatalogue.end() ? nullptr : &*named;
     const OptionSet needModel = line.given() & optionSet({check, sweep, sheet, exportTruss});
     if (needModel != 0 && !options.model && !line.isSet(truss)) {
-        return QCoreApplication::translate("Options", "%1 needs a model: 1, 2 or 3")
-            .arg(optionName(firstOf(needModel)));
+        return QCoreApplication::translate("Options", "%1 needs a model: %2")
+            .arg(optionName(firstOf(needModel)), modelNumberList());
     }
     return std::nullopt;
 }

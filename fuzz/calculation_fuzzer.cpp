@@ -15,8 +15,10 @@
 #include "truss/rejections.h"
 #include "truss/statics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 using trelicas::fuzzing::check;
@@ -119,6 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size < 2) {
         return 0;
     }
+    static_assert(trelicas::modelCatalogue.size() <= 8, "one bit of the first byte a model button");
     const std::uint8_t flags = data[0];
     const trelicas::NumberSettings settings = trelicas::fuzzing::settingsFor(data[1]);
     // The three texts, separated by NUL bytes; missing ones keep the window's defaults.
@@ -142,10 +145,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     trelicas::CalculationInput input;
     input.forceText = texts[0];
-    // Any combination of the three buttons, as the group cannot enforce one in the core.
-    input.modelo1 = flags & 1;
-    input.modelo2 = flags & 2;
-    input.modelo3 = flags & 4;
+    // Any combination of the buttons, as the group cannot enforce one in the core.
+    for (std::size_t i = 0; i < input.checked.size(); ++i) {
+        input.checked[i] = ((flags >> i) & 1U) != 0;
+    }
     input.barWeightText = texts[1];
     input.pvcWeightText = texts[2];
     const trelicas::Checked<trelicas::Calculation> result = trelicas::calculate(input, settings);
@@ -163,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (!result.accepted()) {
         // Only a force far past any bridge needs more strands than an int holds.
-        check(std::fabs(force.value()) > 1e6 && (flags & 7) != 0);
+        check(std::fabs(force.value()) > 1e6 && std::ranges::count(input.checked, true) != 0);
         check(result.message() == trelicas::outOfRange(texts[0]).message);
         return 0;
     }
@@ -172,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     long long total = 0;
     std::size_t members = 0;
     for (const trelicas::ModelRun &run : c.models) {
-        const trelicas::ModelEntry *entry = trelicas::modelNumbered(run.modelNumber);
+        const trelicas::ModelEntry *entry = run.model;
         check(entry != nullptr);
         const trelicas::ModelEntry &model = *entry;
         check(run.members.size() == model.table.members.size());
@@ -186,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             ++members;
         }
     }
-    check(c.models.size() == static_cast<std::size_t>((flags & 1) + ((flags >> 1) & 1) + ((flags >> 2) & 1)));
+    check(std::cmp_equal(c.models.size(), std::ranges::count(input.checked, true)));
     check(total == c.strandTotal);
     check(c.totalWeight == static_cast<long long>(c.strandTotal) + bar.value() + pvc.value());
     check(c.strandTotalText == std::to_string(c.strandTotal) && c.totalWeightText == std::to_string(c.totalWeight));

@@ -1,7 +1,7 @@
 #include "modelpictures.h"
 
+#include "resources/modelpicturefiles.h"
 #include "resources/pictures.h"
-#include "truss/modelcatalogue.h"
 
 #include <algorithm>
 
@@ -9,8 +9,8 @@ namespace trelicas::report {
 
 ModelPictures::ModelPictures()
 {
-    for (const ModelEntry &model : modelCatalogue) {
-        for (std::string_view path : {model.picture, model.windowPicture}) {
+    for (const ModelPictureFiles &files : modelPictureFiles) {
+        for (std::string_view path : {files.picture, files.windowPicture}) {
             if (std::ranges::none_of(m_pictures, [path](const auto &taken) { return taken.first == path; })) {
                 m_pictures.emplace_back(
                     path, embeddedGreymap(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()))));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "truss/modelcatalogue.h"
+#include "resources/modelpicturefiles.h"
 
 #include <array>
 #include <string_view>
@@ -60,6 +60,8 @@ struct ReportElement
 using K = ElementKind;
 using F = ReportFont;
 
+static_assert(modelCatalogue.size() == 3, "the page prints one picture a model: RLImage1 to RLImage3");
+
 // clang-format off
 inline constexpr std::array<ReportElement, 17> pageElements{{
     // name        kind             left  top  width height content                               font       value
@@ -67,9 +69,9 @@ inline constexpr std::array<ReportElement, 17> pageElements{{
     {"RLLabel2",  K::fixedText,  {464, 110, 136, 21}, "Força Aplicada =",                  F::caption, -1},
     {"RLLabel3",  K::fixedText,  {694, 115, 18, 16},  "kg",                                F::report,  -1},
     {"RLLabel4",  K::valueField, {622, 115, 58, 16},  "",                                  F::report,   0},
-    {"RLImage1",  K::picture,    {46, 102, 398, 225}, modelCatalogue[0].picture,       F::report,  -1},
-    {"RLImage2",  K::picture,    {36, 366, 415, 232}, modelCatalogue[1].picture,       F::report,  -1},
-    {"RLImage3",  K::picture,    {53, 702, 416, 193}, modelCatalogue[2].picture,       F::report,  -1},
+    {"RLImage1",  K::picture,    {46, 102, 398, 225}, modelPictureFiles[0].picture,    F::report,  -1},
+    {"RLImage2",  K::picture,    {36, 366, 415, 232}, modelPictureFiles[1].picture,    F::report,  -1},
+    {"RLImage3",  K::picture,    {53, 702, 416, 193}, modelPictureFiles[2].picture,    F::report,  -1},
     {"RLLabel5",  K::fixedText,  {462, 150, 181, 21}, "Peso da Barra de aço =",            F::caption, -1},
     {"RLLabel6",  K::fixedText,  {464, 190, 105, 21}, "Peso PVC = ",                       F::caption, -1},
     {"RLLabel7",  K::fixedText,  {462, 230, 213, 21}, "Total de fios de macarrão =",       F::caption, -1},

@@ -129,7 +129,7 @@ BuildSheet buildSheetOf(const Calculation &calculation, const DesignCheck &check
                         const std::string &decimalSeparator, SheetTranslator translate)
 {
     const ModelRun &run = calculation.models.at(0);
-    const ModelEntry &model = *modelNumbered(run.modelNumber);
+    const ModelEntry &model = *run.model;
     SheetInputs inputs;
     inputs.loadText = calculation.report[0];
     inputs.decimalSeparator = decimalSeparator;

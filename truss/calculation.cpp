@@ -30,13 +30,13 @@ Checked<Calculation> calculate(const CalculationInput &input, const NumberSettin
     result.barWeight = barWeight.value();
     result.pvcWeight = pvcWeight.value();
 
-    const bool checked[] = {input.modelo1, input.modelo2, input.modelo3};
     std::int64_t barrast = 0;
-    for (const ModelEntry &entry : modelCatalogue) {
-        if (!checked[entry.number - 1]) {
+    for (std::size_t position = 0; position < modelCatalogue.size(); ++position) {
+        if (!input.checked[position]) {
             continue;
         }
-        ModelRun run{entry.number, {}};
+        const ModelEntry &entry = modelCatalogue[position];
+        ModelRun run{&entry, {}};
         int index = 0;
         for (const TrussMember &row : entry.table.members) {
             const MemberEvaluation member = evaluateMember(row, result.forca);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "checked.h"
+#include "modelcatalogue.h"
 #include "numbersettings.h"
 #include "trussmember.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,22 +14,20 @@
 namespace trelicas {
 
 // What "Calcular" reads: the texts of the three edit boxes as typed and the checked
-// states of the three model buttons.
+// state of each model's button, one for every catalogue entry in catalogue order.
 struct CalculationInput
 {
     std::string forceText;
-    bool modelo1 = false;
-    bool modelo2 = false;
-    bool modelo3 = false;
+    std::array<bool, modelCatalogue.size()> checked{};
     std::string barWeightText = "100";
     std::string pvcWeightText = "50";
 
-    // Only the button of model `number` checked (none for a number other than 1 to 3).
+    // Only the button of model `number` checked (none for a number not in the catalogue).
     void checkOnlyModel(int number)
     {
-        modelo1 = number == 1;
-        modelo2 = number == 2;
-        modelo3 = number == 3;
+        for (std::size_t i = 0; i < modelCatalogue.size(); ++i) {
+            checked[i] = modelCatalogue[i].number == number;
+        }
     }
 };
 
@@ -46,7 +46,7 @@ struct MemberResult
 // The members of one checked model, in table order (which is also drawing order).
 struct ModelRun
 {
-    int modelNumber = 0;
+    const ModelEntry *model = &modelCatalogue.front(); // always a catalogue entry
     std::vector<MemberResult> members;
 };
 

@@ -38,7 +38,7 @@ FailureLoads failureLoads(const ModelRun &run, double forca, const DesignCheck &
 
 FailureLoads failureLoads(const ModelRun &run, double forca)
 {
-    const Checked<DesignCheck> check = checkDesign(*modelNumbered(run.modelNumber), forca);
+    const Checked<DesignCheck> check = checkDesign(*run.model, forca);
     if (!check.accepted()) {
         return failureLoads(run, forca, DesignCheck{});
     }

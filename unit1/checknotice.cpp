@@ -32,7 +32,7 @@ CheckNotice checkNoticeOf(const Calculation &calculation, const NumberSettings &
         return {};
     }
     const ModelRun &run = calculation.models.front();
-    const Checked<DesignCheck> check = checkDesign(*modelNumbered(run.modelNumber), calculation.forca);
+    const Checked<DesignCheck> check = checkDesign(*run.model, calculation.forca);
     if (!check.accepted()) {
         return {};
     }

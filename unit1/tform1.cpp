@@ -175,7 +175,7 @@ void TForm1::addEditorActions()
     });
     connect(m_editAsOwnTruss, &QAction::triggered, this, [this] {
         if (m_lastCalculation && m_lastCalculation->models.size() == 1) {
-            editor::openEditorOnModel(m_settings, m_lastCalculation->models.front().modelNumber,
+            editor::openEditorOnModel(m_settings, m_lastCalculation->models.front().model->number,
                                       QString::fromStdString(m_lastCalculation->report[0]));
         }
     });
@@ -321,9 +321,8 @@ void TForm1::calculateAndShow()
 {
     CalculationInput input;
     input.forceText = m_ui->Tforca->text().toStdString();
-    input.modelo1 = m_ui->Tmodelo1->isChecked();
-    input.modelo2 = m_ui->Tmodelo2->isChecked();
-    input.modelo3 = m_ui->Tmodelo3->isChecked();
+    static_assert(modelCatalogue.size() == 3, "the form has one button a model: Tmodelo1 to Tmodelo3");
+    input.checked = {m_ui->Tmodelo1->isChecked(), m_ui->Tmodelo2->isChecked(), m_ui->Tmodelo3->isChecked()};
     input.barWeightText = m_ui->Tpbda->text().toStdString();
     input.pvcWeightText = m_ui->Tppvc->text().toStdString();
     const Checked<Calculation> result = calculate(input, m_settings);
@@ -402,7 +401,7 @@ void TForm1::saveAndOpenBuildSheet()
         return;
     }
     const Calculation &calculation = *m_lastCalculation;
-    const ModelEntry &model = *modelNumbered(calculation.models.front().modelNumber);
+    const ModelEntry &model = *calculation.models.front().model;
     const QString suggested =
         QFileInfo(m_reportTarget.path).dir().filePath(QStringLiteral("folha-modelo%1.pdf").arg(model.number));
     const QString path = m_askSavePath(suggested);

@@ -174,8 +174,8 @@ de cada barra em vez de 27,5 cm.
 <context>
     <name>Options</name>
     <message>
-        <source>Truss model: 1, 2 or 3 (0 for none checked).</source>
-        <translation>Modelo de treliça: 1, 2 ou 3 (0 para nenhum marcado).</translation>
+        <source>Truss model: %1 (0 for none checked).</source>
+        <translation>Modelo de treliça: %1 (0 para nenhum marcado).</translation>
     </message>
     <message>
         <source>Load at mid-span in kg, as typed.</source>
@@ -318,12 +318,16 @@ de cada barra em vez de 27,5 cm.
         <translation>%1 não pode ser um espaço em branco</translation>
     </message>
     <message>
-        <source>--model takes 0, 1, 2 or 3, not '%1'</source>
-        <translation>--model pede 0, 1, 2 ou 3, não '%1'</translation>
+        <source>--model takes 0, %1, not '%2'</source>
+        <translation>--model pede 0, %1, não '%2'</translation>
     </message>
     <message>
-        <source>%1 needs a model: 1, 2 or 3</source>
-        <translation>%1 precisa de um modelo: 1, 2 ou 3</translation>
+        <source>%1 needs a model: %2</source>
+        <translation>%1 precisa de um modelo: %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>%1 needs a file name</source>

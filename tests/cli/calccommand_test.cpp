@@ -1,6 +1,7 @@
 #include "calcrun.h"
 #include "cli/calccommand.h"
 #include "tests/support/qtprinters.h"
+#include "truss/modelcatalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +91,35 @@ TEST(CalcCommand, usageErrorsExitWithTwo)
         EXPECT_NE(run.err.find("trelicas-calc: "), std::string::npos);
         EXPECT_TRUE(run.out.empty());
     }
+}
+
+TEST(CalcCommand, theModelRangeIsTheCatalogues)
+{
+    // Every catalogue number is a model, the next one is refused, and both the refusal
+    // and the help give the catalogue's numbers.
+    QString numbers;
+    for (std::size_t i = 0; i < modelCatalogue.size(); ++i) {
+        const char *before = i == 0 ? "" : i + 1 == modelCatalogue.size() ? " or " : ", ";
+        numbers += QString::fromUtf8(before) + QString::number(modelCatalogue[i].number);
+    }
+    const QString m = QStringLiteral("--model");
+    const QString f = QStringLiteral("--force");
+    for (const ModelEntry &entry : modelCatalogue) {
+        const CalcRun run = calc({m, QString::number(entry.number), f, QStringLiteral("10")});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_FALSE(run.out.empty());
+    }
+    const QString beyond = QString::number(modelCatalogue.back().number + 1);
+    const CalcRun refused = calc({m, beyond, f, QStringLiteral("10")});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err.substr(0, refused.err.find('\n')),
+              QStringLiteral("trelicas-calc: --model takes 0, %1, not '%2'").arg(numbers, beyond).toStdString());
+    const CalcRun check = calc({m, QStringLiteral("0"), f, QStringLiteral("10"), QStringLiteral("--check")});
+    EXPECT_NE(check.err.find(QStringLiteral("--check needs a model: %1").arg(numbers).toStdString()), std::string::npos)
+        << check.err;
+    const CalcRun help = calc({QStringLiteral("--help")});
+    EXPECT_NE(help.out.find(QStringLiteral("Truss model: %1 (0 for none checked).").arg(numbers).toStdString()),
+              std::string::npos);
 }
 
 TEST(CalcCommand, conflictingOptionsAreRefusedNamingBoth)

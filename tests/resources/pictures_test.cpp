@@ -1,3 +1,4 @@
+#include "resources/modelpicturefiles.h"
 #include "resources/pictures.h"
 #include "tests/support/imagedifference.h"
 #include "tests/support/qtprinters.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <span>
 
 namespace trelicas {
@@ -24,12 +27,13 @@ QByteArray bytesOf(const QString &path)
 
 TEST(ModelPictures, greymapsOfTheirSizesOnAWhiteGround)
 {
-    const QSize sizes[] = {{400, 222}, {400, 240}, {400, 194}};
+    const std::array<QSize, modelCatalogue.size()> sizes{{{400, 222}, {400, 240}, {400, 194}}};
     for (const ModelEntry &model : modelCatalogue) {
         SCOPED_TRACE(model.number);
-        const QString path = QString::fromUtf8(model.picture.data(), static_cast<qsizetype>(model.picture.size()));
+        const QString path = QString::fromUtf8(picturesOf(model).picture.data(),
+                                               static_cast<qsizetype>(picturesOf(model).picture.size()));
         const QByteArray bytes = bytesOf(path);
-        const QSize size = sizes[model.number - 1];
+        const QSize size = sizes.at(static_cast<std::size_t>(model.number - 1));
         // A binary greymap of one byte a pixel: its header, then exactly the pixels.
         const QByteArray header =
             "P5\n" + QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()) + "\n255\n";
@@ -60,21 +64,21 @@ TEST(ModelPictures, model1sWindowPictureIsItsPictureStretchedToItsBox)
     auto read = [](std::string_view path) {
         return readEmbeddedPicture(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), "pgm");
     };
-    const QImage stretched = read(model1.windowPicture);
+    const QImage stretched = read(picturesOf(model1).windowPicture);
     ASSERT_EQ(stretched.size(), QSize(432, 224));
-    const QImage expected = read(model1.picture)
+    const QImage expected = read(picturesOf(model1).picture)
                                 .convertToFormat(QImage::Format_RGB32)
                                 .scaled(432, 224, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_LE(testing::largestChannelDifference(stretched.convertToFormat(QImage::Format_RGB32), expected), 1);
     for (const ModelEntry &model : std::span(modelCatalogue).subspan(1)) {
-        EXPECT_EQ(model.windowPicture, model.picture);
+        EXPECT_EQ(picturesOf(model).windowPicture, picturesOf(model).picture);
     }
 }
 
 TEST(EmbeddedGreymap, inPlaceWhereStoredUncompressedAndACopyElsewhere)
 {
-    const QString model2 =
-        QString::fromUtf8(modelCatalogue[1].picture.data(), static_cast<qsizetype>(modelCatalogue[1].picture.size()));
+    const QString model2 = QString::fromUtf8(modelPictureFiles[1].picture.data(),
+                                             static_cast<qsizetype>(modelPictureFiles[1].picture.size()));
     const QResource stored(model2);
     const QImage inPlace = embeddedGreymap(model2);
     EXPECT_EQ(inPlace, readEmbeddedPicture(model2, "pgm"));
@@ -94,8 +98,8 @@ TEST(EmbeddedGreymap, inPlaceWhereStoredUncompressedAndACopyElsewhere)
 
 TEST(EmbeddedPictures, readOnlyInTheFormatNamed)
 {
-    const QString model1 =
-        QString::fromUtf8(modelCatalogue[0].picture.data(), static_cast<qsizetype>(modelCatalogue[0].picture.size()));
+    const QString model1 = QString::fromUtf8(modelPictureFiles[0].picture.data(),
+                                             static_cast<qsizetype>(modelPictureFiles[0].picture.size()));
     EXPECT_FALSE(readEmbeddedPicture(model1, "pgm").isNull());
     // The same bytes named as another format are not guessed at.
     EXPECT_TRUE(readEmbeddedPicture(model1, "png").isNull());

@@ -259,14 +259,31 @@ TEST(Diagram, aLaterTextMovesTheLeastDistanceThatClearsItsNeighbour)
     }
 }
 
+TEST(Calculation, oneButtonForEachCatalogueModel)
+{
+    // Each button alone runs its own catalogue entry; all of them run every entry in order.
+    CalculationInput all = inputFor(0, "10");
+    all.checked.fill(true);
+    const Calculation every = accepted(all);
+    ASSERT_EQ(every.models.size(), modelCatalogue.size());
+    for (std::size_t i = 0; i < modelCatalogue.size(); ++i) {
+        SCOPED_TRACE(modelCatalogue[i].number);
+        EXPECT_EQ(every.models[i].model, &modelCatalogue[i]);
+        const Calculation alone = accepted(inputFor(modelCatalogue[i].number, "10"));
+        ASSERT_EQ(alone.models.size(), 1U);
+        EXPECT_EQ(alone.models[0].model, &modelCatalogue[i]);
+        EXPECT_EQ(alone.models[0].members.size(), modelCatalogue[i].table.members.size());
+    }
+}
+
 TEST(Diagram, everyCheckedModelIsDrawnInOrder)
 {
     CalculationInput input = inputFor(1, "10");
-    input.modelo3 = true;
+    input.checked[2] = true;
     const Calculation c = accepted(input);
     ASSERT_EQ(c.models.size(), 2U);
-    EXPECT_EQ(c.models[0].modelNumber, 1);
-    EXPECT_EQ(c.models[1].modelNumber, 3);
+    EXPECT_EQ(c.models[0].model->number, 1);
+    EXPECT_EQ(c.models[1].model->number, 3);
     EXPECT_EQ(c.strandTotal, 97 + 135);
     EXPECT_EQ(diagramOf(c).size(), 17U * 4 + 1 + 13U * 4 + 1);
 }

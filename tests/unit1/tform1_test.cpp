@@ -3,6 +3,7 @@
 #include "editor/trussdocument.h"
 #include "platform/translations.h"
 #include "project1/uifont.h"
+#include "resources/modelpicturefiles.h"
 #include "resources/pictures.h"
 #include "tests/support/imagedifference.h"
 #include "tests/support/qtprinters.h"
@@ -267,10 +268,13 @@ TEST_F(TForm1Test, eachModelsPictureBesideItsButton)
         const QImage &shown = control<PictureBox>(c.image)->image();
         const QImage &printed = control<PictureBox>(c.onThePage)->image();
         EXPECT_EQ(shown.size(), c.shown);
-        EXPECT_EQ(shown, readEmbeddedPicture(stored(model.windowPicture).fileName(), "pgm"));
-        EXPECT_EQ(printed, readEmbeddedPicture(stored(model.picture).fileName(), "pgm"));
-        EXPECT_TRUE(inPlace(shown, stored(model.windowPicture)));
-        EXPECT_TRUE(inPlace(printed, stored(model.picture)));
+        const PictureBox *box = control<PictureBox>(c.image);
+        EXPECT_EQ(box->size(), QSize(picturesOf(model).boxWidth, picturesOf(model).boxHeight));
+        EXPECT_EQ(box->stretch(), picturesOf(model).stretched);
+        EXPECT_EQ(shown, readEmbeddedPicture(stored(picturesOf(model).windowPicture).fileName(), "pgm"));
+        EXPECT_EQ(printed, readEmbeddedPicture(stored(picturesOf(model).picture).fileName(), "pgm"));
+        EXPECT_TRUE(inPlace(shown, stored(picturesOf(model).windowPicture)));
+        EXPECT_TRUE(inPlace(printed, stored(picturesOf(model).picture)));
     }
 }
 

@@ -2,6 +2,7 @@
 // Run by hand when a picture changes; the generated files are committed:
 //   build/tools/picturegen/picturegen resources
 #include "icowriter.h"
+#include "resources/modelpicturefiles.h"
 #include "truss/modelcatalogue.h"
 
 #include <QDir>
@@ -282,13 +283,13 @@ int main(int argc, char *argv[])
     };
     for (const ModelPicture &model : modelPictures()) {
         const QImage picture = drawModel(model);
-        if (!writeGreymap(model.entry->picture, picture)) {
+        const trelicas::ModelPictureFiles &files = trelicas::picturesOf(*model.entry);
+        if (!writeGreymap(files.picture, picture)) {
             return 1;
         }
-        // Model 1's box on the window (432 × 224) stretches its picture to fill it.
-        if (model.entry->windowPicture != model.entry->picture &&
-            !writeGreymap(model.entry->windowPicture,
-                          picture.scaled(432, 224, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))) {
+        if (files.stretched &&
+            !writeGreymap(files.windowPicture, picture.scaled(files.boxWidth, files.boxHeight, Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation))) {
             return 1;
         }
     }
