@@ -16,14 +16,15 @@ inline bool nearMidpoint(const std::string &text, double a, double b)
     mpq_t exact, mid, other;
     mpq_inits(exact, mid, other, nullptr);
     std::string digits;
-    std::size_t fraction = 0;
+    // GMP's exponent is an unsigned long, 32 bits on Windows.
+    unsigned long fraction = 0;
     bool point = false;
     for (char c : text) {
         if (c == '.') {
             point = true;
         } else if (c >= '0' && c <= '9') {
             digits += c;
-            fraction += point ? 1 : 0;
+            fraction += point ? 1U : 0U;
         }
     }
     mpz_set_str(mpq_numref(exact), digits.c_str(), 10);
