@@ -276,17 +276,18 @@ Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, const UnitSta
     if (hasTable) {
         analysis.tableStrandTotal = tableTotal;
     }
-    if (mostStrands) {
-        analysis.notes.push_back({PlausibilityNote::Kind::manyStrands,
-                                  static_cast<double>(analysis.members[*mostStrands].strands), *mostStrands});
-    }
+    // The span's note comes first.
     const TrussDescription::Node &pin = truss.nodes.at(static_cast<std::size_t>(truss.pin));
     const TrussDescription::Node &roller = truss.nodes.at(static_cast<std::size_t>(truss.roller));
     const double span = std::hypot(roller.x - pin.x, roller.y - pin.y);
     if (span < shortestPlausibleSpan) {
-        analysis.notes.insert(analysis.notes.begin(), {PlausibilityNote::Kind::shortSpan, span, 0});
+        analysis.notes.push_back({PlausibilityNote::Kind::shortSpan, span, 0});
     } else if (span > longestPlausibleSpan) {
-        analysis.notes.insert(analysis.notes.begin(), {PlausibilityNote::Kind::longSpan, span, 0});
+        analysis.notes.push_back({PlausibilityNote::Kind::longSpan, span, 0});
+    }
+    if (mostStrands) {
+        analysis.notes.push_back({PlausibilityNote::Kind::manyStrands,
+                                  static_cast<double>(analysis.members[*mostStrands].strands), *mostStrands});
     }
     if (const std::optional<double> offset = nearMechanismOffsetOf(truss, unit)) {
         analysis.notes.push_back({PlausibilityNote::Kind::nearMechanism, *offset, 0});
