@@ -114,7 +114,8 @@ long long exactCount(double force, double offset)
     }
     const double estimate = force > 0 ? mpq_get_d(q.get()) : std::sqrt(mpq_get_d(q.get()));
     Rational bound;
-    for (auto n = static_cast<long long>(std::floor(estimate)) - 1;; ++n) {
+    // GMP takes a long, 32 bits on Windows; the counts here stay far below its limit.
+    for (long n = static_cast<long>(std::floor(estimate)) - 1;; ++n) {
         mpq_set_si(bound.get(), n, 1);
         if (force < 0) {
             mpq_mul(bound.get(), bound.get(), bound.get());
