@@ -44,12 +44,13 @@ std::string draftFileText(const TrussDraft &draft)
     };
     std::vector<std::string> members;
     for (const DraftMember &member : draft.members) {
-        members.push_back("[" + nameOf(member.from) + ", " + nameOf(member.to) + "]");
+        // A std::string first: GCC 12's -Wrestrict misfires on "literal" + std::string&& at -O3.
+        members.push_back(std::string("[") + nameOf(member.from) + ", " + nameOf(member.to) + "]");
     }
     fields.push_back("\"members\": " + block('[', members, ']'));
     for (const auto &[key, node] : {std::pair{"pin", draft.pin}, {"roller", draft.roller}, {"load", draft.load}}) {
         if (node >= 0) {
-            fields.push_back("\"" + std::string(key) + "\": " + nameOf(node));
+            fields.push_back(std::string("\"") + key + "\": " + nameOf(node));
         }
     }
     fields.push_back("\"strand\": {\"capacity\": " + json(draft.strand.capacity) + ", \"modulus\": " +

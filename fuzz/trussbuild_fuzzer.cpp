@@ -80,7 +80,10 @@ std::string number(double value)
 
 std::string nodeName(int i)
 {
-    return "N" + std::to_string(i);
+    // Appended rather than "N" + ..., whose inlined copy mingw's GCC 12 flags with -Wrestrict.
+    std::string name = "N";
+    name += std::to_string(i);
+    return name;
 }
 
 std::string fileText(const Built &b)

@@ -301,11 +301,12 @@ TEST(ShapeOptimizer, refusesMoreFreeCoordinatesThanItSearches)
     // Refused before anything is solved, so it is built as it stands.
     constexpr int panels = 102;
     TeamTruss truss;
+    // Appended: GCC 12's -Wrestrict misfires on the inlined insert of "B" + std::to_string(i).
     for (int i = 0; i <= panels; ++i) {
-        truss.truss.nodes.push_back({"B" + std::to_string(i), 27.5 * i, 0});
+        truss.truss.nodes.push_back({std::string("B").append(std::to_string(i)), 27.5 * i, 0});
     }
     for (int i = 0; i < panels; ++i) {
-        truss.truss.nodes.push_back({"T" + std::to_string(i), 27.5 * i + 13.75, 20});
+        truss.truss.nodes.push_back({std::string("T").append(std::to_string(i)), 27.5 * i + 13.75, 20});
         const int top = panels + 1 + i;
         truss.truss.members.push_back({i, i + 1});
         truss.truss.members.push_back({i, top});
