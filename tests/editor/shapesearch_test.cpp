@@ -164,11 +164,12 @@ TrussDraft warren(int panels)
 {
     TrussDraft draft = emptyDraft();
     draft.name = "warren";
+    // Appended: GCC 12's -Wrestrict misfires on the inlined insert of "B" + std::to_string(i).
     for (int i = 0; i <= panels; ++i) {
-        draft.nodes.push_back({"B" + std::to_string(i), 10.0 * i, 0});
+        draft.nodes.push_back({std::string("B").append(std::to_string(i)), 10.0 * i, 0});
     }
     for (int i = 0; i < panels; ++i) {
-        draft.nodes.push_back({"T" + std::to_string(i), 10.0 * i + 5, 9});
+        draft.nodes.push_back({std::string("T").append(std::to_string(i)), 10.0 * i + 5, 9});
     }
     const auto top = [panels](int i) {
         return panels + 1 + i;
