@@ -107,7 +107,13 @@ TEST(ExitStatus, everyOutputThatCannotBeWrittenIsARefusal)
         }
         const QString path = arguments.last();
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
-        const std::string failure = "Unable to create file \"" + path.toStdString() + "\"";
+        // The message shows the path as the system writes it: backslashes on Windows.
+        const std::string shown = QDir::toNativeSeparators(path).toStdString();
+        const std::string failure = "Unable to create file \"" + shown + "\"";
+        std::string escaped;
+        for (char ch : shown) {
+            escaped += ch == '\\' ? std::string("\\\\") : std::string(1, ch);
+        }
         const CalcRun run = calc(arguments);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, failure + "\n");
@@ -118,7 +124,7 @@ TEST(ExitStatus, everyOutputThatCannotBeWrittenIsARefusal)
         const CalcRun json = calc(arguments + QStringList{QStringLiteral("--json")});
         EXPECT_EQ(json.status, 1);
         EXPECT_EQ(json.err, failure + "\n");
-        EXPECT_EQ(json.out, "{\"error\":\"Unable to create file \\\"" + path.toStdString() + "\\\"\"}\n");
+        EXPECT_EQ(json.out, "{\"error\":\"Unable to create file \\\"" + escaped + "\\\"\"}\n");
     }
 }
 
