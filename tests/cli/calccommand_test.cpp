@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -879,6 +880,9 @@ TEST(CalcCommandTruss, anUnreadableFileSaysWhy)
         SCOPED_TRACE(c.name);
         if (std::string(c.name) == "no permission" && QFile(locked).open(QIODevice::ReadOnly)) {
             continue; // the superuser reads it anyway
+        }
+        if (c.path == loop && !QFileInfo(loop).isSymLink()) {
+            continue; // on Windows QFile::link makes a shortcut file, which is no loop
         }
         const CalcRun run = calc({QStringLiteral("--truss"), c.path, QStringLiteral("--force"), QStringLiteral("1")});
         EXPECT_EQ(run.status, 1);
