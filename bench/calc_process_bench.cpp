@@ -3,6 +3,8 @@
 // of sizing it at one load (goal under 60 ms), of a 100,000-load sweep of it (goal under
 // 2 s), and the slowest of a table of bad sweep ranges (goal under 0.1 s each).
 //   calc_process_bench PATH_TO_TRELICAS_CALC [RUNS]
+#include "warrentruss.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,40 +20,7 @@
 
 namespace {
 
-std::string warrenFile()
-{
-    constexpr int panels = 249;
-    std::string nodes;
-    std::string members;
-    const auto member = [&](const std::string &a, const std::string &b) {
-        members.append(members.empty() ? "" : ",").append("[\"").append(a).append("\",\"").append(b).append("\"]");
-    };
-    for (int i = 0; i <= panels; ++i) {
-        nodes.append(i ? "," : "")
-            .append("\"B")
-            .append(std::to_string(i))
-            .append("\":[")
-            .append(std::to_string(27.5 * i))
-            .append(",0]");
-    }
-    for (int i = 0; i < panels; ++i) {
-        const std::string b = "B" + std::to_string(i);
-        const std::string next = "B" + std::to_string(i + 1);
-        const std::string t = "T" + std::to_string(i);
-        nodes.append(",\"").append(t).append("\":[").append(std::to_string(27.5 * i + 13.75)).append(",20]");
-        member(b, next);
-        member(b, t);
-        member(t, next);
-        if (i + 1 < panels) {
-            member(t, "T" + std::to_string(i + 1));
-        }
-    }
-    nodes.append(",\"X\":[13.75,-10]");
-    member("B0", "X");
-    member("X", "B1");
-    return "{\"nodes\":{" + nodes + "},\"members\":[" + members + "],\"pin\":\"B0\",\"roller\":\"B" +
-           std::to_string(panels) + "\",\"load\":\"B" + std::to_string(panels / 2) + "\"}";
-}
+using trelicas::bench::warrenFile;
 
 // The wall time of one run, its output thrown away; -1 if it could not start.
 double secondsOf(const std::string &program, const std::vector<std::string> &arguments)
@@ -102,7 +71,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     const std::string truss = std::string(folder) + "/warren997.json";
-    std::ofstream(truss) << warrenFile();
+    std::ofstream(truss) << warrenFile(249, true);
 
     bool met = true;
     const auto report = [&](const char *what, double seconds, double goal) {
