@@ -12,7 +12,10 @@
 #include "truss/trussanalysis.h"
 
 #include <limits>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace trelicas {
@@ -37,11 +40,104 @@ int writeSweep(const std::vector<SweepRow> &rows, const std::vector<report::Swee
     return exitDone;
 }
 
+// One load's strand totals, by the table and by the check.
+struct LoadTotals
+{
+    long long table = 0;
+    long long check = 0;
+};
+
+// What each load is sized on: a team truss, or a model when `team` is null.
+struct SweepSubject
+{
+    const TeamTruss *team;
+    const TrussDescription &truss;
+    const UnitStatics &unit;
+    double safety;
+};
+
+// A team truss has no table: its published-rule total goes in both columns.
+Checked<LoadTotals> teamTotalsAt(const SweepSubject &subject, double forca, const std::string &text)
+{
+    const Checked<long long> total =
+        strandTotalAt(subject.truss, subject.unit, forca, subject.team->strand, subject.safety);
+    if (!total.accepted()) {
+        return outOfRangeAt(text, total.rejection());
+    }
+    return LoadTotals{total.value(), total.value()};
+}
+
+Checked<LoadTotals> modelTotalsAt(const ModelEntry &model, double forca, double safety, const std::string &text)
+{
+    const Checked<DesignTotals> totals = designTotals(model, forca, safety);
+    if (!totals.accepted() || totals.value().tableStrandTotal > std::numeric_limits<std::int32_t>::max()) {
+        // The table's own refusal keeps the words the calculation uses.
+        const bool byTheTable = totals.accepted() || totals.rejection().context == nullptr ||
+                                std::string_view(totals.rejection().context) == "DesignCheck";
+        return byTheTable ? outOfRange(text) : outOfRangeAt(text, totals.rejection());
+    }
+    return LoadTotals{totals.value().tableStrandTotal, totals.value().checkStrandTotal};
+}
+
+// The load's text is read back as the window would read it.
+Checked<LoadTotals> totalsAt(const SweepSubject &subject, const std::string &text, const CalcOptions &options)
+{
+    const Checked<double> forca = readForce(text, options.settings);
+    if (!forca.accepted()) {
+        return forca.rejection();
+    }
+    if (subject.team) {
+        return teamTotalsAt(subject, forca.value(), text);
+    }
+    return modelTotalsAt(*options.model, forca.value(), subject.safety, text);
+}
+
+// The rows, and the plot's points when a plot is asked for.
+struct SweepTable
+{
+    std::vector<SweepRow> rows;
+    std::vector<report::SweepPoint> points;
+
+    void add(std::string text, double load, const LoadTotals &totals, std::int64_t fixedWeights, bool plotted)
+    {
+        rows.push_back(
+            {std::move(text), totals.table, totals.table + fixedWeights, totals.check, totals.check + fixedWeights});
+        if (plotted) {
+            points.push_back({load, static_cast<double>(totals.table), static_cast<double>(totals.table + fixedWeights),
+                              static_cast<double>(totals.check), static_cast<double>(totals.check + fixedWeights)});
+        }
+    }
+};
+
+// Each load once, in order, or the first refusal.
+std::optional<Rejection> sweepLoads(const SweepSubject &subject, std::int64_t fixedWeights, const CalcOptions &options,
+                                    std::ostream &err, SweepTable &table)
+{
+    const SweepRange &range = *options.sweep;
+    table.rows.reserve(static_cast<std::size_t>(range.count));
+    ProgressLine progress(err, range.count);
+    for (long i = 0; i < range.count; ++i) {
+        // Each load from the start, so the steps do not add up rounding.
+        const double load = range.loadAt(i);
+        std::string text = formatGeneral(load, options.settings.decimalSeparator);
+        if (!table.rows.empty() && table.rows.back().force == text) {
+            continue;
+        }
+        const Checked<LoadTotals> totals = totalsAt(subject, text, options);
+        if (!totals.accepted()) {
+            return totals.rejection();
+        }
+        table.add(std::move(text), load, totals.value(), fixedWeights, options.plotPath.has_value());
+        progress.advance(i + 1);
+    }
+    progress.finish();
+    return std::nullopt;
+}
+
 // The one runner: a model's table and check totals, or a team truss's published-rule
 // totals in both columns (it has no table). Each load is printed once.
 int runSweep(const TeamTruss *team, std::int64_t fixedWeights, const CalcOptions &options, const Streams &io)
 {
-    const SweepRange &range = *options.sweep;
     const Checked<double> safety = readSafety(options);
     if (!safety.accepted()) {
         return refused(io, safety.rejection(), options.json);
@@ -52,53 +148,12 @@ int runSweep(const TeamTruss *team, std::int64_t fixedWeights, const CalcOptions
     if (!unit.accepted()) {
         return refused(io, ofTrussFile(options.trussPath->toStdString(), unit.rejection()), options.json);
     }
-    std::vector<SweepRow> rows;
-    std::vector<report::SweepPoint> points;
-    rows.reserve(static_cast<std::size_t>(range.count));
-    ProgressLine progress(io.err, range.count);
-    for (long i = 0; i < range.count; ++i) {
-        // Each load from the start, so the steps do not add up rounding; it is read back
-        // from its text, as the window would read it.
-        const double load = range.loadAt(i);
-        std::string text = formatGeneral(load, options.settings.decimalSeparator);
-        if (!rows.empty() && rows.back().force == text) {
-            continue;
-        }
-        const Checked<double> forca = readForce(text, options.settings);
-        if (!forca.accepted()) {
-            return refused(io, forca.rejection(), options.json);
-        }
-        long long tableStrands = 0;
-        long long checkStrands = 0;
-        if (team) {
-            const Checked<long long> total =
-                strandTotalAt(truss, unit.value(), forca.value(), team->strand, safety.value());
-            if (!total.accepted()) {
-                return refused(io, outOfRangeAt(text, total.rejection()), options.json);
-            }
-            tableStrands = checkStrands = total.value();
-        } else {
-            const Checked<DesignTotals> totals = designTotals(*options.model, forca.value(), safety.value());
-            if (!totals.accepted() || totals.value().tableStrandTotal > std::numeric_limits<std::int32_t>::max()) {
-                // The table's own refusal keeps the words the calculation uses.
-                const bool byTheTable = totals.accepted() || totals.rejection().context == nullptr ||
-                                        std::string_view(totals.rejection().context) == "DesignCheck";
-                return refused(io, byTheTable ? outOfRange(text) : outOfRangeAt(text, totals.rejection()),
-                               options.json);
-            }
-            tableStrands = totals.value().tableStrandTotal;
-            checkStrands = totals.value().checkStrandTotal;
-        }
-        rows.push_back(
-            {std::move(text), tableStrands, tableStrands + fixedWeights, checkStrands, checkStrands + fixedWeights});
-        if (options.plotPath) {
-            points.push_back({load, static_cast<double>(tableStrands), static_cast<double>(tableStrands + fixedWeights),
-                              static_cast<double>(checkStrands), static_cast<double>(checkStrands + fixedWeights)});
-        }
-        progress.advance(i + 1);
+    SweepTable table;
+    const SweepSubject subject{team, truss, unit.value(), safety.value()};
+    if (const auto rejection = sweepLoads(subject, fixedWeights, options, io.err, table)) {
+        return refused(io, *rejection, options.json);
     }
-    progress.finish();
-    return writeSweep(rows, points, !team, options, io);
+    return writeSweep(table.rows, table.points, !team, options, io);
 }
 
 } // namespace
