@@ -72,17 +72,9 @@ std::string hyphenated(const std::string &name)
     return result.append("-").append(name, dash + 3);
 }
 
-} // namespace
-
-std::string optimizeTable(const OptimizeReport &report, const std::string &separator)
+// The truss's name, the load the strands are sized for and how far the nodes could move.
+void writeHeading(std::ostream &out, const OptimizeReport &report, const std::string &separator)
 {
-    const auto fixed = [&](double v) {
-        return formatFixed2(v, separator);
-    };
-    const auto general = [&](double v) {
-        return formatGeneral(v, separator);
-    };
-    std::ostringstream out;
     if (!report.start.name.empty()) {
         out << report.start.name << '\n';
     }
@@ -93,12 +85,21 @@ std::string optimizeTable(const OptimizeReport &report, const std::string &separ
                                           "cm in x and in y, keeping the left-right symmetry")
             : QCoreApplication::translate(
                   "OptimizeOutput", "Strands sized for %1 kg x %2 = %3 kg; nodes moved at most %4 cm in x and in y");
-    out << filled(sizing, {general(report.force), general(report.safety), general(report.force * report.safety),
-                           fixed(report.moveLimit)})
+    out << filled(sizing,
+                  {formatGeneral(report.force, separator), formatGeneral(report.safety, separator),
+                   formatGeneral(report.force * report.safety, separator), formatFixed2(report.moveLimit, separator)})
         << '\n';
     if (report.stopped) {
         out << str(QCoreApplication::translate("OptimizeOutput", "Stopped: the lightest shape found so far")) << '\n';
     }
+}
+
+// Strands, spaghetti, weight and failure load before and after, then the saving.
+void writeTotals(std::ostream &out, const OptimizeReport &report, const std::string &separator)
+{
+    const auto fixed = [&](double v) {
+        return formatFixed2(v, separator);
+    };
     out << '\n'
         << left("", 24) << right(str(QCoreApplication::translate("OptimizeOutput", "before")), 16)
         << right(str(QCoreApplication::translate("OptimizeOutput", "after")), 16) << '\n';
@@ -120,7 +121,14 @@ std::string optimizeTable(const OptimizeReport &report, const std::string &separ
                   {fixed(saved), fixed(report.before.spaghetti > 0 ? 100 * saved / report.before.spaghetti : 0),
                    std::to_string(strandsBefore - strandsAfter)})
         << '\n';
+}
 
+// Each member's length and strands, before and after.
+void writeMembers(std::ostream &out, const OptimizeReport &report, const std::string &separator)
+{
+    const auto fixed = [&](double v) {
+        return formatFixed2(v, separator);
+    };
     out << '\n'
         << left(str(QCoreApplication::translate("OptimizeOutput", "Member")), 12)
         << right(str(QCoreApplication::translate("OptimizeOutput", "Length (cm)")), 12) << right("", 10)
@@ -135,7 +143,14 @@ std::string optimizeTable(const OptimizeReport &report, const std::string &separ
         out << left(b.name, 12) << right(fixed(b.length), 12) << right(fixed(a.length), 10)
             << right(std::to_string(b.strands), 10) << right(std::to_string(a.strands), 8) << '\n';
     }
+}
 
+// Each node where it was, where it is now and how far it moved.
+void writeNodes(std::ostream &out, const OptimizeReport &report, const std::string &separator)
+{
+    const auto fixed = [&](double v) {
+        return formatFixed2(v, separator);
+    };
     out << '\n'
         << left(str(QCoreApplication::translate("OptimizeOutput", "Node")), 8)
         << right(str(QCoreApplication::translate("OptimizeOutput", "x (cm)")), 10)
@@ -149,6 +164,17 @@ std::string optimizeTable(const OptimizeReport &report, const std::string &separ
         out << left(report.start.nodeNames[i], 8) << right(fixed(from.x), 10) << right(fixed(from.y), 10)
             << right(fixed(to.x), 10) << right(fixed(to.y), 10) << right(fixed(distance(from, to)), 12) << '\n';
     }
+}
+
+} // namespace
+
+std::string optimizeTable(const OptimizeReport &report, const std::string &separator)
+{
+    std::ostringstream out;
+    writeHeading(out, report, separator);
+    writeTotals(out, report, separator);
+    writeMembers(out, report, separator);
+    writeNodes(out, report, separator);
     return out.str();
 }
 
