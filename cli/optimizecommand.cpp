@@ -18,7 +18,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace trelicas {
 
@@ -38,33 +42,45 @@ Checked<double> positiveOption(const char *option, const std::string &text, cons
     return value.value();
 }
 
-} // namespace
-
-int runOptimizeCommand(const CalcOptions &options, const Streams &io)
+// The start as its file gives it.
+Checked<TeamTruss> readStart(const QString &path)
 {
-    const ShapeSearchOptions &search = *options.optimize;
-    const auto refuse = [&](const Rejection &rejection) {
-        return refused(io, rejection, options.json);
-    };
-    const std::string name = options.trussPath->toStdString();
-    QFile file(*options.trussPath);
+    const std::string name = path.toStdString();
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return refuse(refusal(translatable("OptimizeCommand", "%1: cannot be read"), {name}));
+        return refusal(translatable("OptimizeCommand", "%1: cannot be read"), {name});
     }
     // One byte past the limit is enough to know the file is too large.
     const QByteArray bytes = file.read(static_cast<qint64>(maximumTrussFileBytes) + 1);
-    const Checked<TeamTruss> start =
-        readTrussFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
-    if (!start.accepted()) {
-        return refuse(start.rejection());
+    return readTrussFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
+}
+
+// The places in `names` of the nodes --fixed names.
+Checked<std::vector<std::size_t>> fixedNodes(const QStringList &fixed, const std::vector<std::string> &names)
+{
+    std::vector<std::size_t> indices;
+    for (const QString &node : fixed) {
+        const auto found = std::find(names.begin(), names.end(), node.toStdString());
+        if (found == names.end()) {
+            return refusal(translatable("OptimizeCommand", "--fixed names the unknown node '%1'"),
+                           {node.toStdString()});
+        }
+        indices.push_back(static_cast<std::size_t>(found - names.begin()));
     }
+    return indices;
+}
+
+// The search as the command line asks for it, refused in the order the options are read.
+Checked<ShapeOptions> shapeOptionsOf(const CalcOptions &options, const std::vector<std::string> &nodeNames)
+{
+    const ShapeSearchOptions &search = *options.optimize;
     const Checked<double> force = readForce(options.input.forceText, options.settings);
     if (!force.accepted()) {
-        return refuse(force.rejection());
+        return force.rejection();
     }
     const Checked<double> safety = readSafety(options);
     if (!safety.accepted()) {
-        return refuse(safety.rejection());
+        return safety.rejection();
     }
     ShapeOptions shapeOptions;
     shapeOptions.load = force.value();
@@ -72,82 +88,131 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
     if (search.moveLimitText) {
         const Checked<double> limit = positiveOption("--move-limit", *search.moveLimitText, options.settings);
         if (!limit.accepted()) {
-            return refuse(limit.rejection());
+            return limit.rejection();
         }
         shapeOptions.moveLimit = limit.value();
     }
-    const ShapeFrame startFrame = frameOf(start.value());
-    const std::vector<std::string> &names = startFrame.nodeNames;
-    for (const QString &node : search.fixed) {
-        const auto found = std::find(names.begin(), names.end(), node.toStdString());
-        if (found == names.end()) {
-            return refuse(
-                refusal(translatable("OptimizeCommand", "--fixed names the unknown node '%1'"), {node.toStdString()}));
-        }
-        shapeOptions.fixed.push_back(static_cast<std::size_t>(found - names.begin()));
+    const Checked<std::vector<std::size_t>> fixed = fixedNodes(search.fixed, nodeNames);
+    if (!fixed.accepted()) {
+        return fixed.rejection();
     }
+    shapeOptions.fixed = fixed.value();
     shapeOptions.keepSymmetry = search.keepSymmetry;
-    const Checked<std::int32_t> bar = readWeight(options.input.barWeightText);
-    const Checked<std::int32_t> pvc = readWeight(options.input.pvcWeightText);
-    if (!bar.accepted() || !pvc.accepted()) {
-        return refuse(!bar.accepted() ? bar.rejection() : pvc.rejection());
-    }
+    return shapeOptions;
+}
 
-    const InterruptWatch interrupt;
-    shapeOptions.stopRequested = [&interrupt] {
-        return interrupt.interrupted();
-    };
-    const Checked<ShapeResult> result = optimizeShape(start.value(), shapeOptions);
-    if (!result.accepted()) {
-        return refuse(ofTrussFile(name, result.rejection()));
+// The steel bar and the PVC together.
+Checked<std::int64_t> fixedWeightsOf(const CalculationInput &input)
+{
+    const Checked<std::int32_t> bar = readWeight(input.barWeightText);
+    const Checked<std::int32_t> pvc = readWeight(input.pvcWeightText);
+    if (!bar.accepted() || !pvc.accepted()) {
+        return !bar.accepted() ? bar.rejection() : pvc.rejection();
     }
-    // What is printed is what the written file gives when it is read again.
-    const std::string text = trussFileOf(result.value().truss);
-    const Checked<TeamTruss> reread = readTrussFile(text, name);
-    if (!reread.accepted()) {
-        return refuse(reread.rejection());
+    return std::int64_t{bar.value()} + pvc.value();
+}
+
+// The lighter truss as its file's text, that text read back, and its shape.
+struct Lighter
+{
+    std::string text;
+    TeamTruss truss;
+    WholeShape shape;
+};
+
+// What is printed is what the written file gives when it is read again.
+Checked<Lighter> reread(const ShapeResult &result, const std::string &name, const ShapeOptions &shapeOptions)
+{
+    std::string text = trussFileOf(result.truss);
+    const Checked<TeamTruss> truss = readTrussFile(text, name);
+    if (!truss.accepted()) {
+        return truss.rejection();
     }
-    const Checked<WholeShape> after = wholeShape(reread.value(), shapeOptions.load, shapeOptions.safety);
-    if (!after.accepted()) {
-        return refuse(after.rejection());
+    const Checked<WholeShape> shape = wholeShape(truss.value(), shapeOptions.load, shapeOptions.safety);
+    if (!shape.accepted()) {
+        return shape.rejection();
     }
-    if (search.outputPath) {
-        QSaveFile output(*search.outputPath);
-        if (const auto failure = report::writeAtomically(output, [&] { return QByteArray::fromStdString(text); })) {
-            return refuse(Rejection{failure->toStdString()});
+    return Lighter{std::move(text), truss.value(), shape.value()};
+}
+
+// The truss file and the build sheet, where asked for.
+std::optional<Rejection> writeFiles(const CalcOptions &options, const Lighter &lighter,
+                                    const ShapeOptions &shapeOptions, std::int64_t fixedWeights)
+{
+    if (options.optimize->outputPath) {
+        QSaveFile output(*options.optimize->outputPath);
+        if (const auto failure =
+                report::writeAtomically(output, [&] { return QByteArray::fromStdString(lighter.text); })) {
+            return Rejection{failure->toStdString()};
         }
     }
     if (options.sheetPath) {
-        const Checked<BuildSheet> sheet =
-            shapeSheet(reread.value(), shapeOptions.load, shapeOptions.safety, std::int64_t{bar.value()} + pvc.value(),
-                       options.settings.decimalSeparator, translatedText);
+        const Checked<BuildSheet> sheet = shapeSheet(lighter.truss, shapeOptions.load, shapeOptions.safety,
+                                                     fixedWeights, options.settings.decimalSeparator, translatedText);
         if (!sheet.accepted()) {
-            return refuse(sheet.rejection());
+            return sheet.rejection();
         }
         if (const auto failure = report::exportBuildSheet(*options.sheetPath, sheet.value())) {
-            return refuse(Rejection{failure->toStdString()});
+            return Rejection{failure->toStdString()};
         }
     }
-    const ShapeResult &shape = result.value();
-    const ShapeFrame resultFrame = frameOf(reread.value());
-    const OptimizeReport report{startFrame,
-                                resultFrame,
-                                shape.before,
-                                after.value(),
-                                force.value(),
-                                safety.value(),
-                                std::int64_t{bar.value()} + pvc.value(),
-                                shape.moveLimit,
-                                shape.symmetric,
-                                shape.stopped,
-                                shape.evaluations};
-    if (shape.stopped) {
+    return std::nullopt;
+}
+
+void printResult(const OptimizeReport &report, const CalcOptions &options, const Streams &io)
+{
+    if (report.stopped) {
         io.err << QCoreApplication::translate("OptimizeCommand",
                                               "Interrupted: the lightest shape found so far is given")
                       .toStdString()
                << '\n';
     }
     io.out << (options.json ? optimizeJson(report) + '\n' : optimizeTable(report, options.settings.decimalSeparator));
+}
+
+} // namespace
+
+int runOptimizeCommand(const CalcOptions &options, const Streams &io)
+{
+    const auto refuse = [&](const Rejection &rejection) {
+        return refused(io, rejection, options.json);
+    };
+    const Checked<TeamTruss> start = readStart(*options.trussPath);
+    if (!start.accepted()) {
+        return refuse(start.rejection());
+    }
+    const ShapeFrame startFrame = frameOf(start.value());
+    const Checked<ShapeOptions> asked = shapeOptionsOf(options, startFrame.nodeNames);
+    if (!asked.accepted()) {
+        return refuse(asked.rejection());
+    }
+    const Checked<std::int64_t> fixedWeights = fixedWeightsOf(options.input);
+    if (!fixedWeights.accepted()) {
+        return refuse(fixedWeights.rejection());
+    }
+
+    const InterruptWatch interrupt;
+    ShapeOptions shapeOptions = asked.value();
+    shapeOptions.stopRequested = [&interrupt] {
+        return interrupt.interrupted();
+    };
+    const std::string name = options.trussPath->toStdString();
+    const Checked<ShapeResult> result = optimizeShape(start.value(), shapeOptions);
+    if (!result.accepted()) {
+        return refuse(ofTrussFile(name, result.rejection()));
+    }
+    const Checked<Lighter> lighter = reread(result.value(), name, shapeOptions);
+    if (!lighter.accepted()) {
+        return refuse(lighter.rejection());
+    }
+    if (const auto failure = writeFiles(options, lighter.value(), shapeOptions, fixedWeights.value())) {
+        return refuse(*failure);
+    }
+    const ShapeResult &shape = result.value();
+    const ShapeFrame resultFrame = frameOf(lighter.value().truss);
+    printResult({startFrame, resultFrame, shape.before, lighter.value().shape, shapeOptions.load, shapeOptions.safety,
+                 fixedWeights.value(), shape.moveLimit, shape.symmetric, shape.stopped, shape.evaluations},
+                options, io);
     return exitDone;
 }
 
