@@ -40,14 +40,24 @@ QFont sheetFont(ReportFont face, int points, bool bold = false)
     return font;
 }
 
-// The truss to scale in `area`, y upwards, with node names; line widths from 0.6 to
-// 4 points by strands. Each name sits in a white disc as wide as the name; the names'
-// size shrinks, a whole point at a time, until no two discs overlap. Returns false when
-// even the smallest size would overlap, and then leaves out the names that would.
-bool paintTruss(QPainter &painter, const BuildSheet &sheet, const QRectF &area)
+// Where the truss's nodes fall in `area`: to scale, y upwards.
+struct TrussView
+{
+    QRectF area;
+    double left = 0;
+    double bottom = 0;
+    double scale = 1;
+
+    QPointF at(const SheetNode &node) const
+    {
+        return QPointF(area.left() + (node.x - left) * scale, area.bottom() - (node.y - bottom) * scale);
+    }
+};
+
+TrussView trussView(const std::vector<SheetNode> &nodes, const QRectF &area)
 {
     double left = std::numeric_limits<double>::max(), right = -left, bottom = left, top = -left;
-    for (const SheetNode &node : sheet.nodes) {
+    for (const SheetNode &node : nodes) {
         left = std::min(left, node.x);
         right = std::max(right, node.x);
         bottom = std::min(bottom, node.y);
@@ -55,9 +65,12 @@ bool paintTruss(QPainter &painter, const BuildSheet &sheet, const QRectF &area)
     }
     const double scale =
         std::min(area.width() / std::max(right - left, 1.0), area.height() / std::max(top - bottom, 1.0));
-    const auto at = [&](const SheetNode &node) {
-        return QPointF(area.left() + (node.x - left) * scale, area.bottom() - (node.y - bottom) * scale);
-    };
+    return TrussView{area, left, bottom, scale};
+}
+
+// Line widths from 0.6 to 4 points by strands; red where the table gives too few.
+void paintMembers(QPainter &painter, const BuildSheet &sheet, const TrussView &view)
+{
     long long most = 1;
     for (const SheetMember &member : sheet.members) {
         most = std::max(most, member.strands);
@@ -67,44 +80,73 @@ bool paintTruss(QPainter &painter, const BuildSheet &sheet, const QRectF &area)
             0.6 + 3.4 * static_cast<double>(member.strands - 1) / static_cast<double>(std::max(most - 1, 1LL));
         painter.setPen(QPen(member.fewerByTheTable ? QColor(200, 30, 30) : QColor(40, 40, 40), width, Qt::SolidLine,
                             Qt::RoundCap, Qt::RoundJoin));
-        painter.drawLine(at(sheet.nodes.at(static_cast<std::size_t>(member.from))),
-                         at(sheet.nodes.at(static_cast<std::size_t>(member.to))));
+        painter.drawLine(view.at(sheet.nodes.at(static_cast<std::size_t>(member.from))),
+                         view.at(sheet.nodes.at(static_cast<std::size_t>(member.to))));
     }
+}
+
+// Each name's disc: as wide as the name, and never lower than a line.
+std::vector<double> discRadii(const std::vector<SheetNode> &nodes, const QFontMetricsF &metrics)
+{
+    std::vector<double> radii;
+    radii.reserve(nodes.size());
+    for (const SheetNode &node : nodes) {
+        radii.push_back(std::max(metrics.horizontalAdvance(text(node.name)), metrics.height()) / 2 + 1.5);
+    }
+    return radii;
+}
+
+// In node order, each name whose disc overlaps none already placed.
+std::vector<std::size_t> clearNames(const std::vector<SheetNode> &nodes, const TrussView &view,
+                                    const std::vector<double> &radii)
+{
+    std::vector<std::size_t> placed;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const bool clear = std::none_of(placed.begin(), placed.end(), [&](std::size_t j) {
+            const QPointF d = view.at(nodes[i]) - view.at(nodes[j]);
+            return std::hypot(d.x(), d.y()) < radii[i] + radii[j];
+        });
+        if (clear) {
+            placed.push_back(i);
+        }
+    }
+    return placed;
+}
+
+void paintNames(QPainter &painter, const std::vector<SheetNode> &nodes, const TrussView &view,
+                const std::vector<double> &radii, const std::vector<std::size_t> &placed)
+{
+    for (const std::size_t i : placed) {
+        const QPointF point = view.at(nodes[i]);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(point, radii[i], radii[i]);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(point.x() - radii[i], point.y() - radii[i], 2 * radii[i], 2 * radii[i]),
+                         Qt::AlignCenter | Qt::TextDontClip, text(nodes[i].name));
+    }
+}
+
+// The truss to scale in `area`, y upwards, with node names. Each name sits in a white
+// disc; the names' size shrinks, a whole point at a time, until no two discs overlap.
+// Returns false when even the smallest size would overlap, and then leaves out the
+// names that would rather than draw them over each other.
+bool paintTruss(QPainter &painter, const BuildSheet &sheet, const QRectF &area)
+{
+    const TrussView view = trussView(sheet.nodes, area);
+    paintMembers(painter, sheet, view);
     constexpr int largest = 9;
     constexpr int smallest = 5;
     for (int points = largest; points >= smallest; --points) {
         const QFont font = sheetFont(ReportFont::report, points, true);
-        const QFontMetricsF metrics(font, painter.device());
-        std::vector<double> radii;
-        for (const SheetNode &node : sheet.nodes) {
-            radii.push_back(std::max(metrics.horizontalAdvance(text(node.name)), metrics.height()) / 2 + 1.5);
-        }
-        // In node order, each name whose disc overlaps none already placed; at the
-        // smallest size the others are left out rather than drawn over each other.
-        std::vector<std::size_t> placed;
-        for (std::size_t i = 0; i < sheet.nodes.size(); ++i) {
-            const bool clear = std::none_of(placed.begin(), placed.end(), [&](std::size_t j) {
-                const QPointF d = at(sheet.nodes[i]) - at(sheet.nodes[j]);
-                return std::hypot(d.x(), d.y()) < radii[i] + radii[j];
-            });
-            if (clear) {
-                placed.push_back(i);
-            }
-        }
+        const std::vector<double> radii = discRadii(sheet.nodes, QFontMetricsF(font, painter.device()));
+        const std::vector<std::size_t> placed = clearNames(sheet.nodes, view, radii);
         const bool all = placed.size() == sheet.nodes.size();
         if (!all && points > smallest) {
             continue;
         }
         painter.setFont(font);
-        for (const std::size_t i : placed) {
-            const QPointF point = at(sheet.nodes[i]);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(Qt::white);
-            painter.drawEllipse(point, radii[i], radii[i]);
-            painter.setPen(Qt::black);
-            painter.drawText(QRectF(point.x() - radii[i], point.y() - radii[i], 2 * radii[i], 2 * radii[i]),
-                             Qt::AlignCenter | Qt::TextDontClip, text(sheet.nodes[i].name));
-        }
+        paintNames(painter, sheet.nodes, view, radii, placed);
         return all;
     }
     return false;
