@@ -180,71 +180,82 @@ private:
     double m_y = margin;
 };
 
-void paintSheet(QPdfWriter &device, const BuildSheet &sheet)
+// The members' table: where each column starts and its header. A team truss has no
+// table's columns.
+struct MemberTable
 {
-    QPainter painter(&device);
-    painter.setRenderHint(QPainter::Antialiasing);
-    SheetWriter page(device, painter);
+    std::vector<double> columns;
+    std::vector<QString> headers;
+};
+
+MemberTable memberTable(bool hasTable)
+{
+    if (hasTable) {
+        return {{margin, margin + 50, margin + 125, margin + 215, margin + 290, margin + 385, margin + 460},
+                {QCoreApplication::translate("BuildSheet", "Member"),
+                 QCoreApplication::translate("BuildSheet", "Length (cm)"),
+                 QCoreApplication::translate("BuildSheet", "Table force"),
+                 QCoreApplication::translate("BuildSheet", "Table strands"),
+                 QCoreApplication::translate("BuildSheet", "Statics force"),
+                 QCoreApplication::translate("BuildSheet", "Statics strands"), QString()}};
+    }
+    return {{margin, margin + 80, margin + 170, margin + 280},
+            {QCoreApplication::translate("BuildSheet", "Member"),
+             QCoreApplication::translate("BuildSheet", "Length (cm)"),
+             QCoreApplication::translate("BuildSheet", "Statics force"),
+             QCoreApplication::translate("BuildSheet", "Strands")}};
+}
+
+// The headers and their rule; leaves the font set for the rows.
+void paintTableHeader(QPainter &painter, SheetWriter &page, const MemberTable &table)
+{
     painter.setPen(Qt::black);
-    painter.setFont(sheetFont(ReportFont::title, 16, true));
-    painter.drawText(QRectF(margin, page.y(), pageWidth - 2 * margin, 22), Qt::AlignLeft, text(sheet.title));
-    page.skip(30);
+    painter.setFont(sheetFont(ReportFont::report, 9, true));
+    for (std::size_t c = 0; c < table.headers.size(); ++c) {
+        painter.drawText(QPointF(table.columns[c], page.y()), table.headers[c]);
+    }
+    page.skip(4);
+    painter.drawLine(QPointF(margin, page.y()), QPointF(pageWidth - margin, page.y()));
+    page.skip(rowHeight);
+    painter.setFont(sheetFont(ReportFont::report, 9));
+}
 
-    const bool named = paintTruss(painter, sheet, QRectF(margin + 20, page.y() + 10, pageWidth - 2 * margin - 40, 150));
-    page.skip(200);
+std::vector<std::string> memberCells(const BuildSheet &sheet, const SheetMember &member, const std::string &missing)
+{
+    if (sheet.hasTable) {
+        return {member.name,
+                member.length,
+                member.tableForce,
+                member.tableStrands,
+                member.checkForce,
+                member.checkStrands,
+                member.fewerByTheTable ? missing : std::string()};
+    }
+    return {member.name, member.length, member.checkForce, member.checkStrands};
+}
 
-    // The table: one row per member. A team truss has no table's columns.
-    const std::vector<double> columns =
-        sheet.hasTable ? std::vector<double>{margin,       margin + 50,  margin + 125, margin + 215,
-                                             margin + 290, margin + 385, margin + 460}
-                       : std::vector<double>{margin, margin + 80, margin + 170, margin + 280};
-    const std::vector<QString> headers =
-        sheet.hasTable ? std::vector<QString>{QCoreApplication::translate("BuildSheet", "Member"),
-                                              QCoreApplication::translate("BuildSheet", "Length (cm)"),
-                                              QCoreApplication::translate("BuildSheet", "Table force"),
-                                              QCoreApplication::translate("BuildSheet", "Table strands"),
-                                              QCoreApplication::translate("BuildSheet", "Statics force"),
-                                              QCoreApplication::translate("BuildSheet", "Statics strands"),
-                                              QString()}
-                       : std::vector<QString>{QCoreApplication::translate("BuildSheet", "Member"),
-                                              QCoreApplication::translate("BuildSheet", "Length (cm)"),
-                                              QCoreApplication::translate("BuildSheet", "Statics force"),
-                                              QCoreApplication::translate("BuildSheet", "Strands")};
-    const auto header = [&] {
-        painter.setPen(Qt::black);
-        painter.setFont(sheetFont(ReportFont::report, 9, true));
-        for (std::size_t c = 0; c < headers.size(); ++c) {
-            painter.drawText(QPointF(columns[c], page.y()), headers[c]);
-        }
-        page.skip(4);
-        painter.drawLine(QPointF(margin, page.y()), QPointF(pageWidth - margin, page.y()));
-        page.skip(rowHeight);
-        painter.setFont(sheetFont(ReportFont::report, 9));
-    };
-    header();
+// One row per member, the headers again at the top of each new page.
+void paintMemberTable(QPainter &painter, SheetWriter &page, const BuildSheet &sheet)
+{
+    const MemberTable table = memberTable(sheet.hasTable);
+    paintTableHeader(painter, page, table);
     const std::string missing = QCoreApplication::translate("BuildSheet", "strands short").toStdString();
     for (const SheetMember &member : sheet.members) {
         if (page.ensure(rowHeight)) {
             page.skip(rowHeight);
-            header();
+            paintTableHeader(painter, page, table);
         }
-        const std::vector<std::string> cells =
-            sheet.hasTable
-                ? std::vector<std::string>{member.name,
-                                           member.length,
-                                           member.tableForce,
-                                           member.tableStrands,
-                                           member.checkForce,
-                                           member.checkStrands,
-                                           member.fewerByTheTable ? missing : std::string()}
-                : std::vector<std::string>{member.name, member.length, member.checkForce, member.checkStrands};
+        const std::vector<std::string> cells = memberCells(sheet, member, missing);
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            painter.drawText(QPointF(columns[c], page.y()), text(cells[c]));
+            painter.drawText(QPointF(table.columns[c], page.y()), text(cells[c]));
         }
         page.skip(rowHeight);
     }
-    page.skip(10);
+}
 
+// The totals and the predicted failures, one line each.
+std::vector<QString> summaryLines(const BuildSheet &sheet)
+{
     std::vector<QString> lines;
     if (sheet.hasTable) {
         lines.push_back(
@@ -274,12 +285,22 @@ void paintSheet(QPdfWriter &device, const BuildSheet &sheet)
     if (sheet.upward) {
         lines.push_back(QCoreApplication::translate("BuildSheet", "The load acts upwards."));
     }
+    return lines;
+}
+
+void paintLines(QPainter &painter, SheetWriter &page, const std::vector<QString> &lines)
+{
     painter.setFont(sheetFont(ReportFont::report, 10));
     for (const QString &line : lines) {
         page.ensure(15);
         painter.drawText(QRectF(margin, page.y() - 11, pageWidth - 2 * margin, 15), Qt::AlignLeft, line);
         page.skip(15);
     }
+}
+
+// The sheet's own notes, then why names may be missing, then what the columns mean.
+std::vector<QString> sheetNotes(const BuildSheet &sheet, bool named)
+{
     std::vector<QString> notes;
     for (const std::string &note : sheet.notes) {
         notes.push_back(text(note));
@@ -305,6 +326,12 @@ void paintSheet(QPdfWriter &device, const BuildSheet &sheet)
                               "The forces come from statics (equilibrium of each node) on the truss's geometry, in "
                               "centimetres; the strands, from the published rule n = √(N·l² / (E'·r⁴)) in compression, "
                               "with each member's length, and from one strand's capacity in tension."));
+    return notes;
+}
+
+// Word-wrapped paragraphs, each kept whole on one page.
+void paintNotes(QPainter &painter, SheetWriter &page, const std::vector<QString> &notes)
+{
     painter.setFont(sheetFont(ReportFont::report, 9));
     page.skip(10);
     for (const QString &note : notes) {
@@ -316,6 +343,24 @@ void paintSheet(QPdfWriter &device, const BuildSheet &sheet)
                          Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, note);
         page.skip(height + 6);
     }
+}
+
+void paintSheet(QPdfWriter &device, const BuildSheet &sheet)
+{
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    SheetWriter page(device, painter);
+    painter.setPen(Qt::black);
+    painter.setFont(sheetFont(ReportFont::title, 16, true));
+    painter.drawText(QRectF(margin, page.y(), pageWidth - 2 * margin, 22), Qt::AlignLeft, text(sheet.title));
+    page.skip(30);
+
+    const bool named = paintTruss(painter, sheet, QRectF(margin + 20, page.y() + 10, pageWidth - 2 * margin - 40, 150));
+    page.skip(200);
+    paintMemberTable(painter, page, sheet);
+    page.skip(10);
+    paintLines(painter, page, summaryLines(sheet));
+    paintNotes(painter, page, sheetNotes(sheet, named));
 }
 
 } // namespace
