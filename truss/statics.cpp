@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,37 +82,23 @@ double conditionEstimate(Solver &solver, const SparseMatrix &equations)
     return norm * inverse;
 }
 
-} // namespace
-
-struct StaticsFactorization::Workspace
+// The refusal of a truss whose unknowns do not match its equations, if it is one.
+std::optional<Rejection> determinacyRefusal(Eigen::Index nodes, Eigen::Index members)
 {
-    Eigen::SparseLU<SparseMatrix, Eigen::COLAMDOrdering<int>> lu;
-    Eigen::SparseQR<SparseMatrix, Eigen::COLAMDOrdering<int>> qr;
-    bool luAnalysed = false;
-    bool qrAnalysed = false;
-    std::vector<PlaneTruss::Member> members;
-    int pinned = -1;
-    int roller = -1;
-    std::size_t nodes = 0;
-    bool analysed = false;
-};
+    if (members + 3 == 2 * nodes) {
+        return std::nullopt;
+    }
+    return Rejection{"the truss is not statically determinate: " + std::to_string(members) + " members and 3 " +
+                     "reactions for " + std::to_string(nodes) + " joints"};
+}
 
-StaticsFactorization::StaticsFactorization() : m_workspace(std::make_unique<Workspace>()) {}
-StaticsFactorization::~StaticsFactorization() = default;
-
-Checked<StaticsSolution> StaticsFactorization::solve(const PlaneTruss &truss)
+// Row 2j is the x equilibrium of joint j, row 2j + 1 its y equilibrium. A member in
+// tension pulls each of its joints towards the other one. Every entry is stored, zero
+// or not, so that moved nodes keep the pattern the ordering was found for.
+Checked<SparseMatrix> jointEquations(const PlaneTruss &truss)
 {
     const auto nodes = static_cast<Eigen::Index>(truss.nodes.size());
     const auto members = static_cast<Eigen::Index>(truss.members.size());
-    const Eigen::Index unknowns = members + 3;
-    if (unknowns != 2 * nodes) {
-        return Rejection{"the truss is not statically determinate: " + std::to_string(members) + " members and 3 " +
-                         "reactions for " + std::to_string(nodes) + " joints"};
-    }
-
-    // Row 2j is the x equilibrium of joint j, row 2j + 1 its y equilibrium. A member in
-    // tension pulls each of its joints towards the other one. Every entry is stored, zero
-    // or not, so that moved nodes keep the pattern the ordering was found for.
     std::vector<Eigen::Triplet<double, int>> entries;
     entries.reserve(static_cast<std::size_t>(4 * members + 3));
     for (Eigen::Index k = 0; k < members; ++k) {
@@ -133,66 +120,131 @@ Checked<StaticsSolution> StaticsFactorization::solve(const PlaneTruss &truss)
     entries.emplace_back(2 * truss.pinned, static_cast<int>(members), 1.0);
     entries.emplace_back(2 * truss.pinned + 1, static_cast<int>(members + 1), 1.0);
     entries.emplace_back(2 * truss.roller + 1, static_cast<int>(members + 2), 1.0);
-    SparseMatrix equations(2 * nodes, unknowns);
+    SparseMatrix equations(2 * nodes, members + 3);
     equations.setFromTriplets(entries.begin(), entries.end());
     equations.makeCompressed();
+    return equations;
+}
 
-    Eigen::VectorXd loads = Eigen::VectorXd::Zero(2 * nodes);
+// The right-hand side of the joint equations: each joint's loads, moved across.
+Eigen::VectorXd jointLoads(const PlaneTruss &truss)
+{
+    Eigen::VectorXd loads = Eigen::VectorXd::Zero(2 * static_cast<Eigen::Index>(truss.nodes.size()));
     for (const PlaneTruss::Load &load : truss.loads) {
         loads(Eigen::Index{2} * load.node) -= load.fx;
         loads(Eigen::Index{2} * load.node + 1) -= load.fy;
     }
+    return loads;
+}
 
-    Workspace &w = *m_workspace;
-    const bool samePattern = w.analysed && w.nodes == truss.nodes.size() && w.pinned == truss.pinned &&
-                             w.roller == truss.roller && w.members.size() == truss.members.size() &&
-                             std::equal(w.members.begin(), w.members.end(), truss.members.begin(),
-                                        [](const auto &p, const auto &q) { return p.from == q.from && p.to == q.to; });
-    if (!samePattern) {
-        w.members = truss.members;
-        w.nodes = truss.nodes.size();
-        w.pinned = truss.pinned;
-        w.roller = truss.roller;
-        w.analysed = true;
-        w.luAnalysed = false;
-        w.qrAnalysed = false;
-    }
-    if (!w.luAnalysed) {
-        w.lu.analyzePattern(equations);
-        w.luAnalysed = true;
-    }
-    w.lu.factorize(equations);
-    Eigen::VectorXd solution;
-    if (w.lu.info() == Eigen::Success && conditionEstimate(w.lu, equations) <= largestPlainCondition) {
-        solution = refinedSolution(w.lu, equations, loads);
-    }
-    if (solution.size() == 0 || !solution.allFinite()) {
-        if (!w.qrAnalysed) {
-            w.qr.analyzePattern(equations);
-            w.qrAnalysed = true;
-        }
-        // The default threshold scales with the matrix: 20 (rows + columns) ε times the
-        // largest column norm. A pivot below it means a column depends on the others.
-        w.qr.factorize(equations);
-        if (w.qr.info() != Eigen::Success || w.qr.rank() < unknowns) {
-            return Rejection{"the truss is not stable: its joint equations are singular"};
-        }
-        const Eigen::VectorXd pivots = w.qr.matrixR().diagonal().cwiseAbs();
-        if (!(pivots.minCoeff() >= smallestConditionRatio * pivots.maxCoeff())) {
-            return Rejection{"the truss is too ill-conditioned to trust: its joint equations are nearly singular"};
-        }
-        solution = refinedSolution(w.qr, equations, loads);
-        if (w.qr.info() != Eigen::Success || !solution.allFinite()) {
-            return Rejection{"the truss is too ill-conditioned to trust: its joint equations are nearly singular"};
-        }
-    }
-
+StaticsSolution solutionOf(const Eigen::VectorXd &solution, Eigen::Index members)
+{
     StaticsSolution result;
     result.memberForces.assign(solution.data(), solution.data() + members);
     result.pinnedX = solution(members);
     result.pinnedY = solution(members + 1);
     result.rollerY = solution(members + 2);
     return result;
+}
+
+} // namespace
+
+struct StaticsFactorization::Workspace
+{
+    Eigen::SparseLU<SparseMatrix, Eigen::COLAMDOrdering<int>> lu;
+    Eigen::SparseQR<SparseMatrix, Eigen::COLAMDOrdering<int>> qr;
+    bool luAnalysed = false;
+    bool qrAnalysed = false;
+    std::vector<PlaneTruss::Member> members;
+    int pinned = -1;
+    int roller = -1;
+    std::size_t nodes = 0;
+    bool analysed = false;
+
+    // Forgets the orderings found for another pattern of members and supports.
+    void adopt(const PlaneTruss &truss)
+    {
+        const bool samePattern =
+            analysed && nodes == truss.nodes.size() && pinned == truss.pinned && roller == truss.roller &&
+            members.size() == truss.members.size() &&
+            std::equal(members.begin(), members.end(), truss.members.begin(),
+                       [](const auto &p, const auto &q) { return p.from == q.from && p.to == q.to; });
+        if (samePattern) {
+            return;
+        }
+        members = truss.members;
+        nodes = truss.nodes.size();
+        pinned = truss.pinned;
+        roller = truss.roller;
+        analysed = true;
+        luAnalysed = false;
+        qrAnalysed = false;
+    }
+
+    // LU's answer where the equations are well enough conditioned for it; empty otherwise.
+    Eigen::VectorXd luSolution(const SparseMatrix &equations, const Eigen::VectorXd &loads)
+    {
+        if (!luAnalysed) {
+            lu.analyzePattern(equations);
+            luAnalysed = true;
+        }
+        lu.factorize(equations);
+        if (lu.info() == Eigen::Success && conditionEstimate(lu, equations) <= largestPlainCondition) {
+            return refinedSolution(lu, equations, loads);
+        }
+        return {};
+    }
+
+    // The rank-revealing answer, or which way the equations fail.
+    Checked<Eigen::VectorXd> qrSolution(const SparseMatrix &equations, const Eigen::VectorXd &loads)
+    {
+        if (!qrAnalysed) {
+            qr.analyzePattern(equations);
+            qrAnalysed = true;
+        }
+        // The default threshold scales with the matrix: 20 (rows + columns) ε times the
+        // largest column norm. A pivot below it means a column depends on the others.
+        qr.factorize(equations);
+        if (qr.info() != Eigen::Success || qr.rank() < equations.cols()) {
+            return Rejection{"the truss is not stable: its joint equations are singular"};
+        }
+        const Eigen::VectorXd pivots = qr.matrixR().diagonal().cwiseAbs();
+        if (!(pivots.minCoeff() >= smallestConditionRatio * pivots.maxCoeff())) {
+            return Rejection{"the truss is too ill-conditioned to trust: its joint equations are nearly singular"};
+        }
+        Eigen::VectorXd solution = refinedSolution(qr, equations, loads);
+        if (qr.info() != Eigen::Success || !solution.allFinite()) {
+            return Rejection{"the truss is too ill-conditioned to trust: its joint equations are nearly singular"};
+        }
+        return solution;
+    }
+};
+
+StaticsFactorization::StaticsFactorization() : m_workspace(std::make_unique<Workspace>()) {}
+StaticsFactorization::~StaticsFactorization() = default;
+
+Checked<StaticsSolution> StaticsFactorization::solve(const PlaneTruss &truss)
+{
+    const auto members = static_cast<Eigen::Index>(truss.members.size());
+    if (std::optional<Rejection> refused = determinacyRefusal(static_cast<Eigen::Index>(truss.nodes.size()), members)) {
+        return *refused;
+    }
+    const Checked<SparseMatrix> equations = jointEquations(truss);
+    if (!equations.accepted()) {
+        return equations.rejection();
+    }
+    const Eigen::VectorXd loads = jointLoads(truss);
+    Workspace &w = *m_workspace;
+    w.adopt(truss);
+    Eigen::VectorXd solution = w.luSolution(equations.value(), loads);
+    if (solution.size() == 0 || !solution.allFinite()) {
+        const Checked<Eigen::VectorXd> ranked = w.qrSolution(equations.value(), loads);
+        if (!ranked.accepted()) {
+            return ranked.rejection();
+        }
+        solution = ranked.value();
+    }
+    return solutionOf(solution, members);
 }
 
 Checked<StaticsSolution> solveStatics(const PlaneTruss &truss)
