@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -49,25 +50,31 @@ PlaneTruss planeTrussOf(const TrussDescription &truss)
     return plane;
 }
 
-Checked<UnitStatics> unitStaticsWith(const TrussDescription &truss, StaticsFactorization &factorization)
+// A truss whose member count does not match its nodes cannot be solved by statics alone.
+std::optional<Rejection> memberCountRefusal(const TrussDescription &truss)
 {
     const std::size_t joints = truss.nodes.size();
     const std::size_t needed = 2 * joints >= 3 ? 2 * joints - 3 : 0;
     const std::size_t members = truss.members.size();
-    if (members != needed) {
-        const std::vector<std::string> counts{std::to_string(joints), std::to_string(needed), std::to_string(members)};
-        return members < needed ? refusal(translatable("TrussAnalysis", "a truss with %1 nodes needs %2 members and 3 "
-                                                                        "support reactions; this one has %3, so it is "
-                                                                        "unstable"),
-                                          counts)
-                                : refusal(translatable("TrussAnalysis", "a truss with %1 nodes needs %2 members and 3 "
-                                                                        "support reactions; this one has %3, so it is "
-                                                                        "statically indeterminate"),
-                                          counts);
+    if (members == needed) {
+        return std::nullopt;
     }
-    UnitStatics unit;
-    unit.lengths.reserve(members);
-    for (std::size_t i = 0; i < members; ++i) {
+    const std::vector<std::string> counts{std::to_string(joints), std::to_string(needed), std::to_string(members)};
+    return members < needed ? refusal(translatable("TrussAnalysis", "a truss with %1 nodes needs %2 members and 3 "
+                                                                    "support reactions; this one has %3, so it is "
+                                                                    "unstable"),
+                                      counts)
+                            : refusal(translatable("TrussAnalysis", "a truss with %1 nodes needs %2 members and 3 "
+                                                                    "support reactions; this one has %3, so it is "
+                                                                    "statically indeterminate"),
+                                      counts);
+}
+
+Checked<std::vector<double>> memberLengths(const TrussDescription &truss)
+{
+    std::vector<double> lengths;
+    lengths.reserve(truss.members.size());
+    for (std::size_t i = 0; i < truss.members.size(); ++i) {
         const TrussDescription::Node &a = truss.nodes[static_cast<std::size_t>(truss.members[i].from)];
         const TrussDescription::Node &b = truss.nodes[static_cast<std::size_t>(truss.members[i].to)];
         const double length = std::hypot(b.x - a.x, b.y - a.y);
@@ -81,30 +88,39 @@ Checked<UnitStatics> unitStaticsWith(const TrussDescription &truss, StaticsFacto
                 truss, i,
                 translatable("TrussAnalysis", "member %1 is too long to measure: its length is not a finite number"));
         }
-        unit.lengths.push_back(length);
+        lengths.push_back(length);
     }
-    const Checked<StaticsSolution> solved = factorization.solve(planeTrussOf(truss));
-    if (!solved.accepted()) {
-        if (solved.message().rfind("the truss is not stable", 0) == 0) {
-            return refusal(translatable("TrussAnalysis",
-                                        "the truss is unstable: some part of it can move without stretching a member"));
-        }
-        return refusal(translatable("TrussAnalysis", "the truss is too ill-conditioned to trust: its joint equations "
-                                                     "are nearly singular"));
+    return lengths;
+}
+
+// The statics' refusal in the words of a truss's analysis.
+Rejection staticsRefusal(const Rejection &statics)
+{
+    if (statics.message.rfind("the truss is not stable", 0) == 0) {
+        return refusal(translatable("TrussAnalysis",
+                                    "the truss is unstable: some part of it can move without stretching a member"));
     }
-    unit.unitForces = solved.value().memberForces;
-    for (std::size_t i = 0; i < members; ++i) {
-        if (!std::isfinite(unit.unitForces[i])) {
+    return refusal(translatable("TrussAnalysis", "the truss is too ill-conditioned to trust: its joint equations "
+                                                 "are nearly singular"));
+}
+
+// The largest |force|, or the refusal naming the first member whose force is not finite.
+Checked<double> largestForce(const TrussDescription &truss, const std::vector<double> &forces)
+{
+    double largest = 0;
+    for (std::size_t i = 0; i < forces.size(); ++i) {
+        if (!std::isfinite(forces[i])) {
             return aboutMember(truss, i,
                                translatable("TrussAnalysis", "member %1 has a force that is not a finite number"));
         }
-        unit.largestUnitForce = std::max(unit.largestUnitForce, std::fabs(unit.unitForces[i]));
+        largest = std::max(largest, std::fabs(forces[i]));
     }
-    // One zero-force rule for every truss: +0, never -5.55e-17.
-    for (double &force : unit.unitForces) {
-        force = isZeroForce(force, unit.largestUnitForce) ? 0.0 : force + 0.0;
-    }
-    std::vector<std::size_t> order(members);
+    return largest;
+}
+
+void groupAlikeMembers(UnitStatics &unit)
+{
+    std::vector<std::size_t> order(unit.unitForces.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     const auto key = [&](std::size_t i) {
         return std::make_tuple(unit.unitForces[i], unit.lengths[i], i);
@@ -125,6 +141,34 @@ Checked<UnitStatics> unitStaticsWith(const TrussDescription &truss, StaticsFacto
         unit.distinctMembers.push_back(first);
         unit.alike.push_back(count);
     }
+}
+
+Checked<UnitStatics> unitStaticsWith(const TrussDescription &truss, StaticsFactorization &factorization)
+{
+    if (std::optional<Rejection> refused = memberCountRefusal(truss)) {
+        return *refused;
+    }
+    const Checked<std::vector<double>> lengths = memberLengths(truss);
+    if (!lengths.accepted()) {
+        return lengths.rejection();
+    }
+    const Checked<StaticsSolution> solved = factorization.solve(planeTrussOf(truss));
+    if (!solved.accepted()) {
+        return staticsRefusal(solved.rejection());
+    }
+    const Checked<double> largest = largestForce(truss, solved.value().memberForces);
+    if (!largest.accepted()) {
+        return largest.rejection();
+    }
+    UnitStatics unit;
+    unit.lengths = lengths.value();
+    unit.unitForces = solved.value().memberForces;
+    unit.largestUnitForce = largest.value();
+    // One zero-force rule for every truss: +0, never -5.55e-17.
+    for (double &force : unit.unitForces) {
+        force = isZeroForce(force, unit.largestUnitForce) ? 0.0 : force + 0.0;
+    }
+    groupAlikeMembers(unit);
     return unit;
 }
 
