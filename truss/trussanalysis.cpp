@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace trelicas {
 
@@ -211,6 +212,145 @@ std::optional<double> nearMechanismOffsetOf(const TrussDescription &truss, const
     return offset;
 }
 
+// The refusal of inputs no analysis can be made of, checked in this order.
+std::optional<Rejection> inputRefusal(const TrussDescription &truss, const UnitStatics &unit, double load,
+                                      const AnalysisOptions &options)
+{
+    if (unit.lengths.size() != truss.members.size() || unit.unitForces.size() != truss.members.size()) {
+        return refusal(translatable("TrussAnalysis", "the statics given are of another truss"));
+    }
+    if (!std::isfinite(load)) {
+        return refusal(translatable("TrussAnalysis", "the load is not a finite number"));
+    }
+    if (!(options.safety > 0) || !std::isfinite(options.safety)) {
+        return refusal(translatable("TrussAnalysis", "the safety factor must be a finite number above zero"));
+    }
+    if (!options.tableStrands.empty() && options.tableStrands.size() != truss.members.size()) {
+        return refusal(translatable("TrussAnalysis", "the table has a count for every member"));
+    }
+    if (!std::isfinite(load * options.safety)) {
+        return refusal(translatable("TrussAnalysis", "the load times the safety factor is not a finite number"));
+    }
+    return std::nullopt;
+}
+
+// An analysis built member by member, in member order, then closed with its notes.
+class AnalysisBuilder
+{
+public:
+    AnalysisBuilder(const TrussDescription &truss, const UnitStatics &unit, double load, const StrandProperties &strand,
+                    const AnalysisOptions &options)
+        : m_truss(truss), m_unit(unit), m_strand(strand), m_options(options), m_hasTable(!options.tableStrands.empty()),
+          m_upward(std::signbit(load)), m_direction(m_upward ? -1.0 : 1.0), m_sizedFor(load * options.safety)
+    {
+        m_analysis.load = load;
+        m_analysis.safety = options.safety;
+        m_analysis.members.reserve(truss.members.size());
+    }
+
+    // Sizes member i and keeps what it adds to the totals and the failure loads.
+    std::optional<Rejection> add(std::size_t i)
+    {
+        const double unitForce = m_unit.unitForces[i];
+        MemberAnalysis member;
+        member.length = m_unit.lengths[i];
+        member.force = unitForce * m_analysis.load + 0.0;
+        if (!std::isfinite(member.force)) {
+            return aboutMember(
+                m_truss, i,
+                translatable("TrussAnalysis", "member %1 has a force that is not a finite number at this load"));
+        }
+        const double sizedForce = unitForce * m_sizedFor + 0.0;
+        const std::optional<long long> strands =
+            std::isfinite(sizedForce) ? strandsByRule(sizedForce, member.length, m_strand) : std::nullopt;
+        if (!strands) {
+            return tooManyStrands(m_truss, i);
+        }
+        member.strands = *strands;
+        m_analysis.strandTotal += member.strands;
+        const double perKilogram = unitForce * m_direction;
+        if (std::optional<Rejection> refused = keepFailure(m_analysis.failure, i, perKilogram, member.strands)) {
+            return refused;
+        }
+        if (m_hasTable) {
+            member.tableStrands = m_options.tableStrands[i];
+            m_tableTotal += member.tableStrands;
+            if (std::optional<Rejection> refused =
+                    keepFailure(m_analysis.tableStrandsFailure, i, perKilogram, member.tableStrands)) {
+                return refused;
+            }
+        }
+        // One note, for the member that needs the most.
+        if (member.strands > mostPlausibleStrands &&
+            (!m_mostStrands || member.strands > m_analysis.members[*m_mostStrands].strands)) {
+            m_mostStrands = i;
+        }
+        m_analysis.members.push_back(member);
+        return std::nullopt;
+    }
+
+    // The analysis of every member added, with its totals and notes.
+    Checked<TrussAnalysis> finish()
+    {
+        if (m_analysis.strandTotal > maximumStrands) {
+            return refusal(translatable("TrussAnalysis", "the strand total would pass 2147483647"));
+        }
+        if (m_hasTable) {
+            m_analysis.tableStrandTotal = m_tableTotal;
+        }
+        addNotes();
+        return std::move(m_analysis);
+    }
+
+private:
+    // Member i's failure load built with `strands`, kept in `governing` where it fails first.
+    std::optional<Rejection> keepFailure(std::optional<FailureLoad> &governing, std::size_t i, double perKilogram,
+                                         long long strands) const
+    {
+        const std::optional<double> fails = memberFailureLoad(perKilogram, strands, m_unit.lengths[i], m_strand);
+        if (fails && !std::isfinite(*fails)) {
+            return aboutMember(
+                m_truss, i, translatable("TrussAnalysis", "member %1 has a failure load that is not a finite number"));
+        }
+        keepSmallest(governing, fails, i, m_upward);
+        return std::nullopt;
+    }
+
+    void addNotes()
+    {
+        // The span's note comes first.
+        const TrussDescription::Node &pin = m_truss.nodes.at(static_cast<std::size_t>(m_truss.pin));
+        const TrussDescription::Node &roller = m_truss.nodes.at(static_cast<std::size_t>(m_truss.roller));
+        const double span = std::hypot(roller.x - pin.x, roller.y - pin.y);
+        if (span < shortestPlausibleSpan) {
+            m_analysis.notes.push_back({PlausibilityNote::Kind::shortSpan, span, 0});
+        } else if (span > longestPlausibleSpan) {
+            m_analysis.notes.push_back({PlausibilityNote::Kind::longSpan, span, 0});
+        }
+        if (m_mostStrands) {
+            m_analysis.notes.push_back({PlausibilityNote::Kind::manyStrands,
+                                        static_cast<double>(m_analysis.members[*m_mostStrands].strands),
+                                        *m_mostStrands});
+        }
+        if (const std::optional<double> offset = nearMechanismOffsetOf(m_truss, m_unit)) {
+            m_analysis.notes.push_back({PlausibilityNote::Kind::nearMechanism, *offset, 0});
+        }
+    }
+
+    const TrussDescription &m_truss;
+    const UnitStatics &m_unit;
+    const StrandProperties &m_strand;
+    const AnalysisOptions &m_options;
+    bool m_hasTable;
+    bool m_upward;
+    // The forces per kg along the load, whichever way it acts.
+    double m_direction;
+    double m_sizedFor;
+    TrussAnalysis m_analysis;
+    long long m_tableTotal = 0;
+    std::optional<std::size_t> m_mostStrands;
+};
+
 } // namespace
 
 std::string memberNameOf(const TrussDescription &truss, std::size_t member, std::string_view dash)
@@ -244,99 +384,16 @@ Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, double load, 
 Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, const UnitStatics &unit, double load,
                                     const StrandProperties &strand, const AnalysisOptions &options)
 {
-    if (unit.lengths.size() != truss.members.size() || unit.unitForces.size() != truss.members.size()) {
-        return refusal(translatable("TrussAnalysis", "the statics given are of another truss"));
+    if (std::optional<Rejection> refused = inputRefusal(truss, unit, load, options)) {
+        return *refused;
     }
-    if (!std::isfinite(load)) {
-        return refusal(translatable("TrussAnalysis", "the load is not a finite number"));
-    }
-    if (!(options.safety > 0) || !std::isfinite(options.safety)) {
-        return refusal(translatable("TrussAnalysis", "the safety factor must be a finite number above zero"));
-    }
-    const bool hasTable = !options.tableStrands.empty();
-    if (hasTable && options.tableStrands.size() != truss.members.size()) {
-        return refusal(translatable("TrussAnalysis", "the table has a count for every member"));
-    }
-    const bool upward = std::signbit(load);
-    // The forces per kg along the load, whichever way it acts.
-    const double direction = upward ? -1.0 : 1.0;
-    const double sizedFor = load * options.safety;
-    if (!std::isfinite(sizedFor)) {
-        return refusal(translatable("TrussAnalysis", "the load times the safety factor is not a finite number"));
-    }
-    TrussAnalysis analysis;
-    analysis.load = load;
-    analysis.safety = options.safety;
-    analysis.members.reserve(truss.members.size());
-    long long tableTotal = 0;
-    std::optional<std::size_t> mostStrands;
+    AnalysisBuilder builder(truss, unit, load, strand, options);
     for (std::size_t i = 0; i < truss.members.size(); ++i) {
-        const double unitForce = unit.unitForces[i];
-        MemberAnalysis member;
-        member.length = unit.lengths[i];
-        member.force = unitForce * load + 0.0;
-        if (!std::isfinite(member.force)) {
-            return aboutMember(
-                truss, i,
-                translatable("TrussAnalysis", "member %1 has a force that is not a finite number at this load"));
+        if (std::optional<Rejection> refused = builder.add(i)) {
+            return *refused;
         }
-        const double sizedForce = unitForce * sizedFor + 0.0;
-        const std::optional<long long> strands =
-            std::isfinite(sizedForce) ? strandsByRule(sizedForce, member.length, strand) : std::nullopt;
-        if (!strands) {
-            return tooManyStrands(truss, i);
-        }
-        member.strands = *strands;
-        analysis.strandTotal += member.strands;
-        const double perKilogram = unitForce * direction;
-        const std::optional<double> fails = memberFailureLoad(perKilogram, member.strands, member.length, strand);
-        if (fails && !std::isfinite(*fails)) {
-            return aboutMember(
-                truss, i, translatable("TrussAnalysis", "member %1 has a failure load that is not a finite number"));
-        }
-        keepSmallest(analysis.failure, fails, i, upward);
-        if (hasTable) {
-            member.tableStrands = options.tableStrands[i];
-            tableTotal += member.tableStrands;
-            const std::optional<double> tableFails =
-                memberFailureLoad(perKilogram, member.tableStrands, member.length, strand);
-            if (tableFails && !std::isfinite(*tableFails)) {
-                return aboutMember(
-                    truss, i,
-                    translatable("TrussAnalysis", "member %1 has a failure load that is not a finite number"));
-            }
-            keepSmallest(analysis.tableStrandsFailure, tableFails, i, upward);
-        }
-        // One note, for the member that needs the most.
-        if (member.strands > mostPlausibleStrands &&
-            (!mostStrands || member.strands > analysis.members[*mostStrands].strands)) {
-            mostStrands = i;
-        }
-        analysis.members.push_back(member);
     }
-    if (analysis.strandTotal > maximumStrands) {
-        return refusal(translatable("TrussAnalysis", "the strand total would pass 2147483647"));
-    }
-    if (hasTable) {
-        analysis.tableStrandTotal = tableTotal;
-    }
-    // The span's note comes first.
-    const TrussDescription::Node &pin = truss.nodes.at(static_cast<std::size_t>(truss.pin));
-    const TrussDescription::Node &roller = truss.nodes.at(static_cast<std::size_t>(truss.roller));
-    const double span = std::hypot(roller.x - pin.x, roller.y - pin.y);
-    if (span < shortestPlausibleSpan) {
-        analysis.notes.push_back({PlausibilityNote::Kind::shortSpan, span, 0});
-    } else if (span > longestPlausibleSpan) {
-        analysis.notes.push_back({PlausibilityNote::Kind::longSpan, span, 0});
-    }
-    if (mostStrands) {
-        analysis.notes.push_back({PlausibilityNote::Kind::manyStrands,
-                                  static_cast<double>(analysis.members[*mostStrands].strands), *mostStrands});
-    }
-    if (const std::optional<double> offset = nearMechanismOffsetOf(truss, unit)) {
-        analysis.notes.push_back({PlausibilityNote::Kind::nearMechanism, *offset, 0});
-    }
-    return analysis;
+    return builder.finish();
 }
 
 Checked<long long> strandTotalAt(const TrussDescription &truss, const UnitStatics &unit, double load,
