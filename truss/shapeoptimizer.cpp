@@ -339,6 +339,143 @@ bool lighter(const WholeShape &a, const WholeShape &b)
     return a.spaghetti <= b.spaghetti + margin && a.strandTotal < b.strandTotal;
 }
 
+// The move limit asked for, or by default half the truss's height.
+Checked<double> moveLimitOf(const Nodes &nodes, const ShapeOptions &options)
+{
+    const double limit = options.moveLimit ? *options.moveLimit : heightOf(nodes) / 2;
+    if (!(limit > 0) || !std::isfinite(limit)) {
+        return options.moveLimit
+                   ? refusal(translatable("ShapeOptimizer", "the move limit must be a number of cm above 0"))
+                   : refusal(
+                         translatable("ShapeOptimizer", "the truss has no height, so it has no default move limit"));
+    }
+    return limit;
+}
+
+std::vector<bool> heldNodes(const ShapeFrame &frame, const std::vector<std::size_t> &fixed)
+{
+    std::vector<bool> held(frame.nodes.size(), false);
+    held[static_cast<std::size_t>(frame.pin)] = true;
+    held[static_cast<std::size_t>(frame.roller)] = true;
+    held[static_cast<std::size_t>(frame.load)] = true;
+    for (std::size_t node : fixed) {
+        held.at(node) = true;
+    }
+    return held;
+}
+
+std::vector<Freedom> freedomsOf(const std::vector<bool> &held, const std::optional<std::vector<std::size_t>> &mirror)
+{
+    std::vector<Freedom> freedoms;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (held[i]) {
+            continue;
+        }
+        if (!mirror) {
+            freedoms.push_back({i, true, std::nullopt});
+            freedoms.push_back({i, false, std::nullopt});
+        } else if ((*mirror)[i] == i) {
+            freedoms.push_back({i, false, std::nullopt}); // on the axis: up and down only
+        } else if ((*mirror)[i] > i) {
+            freedoms.push_back({i, true, (*mirror)[i]});
+            freedoms.push_back({i, false, (*mirror)[i]});
+        }
+    }
+    return freedoms;
+}
+
+std::optional<Rejection> freedomsRefusal(std::size_t freedoms)
+{
+    if (freedoms > maximumFreeCoordinates) {
+        return refusal(translatable("ShapeOptimizer",
+                                    "the search moves at most %1 coordinates and this truss has %2 free; hold some "
+                                    "nodes in place"),
+                       {std::to_string(maximumFreeCoordinates), std::to_string(freedoms)});
+    }
+    if (freedoms == 0) {
+        return refusal(translatable(
+            "ShapeOptimizer", "no node is free to move: every node is the pin, the roller, the load node or fixed"));
+    }
+    return std::nullopt;
+}
+
+// Where a restart begins: the best shape so far pushed a pseudo-random way, the push
+// halved towards it until the pushed shape keeps the rules; none if it never does.
+std::optional<std::vector<double>> restartFrom(Search &search, const std::vector<double> &best,
+                                               Pseudorandom &pseudorandom)
+{
+    const std::size_t n = search.dimension();
+    std::vector<double> push(n);
+    for (double &p : push) {
+        p = restartReach * pseudorandom.nextSigned();
+    }
+    std::vector<double> from(n);
+    for (int halving = 0; halving < 6; ++halving) {
+        for (std::size_t k = 0; k < n; ++k) {
+            from[k] = std::clamp(best[k] + push[k], -1.0, 1.0);
+            push[k] /= 2;
+        }
+        if (search.feasible(from)) {
+            return from;
+        }
+    }
+    return std::nullopt;
+}
+
+// The shapes worth rounding: the best of the search from the start and of each restart,
+// then the lightest trial by whole counts; and the best of them on continuous counts.
+struct SearchedShapes
+{
+    std::vector<std::vector<double>> found;
+    std::vector<double> best;
+};
+
+SearchedShapes searchedShapes(Search &search, long budget)
+{
+    SearchedShapes shapes;
+    shapes.best = search.runFrom(std::vector<double>(search.dimension(), 0.0), 0.25, budget);
+    double bestValue = search.lastRunValue();
+    shapes.found.push_back(shapes.best);
+    Pseudorandom pseudorandom;
+    for (int r = 0; r < restarts && !search.stopped() && search.evaluations() < budget; ++r) {
+        const std::optional<std::vector<double>> from = restartFrom(search, shapes.best, pseudorandom);
+        if (!from) {
+            continue;
+        }
+        shapes.found.push_back(search.runFrom(*from, 0.1, budget - search.evaluations()));
+        if (search.lastRunValue() < bestValue) {
+            shapes.best = shapes.found.back();
+            bestValue = search.lastRunValue();
+        }
+    }
+    if (!search.lightestByWholeCounts().empty()) {
+        shapes.found.push_back(search.lightestByWholeCounts());
+    }
+    return shapes;
+}
+
+// Each shape found to 0.01 cm where that keeps the rules, as it is otherwise; the
+// lightest by whole counts replaces the result's truss where it is lighter.
+void keepLightest(ShapeResult &result, const TeamTruss &start, const ShapeOptions &options, const Search &search,
+                  const std::vector<std::vector<double>> &found)
+{
+    for (const std::vector<double> &u : found) {
+        Nodes shape = search.rounded(search.nodesAt(u));
+        if (!search.keepsTheRules(shape)) {
+            shape = search.nodesAt(u);
+        }
+        const Checked<TeamTruss> moved = movedTruss(start, shape);
+        if (!moved.accepted() || !search.keepsTheRules(shape)) {
+            continue;
+        }
+        const Checked<WholeShape> whole = wholeShape(moved.value(), options.load, options.safety);
+        if (whole.accepted() && lighter(whole.value(), result.after)) {
+            result.truss = moved.value();
+            result.after = whole.value();
+        }
+    }
+}
+
 } // namespace
 
 std::optional<std::vector<std::size_t>> mirrorNodes(const TeamTruss &team)
@@ -384,114 +521,35 @@ std::optional<std::vector<std::size_t>> mirrorNodes(const TeamTruss &team)
 Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &options)
 {
     const ShapeFrame frame = frameOf(start);
-    const Nodes &nodes = frame.nodes;
-    const double limit = options.moveLimit ? *options.moveLimit : heightOf(nodes) / 2;
-    if (!(limit > 0) || !std::isfinite(limit)) {
-        return options.moveLimit
-                   ? refusal(translatable("ShapeOptimizer", "the move limit must be a number of cm above 0"))
-                   : refusal(
-                         translatable("ShapeOptimizer", "the truss has no height, so it has no default move limit"));
+    const Checked<double> limit = moveLimitOf(frame.nodes, options);
+    if (!limit.accepted()) {
+        return limit.rejection();
     }
-
-    std::vector<bool> held(nodes.size(), false);
-    held[static_cast<std::size_t>(frame.pin)] = true;
-    held[static_cast<std::size_t>(frame.roller)] = true;
-    held[static_cast<std::size_t>(frame.load)] = true;
-    for (std::size_t node : options.fixed) {
-        held.at(node) = true;
-    }
+    std::vector<bool> held = heldNodes(frame, options.fixed);
     const std::optional<std::vector<std::size_t>> mirror =
         options.keepSymmetry ? mirrorNodes(start) : std::optional<std::vector<std::size_t>>();
     if (mirror) {
         // A node stays where it is when its mirror image does.
-        for (std::size_t i = 0; i < nodes.size(); ++i) {
+        for (std::size_t i = 0; i < held.size(); ++i) {
             held[i] = held[i] || held[(*mirror)[i]];
         }
     }
-    std::vector<Freedom> freedoms;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (held[i]) {
-            continue;
-        }
-        if (!mirror) {
-            freedoms.push_back({i, true, std::nullopt});
-            freedoms.push_back({i, false, std::nullopt});
-        } else if ((*mirror)[i] == i) {
-            freedoms.push_back({i, false, std::nullopt}); // on the axis: up and down only
-        } else if ((*mirror)[i] > i) {
-            freedoms.push_back({i, true, (*mirror)[i]});
-            freedoms.push_back({i, false, (*mirror)[i]});
-        }
-    }
-    if (freedoms.size() > maximumFreeCoordinates) {
-        return refusal(translatable("ShapeOptimizer",
-                                    "the search moves at most %1 coordinates and this truss has %2 free; hold some "
-                                    "nodes in place"),
-                       {std::to_string(maximumFreeCoordinates), std::to_string(freedoms.size())});
-    }
-    if (freedoms.empty()) {
-        return refusal(translatable(
-            "ShapeOptimizer", "no node is free to move: every node is the pin, the roller, the load node or fixed"));
+    std::vector<Freedom> freedoms = freedomsOf(held, mirror);
+    if (std::optional<Rejection> refused = freedomsRefusal(freedoms.size())) {
+        return *refused;
     }
     const Checked<WholeShape> before = wholeShape(start, options.load, options.safety);
     if (!before.accepted()) {
         return before.rejection();
     }
 
-    Search search(start, options, std::move(freedoms), limit);
-    const std::size_t n = search.dimension();
-    std::vector<std::vector<double>> found;
+    Search search(start, options, std::move(freedoms), limit.value());
     const long budget = trialMemberBudget / static_cast<long>(std::max<std::size_t>(1, frame.members.size()));
-    std::vector<double> best = search.runFrom(std::vector<double>(n, 0.0), 0.25, budget);
-    double bestValue = search.lastRunValue();
-    found.push_back(best);
-    Pseudorandom pseudorandom;
-    for (int r = 0; r < restarts && !search.stopped() && search.evaluations() < budget; ++r) {
-        std::vector<double> push(n);
-        for (double &p : push) {
-            p = restartReach * pseudorandom.nextSigned();
-        }
-        // Halved towards the best shape until the pushed one keeps the rules.
-        std::vector<double> from(n);
-        bool usable = false;
-        for (int halving = 0; halving < 6 && !usable; ++halving) {
-            for (std::size_t k = 0; k < n; ++k) {
-                from[k] = std::clamp(best[k] + push[k], -1.0, 1.0);
-                push[k] /= 2;
-            }
-            usable = search.feasible(from);
-        }
-        if (!usable) {
-            continue;
-        }
-        found.push_back(search.runFrom(from, 0.1, budget - search.evaluations()));
-        if (search.lastRunValue() < bestValue) {
-            best = found.back();
-            bestValue = search.lastRunValue();
-        }
-    }
-
-    if (!search.lightestByWholeCounts().empty()) {
-        found.push_back(search.lightestByWholeCounts());
-    }
-
-    ShapeResult result{start, {}, before.value(), before.value(), limit, mirror.has_value(), search.stopped(), 0};
-    for (const std::vector<double> &u : found) {
-        Nodes shape = search.rounded(search.nodesAt(u));
-        if (!search.keepsTheRules(shape)) {
-            shape = search.nodesAt(u);
-        }
-        const Checked<TeamTruss> moved = movedTruss(start, shape);
-        if (!moved.accepted() || !search.keepsTheRules(shape)) {
-            continue;
-        }
-        const Checked<WholeShape> whole = wholeShape(moved.value(), options.load, options.safety);
-        if (whole.accepted() && lighter(whole.value(), result.after)) {
-            result.truss = moved.value();
-            result.after = whole.value();
-        }
-    }
-    result.continuousOptimum = search.nodesAt(best);
+    const SearchedShapes shapes = searchedShapes(search, budget);
+    ShapeResult result{start, {}, before.value(), before.value(), limit.value(), mirror.has_value(), search.stopped(),
+                       0};
+    keepLightest(result, start, options, search, shapes.found);
+    result.continuousOptimum = search.nodesAt(shapes.best);
     result.evaluations = search.evaluations();
     return result;
 }
