@@ -94,8 +94,9 @@ std::optional<Rejection> determinacyRefusal(Eigen::Index nodes, Eigen::Index mem
 
 // Row 2j is the x equilibrium of joint j, row 2j + 1 its y equilibrium. A member in
 // tension pulls each of its joints towards the other one. Every entry is stored, zero
-// or not, so that moved nodes keep the pattern the ordering was found for.
-Checked<SparseMatrix> jointEquations(const PlaneTruss &truss)
+// or not, so that moved nodes keep the pattern the ordering was found for. Filled in
+// place: Eigen's sparse matrices copy where they would move.
+std::optional<Rejection> assembleJointEquations(const PlaneTruss &truss, SparseMatrix &equations)
 {
     const auto nodes = static_cast<Eigen::Index>(truss.nodes.size());
     const auto members = static_cast<Eigen::Index>(truss.members.size());
@@ -120,10 +121,10 @@ Checked<SparseMatrix> jointEquations(const PlaneTruss &truss)
     entries.emplace_back(2 * truss.pinned, static_cast<int>(members), 1.0);
     entries.emplace_back(2 * truss.pinned + 1, static_cast<int>(members + 1), 1.0);
     entries.emplace_back(2 * truss.roller + 1, static_cast<int>(members + 2), 1.0);
-    SparseMatrix equations(2 * nodes, members + 3);
+    equations.resize(2 * nodes, members + 3);
     equations.setFromTriplets(entries.begin(), entries.end());
     equations.makeCompressed();
-    return equations;
+    return std::nullopt;
 }
 
 // The right-hand side of the joint equations: each joint's loads, moved across.
@@ -229,16 +230,16 @@ Checked<StaticsSolution> StaticsFactorization::solve(const PlaneTruss &truss)
     if (std::optional<Rejection> refused = determinacyRefusal(static_cast<Eigen::Index>(truss.nodes.size()), members)) {
         return *refused;
     }
-    const Checked<SparseMatrix> equations = jointEquations(truss);
-    if (!equations.accepted()) {
-        return equations.rejection();
+    SparseMatrix equations;
+    if (std::optional<Rejection> refused = assembleJointEquations(truss, equations)) {
+        return *refused;
     }
     const Eigen::VectorXd loads = jointLoads(truss);
     Workspace &w = *m_workspace;
     w.adopt(truss);
-    Eigen::VectorXd solution = w.luSolution(equations.value(), loads);
+    Eigen::VectorXd solution = w.luSolution(equations, loads);
     if (solution.size() == 0 || !solution.allFinite()) {
-        const Checked<Eigen::VectorXd> ranked = w.qrSolution(equations.value(), loads);
+        const Checked<Eigen::VectorXd> ranked = w.qrSolution(equations, loads);
         if (!ranked.accepted()) {
             return ranked.rejection();
         }
