@@ -127,7 +127,7 @@ std::optional<Rejection> assembleJointEquations(const PlaneTruss &truss, SparseM
     return std::nullopt;
 }
 
-// The right-hand side of the joint equations: each joint's loads, moved across.
+// The right-hand side of the joint equations: each joint's loads with their signs turned.
 Eigen::VectorXd jointLoads(const PlaneTruss &truss)
 {
     Eigen::VectorXd loads = Eigen::VectorXd::Zero(2 * static_cast<Eigen::Index>(truss.nodes.size()));
