@@ -341,8 +341,8 @@ std::optional<QString> readModel(const CommandLine &line, CalcOptions &options)
 
 // The files a run reads or writes, and those it writes (an output over an input is
 // overwrittenInput's, which knows every way two names reach one file).
-constexpr Option fileOptions[] = {truss, pdf, sheet, plot, exportTruss};
-constexpr Option outputOptions[] = {pdf, sheet, plot, exportTruss};
+constexpr Option fileOptions[] = {truss, pdf, sheet, plot, exportTruss, output};
+constexpr Option outputOptions[] = {pdf, sheet, plot, exportTruss, output};
 
 bool sameFile(const QString &a, const QString &b)
 {

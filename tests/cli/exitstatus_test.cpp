@@ -41,6 +41,9 @@ TEST(ExitStatus, everyRefusedCombinationIsAUsageError)
         {"--truss", "TRUSS"},
         {"--truss", "TRUSS", "--force", "10", "--csv"},
         {"--truss", "TRUSS", "--force", "10", "--plot", "@p.png"},
+        // An output without a name.
+        {"--truss", "TRUSS", "--force", "10", "--optimize", "--output", ""},
+        {"--truss", "TRUSS", "--force", "10", "--sheet", ""},
         // Exporting takes a model alone.
         {"--export-truss", "@e.json"},
         {"--model", "1", "--export-truss", "@e.json", "--force", "10"},
