@@ -392,6 +392,26 @@ std::optional<QString> formatProblem(const CommandLine &line)
     return std::nullopt;
 }
 
+// The one option whose values add up: its nodes are held together. Any other value given
+// twice would keep only the last; a switch given twice means what it means once.
+constexpr Option repeatableOptions[] = {fixed};
+
+std::optional<QString> repeatedOption(const CommandLine &line)
+{
+    for (const OptionDefinition &definition : optionDefinitions) {
+        if (definition.valueName == nullptr ||
+            std::ranges::find(repeatableOptions, definition.option) != std::end(repeatableOptions)) {
+            continue;
+        }
+        const QStringList values = line.values(definition.option);
+        if (line.isSet(definition.option) && values.size() > 1) {
+            return QCoreApplication::translate("Options", "%1 is given twice: '%2' and '%3'")
+                .arg(optionName(definition.option), values[0], values[1]);
+        }
+    }
+    return std::nullopt;
+}
+
 // The locale's own separators are taken as they are; only typed ones are checked.
 std::optional<QString> readSeparators(const CommandLine &line, NumberSettings &settings)
 {
@@ -494,6 +514,9 @@ std::optional<QString> usageProblem(const CommandLine &line, CalcOptions &option
     if (!line.positionalArguments().isEmpty()) {
         return QCoreApplication::translate("Options", "unexpected argument '%1'")
             .arg(line.positionalArguments().first());
+    }
+    if (auto problem = repeatedOption(line)) {
+        return problem;
     }
     const OptionSet given = line.given();
     if (auto problem = firstBroken(modeRules, given)) {

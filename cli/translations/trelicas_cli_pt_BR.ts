@@ -357,6 +357,10 @@ de cada barra em vez de 27,5 cm.
         <source>unexpected argument '%1'</source>
         <translation>argumento inesperado '%1'</translation>
     </message>
+    <message>
+        <source>%1 is given twice: '%2' and '%3'</source>
+        <translation>%1 aparece duas vezes: '%2' e '%3'</translation>
+    </message>
 </context>
 <context>
     <name>PlausibilityNote</name>
@@ -516,13 +520,6 @@ de cada barra em vez de 27,5 cm.
     <message>
         <source>%1 '%2' is the same file as %3 '%4'</source>
         <translation>%1 '%2' é o mesmo arquivo que %3 '%4'</translation>
-    </message>
-</context>
-<context>
-    <name>trelicas::CalcCommand</name>
-    <message>
-        <source>%1 &apos;%2&apos; is the same file as %3 &apos;%4&apos;</source>
-        <translation>%1 &apos;%2&apos; é o mesmo arquivo que %3 &apos;%4&apos;</translation>
     </message>
 </context>
 </TS>

@@ -200,6 +200,28 @@ TEST(CalcCommand, conflictingOptionsAreRefusedNamingBoth)
         {"CSV without a sweep",
          {m, QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("3"), QStringLiteral("--csv")},
          {QStringLiteral("--csv"), QStringLiteral("--sweep")}},
+        // An option given twice would keep only its last value.
+        {"two reports",
+         {m, QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--pdf"), out,
+          QStringLiteral("--pdf"), y},
+         {QStringLiteral("--pdf is given twice"), out, y}},
+        {"two exports", {m, QStringLiteral("1"), e, x, e, y}, {QStringLiteral("--export-truss is given twice"), x, y}},
+        {"two forces",
+         {m, QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("1"), QStringLiteral("--force"),
+          QStringLiteral("2")},
+         {QStringLiteral("--force is given twice: '1' and '2'")}},
+        {"two decimal separators",
+         {m, QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10"),
+          QStringLiteral("--decimal-separator"), QStringLiteral(","), QStringLiteral("--decimal-separator"),
+          QStringLiteral(".")},
+         {QStringLiteral("--decimal-separator is given twice")}},
+        {"one model twice",
+         {m, QStringLiteral("1"), m, QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10")},
+         {QStringLiteral("--model is given twice")}},
+        {"a weight with its default typed again",
+         {m, QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--bar"),
+          QStringLiteral("100"), QStringLiteral("--bar=7")},
+         {QStringLiteral("--bar is given twice: '100' and '7'")}},
     };
     const QByteArray trussBefore = [&] {
         QFile file(truss);
@@ -229,6 +251,8 @@ TEST(CalcCommand, conflictingOptionsAreRefusedNamingBoth)
                   .status,
               0);
     EXPECT_TRUE(QFile::exists(upper));
+    // A switch given twice means what it means once; --fixed's nodes add up (OptimizeCommand).
+    EXPECT_EQ(calc(args({"--model", "1", "--force", "10", "--json", "--check", "--json"})).status, 0);
 }
 
 TEST(CalcCommand, csvFieldsAreQuotedWhereTheSeparatorNeedsIt)
@@ -822,6 +846,11 @@ TEST(CalcCommandProcess, speaksTheLanguageOfTheLocale)
          2,
          "--csv precisa de --sweep\nExperimente",
          "--csv needs --sweep\nTry"},
+        {"an option given twice",
+         {"--model", "1", "--force", "1", "--force", "2"},
+         2,
+         "--force aparece duas vezes: '1' e '2'\n",
+         "--force is given twice: '1' and '2'\n"},
         {"a refused truss file",
          {"--truss", "/proc/self/status", "--force", "1"},
          1,
