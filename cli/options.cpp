@@ -412,6 +412,24 @@ std::optional<QString> repeatedOption(const CommandLine &line)
     return std::nullopt;
 }
 
+// A typed separator equal to the other one in effect, typed or the locale's.
+std::optional<QString> separatorClash(const CommandLine &line, const NumberSettings &settings)
+{
+    if (!line.isSet(thousandsSeparator) || settings.thousandsSeparator != settings.decimalSeparator) {
+        // A typed decimal separator that is the locale's thousands one sets the locale's aside.
+        return std::nullopt;
+    }
+    if (line.isSet(decimalSeparator)) {
+        return QCoreApplication::translate("Options", "--decimal-separator and --thousands-separator are both '%1'")
+            .arg(line.value(decimalSeparator));
+    }
+    // The decimal separator has to stay, so the typed one would be ignored.
+    return QCoreApplication::translate(
+               "Options",
+               "--thousands-separator '%1' is the decimal separator of the locale; give --decimal-separator too")
+        .arg(line.value(thousandsSeparator));
+}
+
 // The locale's own separators are taken as they are; only typed ones are checked.
 std::optional<QString> readSeparators(const CommandLine &line, NumberSettings &settings)
 {
@@ -436,13 +454,7 @@ std::optional<QString> readSeparators(const CommandLine &line, NumberSettings &s
         }
         settings.thousandsSeparator = value.toStdString();
     }
-    // Where only one is typed and it is the locale's other, the reader sets the locale's aside.
-    if (line.isSet(decimalSeparator) && line.isSet(thousandsSeparator) &&
-        settings.decimalSeparator == settings.thousandsSeparator) {
-        return QCoreApplication::translate("Options", "--decimal-separator and --thousands-separator are both '%1'")
-            .arg(line.value(decimalSeparator));
-    }
-    return std::nullopt;
+    return separatorClash(line, settings);
 }
 
 std::optional<QString> optionalValue(const CommandLine &line, Option option)

@@ -361,6 +361,10 @@ de cada barra em vez de 27,5 cm.
         <source>%1 is given twice: '%2' and '%3'</source>
         <translation>%1 aparece duas vezes: '%2' e '%3'</translation>
     </message>
+    <message>
+        <source>--thousands-separator '%1' is the decimal separator of the locale; give --decimal-separator too</source>
+        <translation>--thousands-separator '%1' é o separador decimal da configuração regional; indique também --decimal-separator</translation>
+    </message>
 </context>
 <context>
     <name>PlausibilityNote</name>

@@ -28,6 +28,8 @@ namespace {
 using testing::args;
 using testing::calc;
 using testing::CalcRun;
+using testing::ProcessRun;
+using testing::runCalc;
 
 TEST(CalcCommand, printsTheTableWithTotals)
 {
@@ -716,40 +718,6 @@ TEST(CalcCommandProcess, unwritableReportIsRefused)
     const QString expected = QStringLiteral("Unable to create file \"%1\"").arg(QDir::toNativeSeparators(target));
     EXPECT_TRUE(process.readAllStandardError().contains(expected.toUtf8())) << expected.toStdString();
     EXPECT_FALSE(QFile::exists(target));
-}
-
-// Runs the tool itself with `environment` changes, standard output to `output` if given.
-struct ProcessRun
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ProcessRun runCalc(const QStringList &arguments, const QStringList &unset = {},
-                   const QList<QPair<QString, QString>> &set = {}, const QString &output = {})
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : unset) {
-        environment.remove(name);
-    }
-    for (const auto &[name, value] : set) {
-        environment.insert(name, value);
-    }
-    process.setProcessEnvironment(environment);
-    if (!output.isEmpty()) {
-        process.setStandardOutputFile(output);
-    }
-    process.start(QStringLiteral(TRELICAS_CALC_PATH), arguments);
-    ProcessRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        return run;
-    }
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
 }
 
 TEST(CalcCommandProcess, alwaysHeadlessWhateverTheEnvironmentSays)

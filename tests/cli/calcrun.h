@@ -2,6 +2,7 @@
 
 #include "cli/calccommand.h"
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,40 @@ inline QStringList args(std::initializer_list<const char *> list)
         result << QString::fromUtf8(a);
     }
     return result;
+}
+
+// Runs the tool itself with `environment` changes, standard output to `output` if given.
+struct ProcessRun
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+inline ProcessRun runCalc(const QStringList &arguments, const QStringList &unset = {},
+                          const QList<QPair<QString, QString>> &set = {}, const QString &output = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : unset) {
+        environment.remove(name);
+    }
+    for (const auto &[name, value] : set) {
+        environment.insert(name, value);
+    }
+    process.setProcessEnvironment(environment);
+    if (!output.isEmpty()) {
+        process.setStandardOutputFile(output);
+    }
+    process.start(QStringLiteral(TRELICAS_CALC_PATH), arguments);
+    ProcessRun run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        return run;
+    }
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
 }
 
 // Model N written as a truss file into `folder`, to read back with --truss.

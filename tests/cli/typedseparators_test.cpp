@@ -23,8 +23,21 @@ struct SeparatorCase
     const char *name;
     QStringList arguments; // "TRUSS" stands for a team's truss file
     int status;
-    const char *said; // on standard error where refused, in the output where done
+    const char *said;             // on standard error where refused, in the output where done
+    const char *locale = nullptr; // the tool itself run under LC_ALL=locale; else in this process
 };
+
+// One run of the case, as text or, with `extra` --json, as JSON.
+CalcRun runCase(const SeparatorCase &c, const QStringList &extra)
+{
+    if (c.locale == nullptr) {
+        return calc(c.arguments + extra);
+    }
+    const testing::ProcessRun run =
+        testing::runCalc(c.arguments + extra, {},
+                         {{QStringLiteral("LC_ALL"), QString::fromLatin1(c.locale)}, {QStringLiteral("LANGUAGE"), {}}});
+    return {run.status, run.out.toStdString(), run.err.toStdString()};
+}
 
 QStringList list(std::initializer_list<const char *> items)
 {
@@ -77,11 +90,33 @@ TEST(TypedSeparators, areTheOnesApplied)
           QStringLiteral("--thousands-separator"), QStringLiteral(" ")},
          2,
          "is an invalid float"},
+        // One typed separator against the locale's other: a typed decimal separator sets the
+        // locale's thousands one aside; a typed thousands one cannot set the decimal aside.
+        {"a decimal comma alone where the comma groups thousands",
+         list({"--model", "1", "--force", "1,5", "--decimal-separator", ","}), 0, "e=0,75", "C.UTF-8"},
+        {"a decimal point alone where the point groups thousands",
+         list({"--model", "1", "--force", "1.5", "--decimal-separator", "."}), 0, "e=0.75", "pt_BR.UTF-8"},
+        {"a thousands point alone where the point is the decimal one",
+         list({"--model", "1", "--force", "1.5", "--thousands-separator", "."}), 2,
+         "--thousands-separator '.' is the decimal separator of the locale; give --decimal-separator too\n", "C.UTF-8"},
+        {"a thousands comma alone where the comma is the decimal one",
+         list({"--model", "1", "--force", "1,5", "--thousands-separator", ","}), 2,
+         "--thousands-separator ',' é o separador decimal da configuração regional; indique também "
+         "--decimal-separator\n",
+         "pt_BR.UTF-8"},
+        {"a thousands comma beside a typed decimal point where the comma is the decimal one",
+         list({"--model", "1", "--force", "1.5", "--thousands-separator", ",", "--decimal-separator", "."}), 0,
+         "e=0.75", "pt_BR.UTF-8"},
     };
     for (const SeparatorCase &c : cases) {
         SCOPED_TRACE(c.name);
-        const CalcRun run = calc(c.arguments + QStringList{QStringLiteral("--json")});
-        const CalcRun text = calc(c.arguments);
+#ifdef _WIN32
+        if (c.locale != nullptr) {
+            continue; // no variable of its environment changes a Windows program's regional settings
+        }
+#endif
+        const CalcRun run = runCase(c, {QStringLiteral("--json")});
+        const CalcRun text = runCase(c, {});
         EXPECT_EQ(text.status, c.status) << text.err;
         EXPECT_EQ(run.status, c.status) << run.err;
         // Done: a quoted text is looked for in the JSON, any other in the table.
