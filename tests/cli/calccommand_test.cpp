@@ -82,14 +82,14 @@ TEST(CalcCommand, usageErrorsExitWithTwo)
     const std::initializer_list<const char *> cases[] = {
         {"--force", "10"},
         {"--model", "1"},
-        {"--model", "4", "--force", "10"},
+        {"--model", "BEYOND", "--force", "10"},
         {"--model", "12", "--force", "10"},
         {"--model", "1", "--force", "10", "--colour"},
         {"--model", "1", "--force", "10", "extra"},
         {"--model", "1", "--force", "10", "--decimal-separator", ""},
     };
     for (const auto &c : cases) {
-        const CalcRun run = calc(args(c));
+        const CalcRun run = calc(args(c).replaceInStrings(QStringLiteral("BEYOND"), testing::beyondTheCatalogue()));
         EXPECT_EQ(run.status, 2) << run.err;
         EXPECT_NE(run.err.find("trelicas-calc: "), std::string::npos);
         EXPECT_TRUE(run.out.empty());
@@ -112,7 +112,7 @@ TEST(CalcCommand, theModelRangeIsTheCatalogues)
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_FALSE(run.out.empty());
     }
-    const QString beyond = QString::number(modelCatalogue.back().number + 1);
+    const QString beyond = testing::beyondTheCatalogue();
     const CalcRun refused = calc({m, beyond, f, QStringLiteral("10")});
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.err.substr(0, refused.err.find('\n')),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/calccommand.h"
+#include "truss/modelcatalogue.h"
 
 #include <QByteArray>
 #include <QProcess>
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -75,6 +77,13 @@ inline ProcessRun runCalc(const QStringList &arguments, const QStringList &unset
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+// The first model number past the catalogue's, which --model refuses however many models
+// there are.
+inline QString beyondTheCatalogue()
+{
+    return QString::number(std::ranges::max(modelCatalogue, {}, &ModelEntry::number).number + 1);
 }
 
 // Model N written as a truss file into `folder`, to read back with --truss.

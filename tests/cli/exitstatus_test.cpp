@@ -15,13 +15,15 @@ namespace {
 using testing::calc;
 using testing::CalcRun;
 
-// Replaces "@" in each argument with the folder, and "TRUSS" with a team's truss file.
+// Replaces "@" in each argument with the folder, "TRUSS" with a team's truss file and
+// "BEYOND" with the first model number past the catalogue.
 QStringList inFolder(std::initializer_list<const char *> list, const QTemporaryDir &folder, const QString &truss)
 {
     QStringList result;
     for (const char *a : list) {
         QString argument = QString::fromUtf8(a);
         argument.replace(QStringLiteral("TRUSS"), truss);
+        argument.replace(QStringLiteral("BEYOND"), testing::beyondTheCatalogue());
         result << argument.replace(QLatin1Char('@'), folder.path() + QLatin1Char('/'));
     }
     return result;
@@ -63,11 +65,11 @@ TEST(ExitStatus, everyRefusedCombinationIsAUsageError)
         {"--model", "0", "--sweep", "1:2:1", "--plot", "@p.png"},
         {"--model", "0", "--export-truss", "@e.json"},
         // A model number out of range, with each mode.
-        {"--model", "4", "--force", "10"},
-        {"--model", "4", "--force", "10", "--check", "--json"},
-        {"--model", "4", "--force", "10", "--sheet", "@s.pdf"},
-        {"--model", "4", "--force", "10", "--pdf", "@r.pdf"},
-        {"--model", "4", "--sweep", "1:2:1", "--plot", "@p.png"},
+        {"--model", "BEYOND", "--force", "10"},
+        {"--model", "BEYOND", "--force", "10", "--check", "--json"},
+        {"--model", "BEYOND", "--force", "10", "--sheet", "@s.pdf"},
+        {"--model", "BEYOND", "--force", "10", "--pdf", "@r.pdf"},
+        {"--model", "BEYOND", "--sweep", "1:2:1", "--plot", "@p.png"},
         {"--model", "-1", "--sweep", "1:2:1", "--csv"},
         {"--model", "10", "--export-truss", "@e.json"},
         {"--model", "", "--force", "10"},
