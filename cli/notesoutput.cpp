@@ -10,10 +10,12 @@
 namespace trelicas {
 
 void printNotes(std::ostream &err, const TrussDescription &truss, const TrussAnalysis &analysis,
-                const std::string &decimalSeparator)
+                const NumberSettings &settings)
 {
+    const QString mostStrands =
+        QString::fromStdString(formatGrouped(mostPlausibleStrands, settings.thousandsSeparator));
     for (const PlausibilityNote &note : analysis.notes) {
-        const QString value = QString::fromStdString(formatFixed2(note.value, decimalSeparator));
+        const QString value = QString::fromStdString(formatFixed2(note.value, settings.decimalSeparator));
         QString text;
         switch (note.kind) {
         case PlausibilityNote::Kind::shortSpan:
@@ -28,10 +30,10 @@ void printNotes(std::ostream &err, const TrussDescription &truss, const TrussAna
             break;
         case PlausibilityNote::Kind::manyStrands:
             text = QCoreApplication::translate("PlausibilityNote",
-                                               "note: member %1 needs %2 strands, over 1,000; is the load in kg and "
+                                               "note: member %1 needs %2 strands, over %3; is the load in kg and "
                                                "are the coordinates in cm?")
-                       .arg(QString::fromStdString(memberNameOf(truss, note.member)))
-                       .arg(static_cast<long long>(note.value));
+                       .arg(QString::fromStdString(memberNameOf(truss, note.member)),
+                            QString::number(static_cast<long long>(note.value)), mostStrands);
             break;
         case PlausibilityNote::Kind::nearMechanism:
             text = QCoreApplication::translate("PlausibilityNote",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "truss/numbersettings.h"
 #include "truss/trussanalysis.h"
 
 #include <iosfwd>
@@ -10,6 +11,6 @@ namespace trelicas {
 // The plausibility notes of an analysis, one line each on `err`: what a student who typed
 // metres or grams should see before trusting the figures.
 void printNotes(std::ostream &err, const TrussDescription &truss, const TrussAnalysis &analysis,
-                const std::string &decimalSeparator);
+                const NumberSettings &settings);
 
 } // namespace trelicas

@@ -67,7 +67,7 @@ int runTeamLoad(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOpt
     if (!analysis.accepted()) {
         return refused(io, outOfRangeAt(options.input.forceText, analysis.rejection()), options.json);
     }
-    printNotes(io.err, description, analysis.value(), options.settings.decimalSeparator);
+    printNotes(io.err, description, analysis.value(), options.settings);
     if (options.sheetPath) {
         SheetInputs inputs;
         inputs.loadText = formatGeneral(force.value(), options.settings.decimalSeparator);

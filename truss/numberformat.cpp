@@ -158,4 +158,18 @@ std::string formatDecimal(std::int64_t value)
     return std::to_string(value);
 }
 
+std::string formatGrouped(std::int64_t value, std::string_view thousandsSeparator)
+{
+    const std::string digits = std::to_string(value);
+    const std::size_t first = digits.front() == '-' ? 1 : 0;
+    std::string result = digits.substr(0, first);
+    for (std::size_t i = first; i < digits.size(); ++i) {
+        if (i > first && (digits.size() - i) % 3 == 0) {
+            result += thousandsSeparator;
+        }
+        result += digits[i];
+    }
+    return result;
+}
+
 } // namespace trelicas

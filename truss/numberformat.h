@@ -25,4 +25,8 @@ std::string formatForce(double value, forceFormat format, std::string_view decim
 // Plain decimal integer, minus sign when negative, no grouping.
 std::string formatDecimal(std::int64_t value);
 
+// A whole number in words a person reads ("over 1,000"): its digits in threes from the
+// right, joined by `thousandsSeparator` (none when it is empty).
+std::string formatGrouped(std::int64_t value, std::string_view thousandsSeparator);
+
 } // namespace trelicas

@@ -19,7 +19,6 @@ namespace {
 // their length) before the truss is almost a mechanism.
 constexpr double shortestPlausibleSpan = 10;  // cm
 constexpr double longestPlausibleSpan = 1000; // cm
-constexpr long long mostPlausibleStrands = 1000;
 constexpr double nearMechanismOffset = 1e-3;
 
 // A refusal naming member `member`, its text's %1.

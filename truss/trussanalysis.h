@@ -87,13 +87,16 @@ struct MemberAnalysis
     std::int32_t tableStrands = 0; // the table's count, where the truss has a table
 };
 
+// More strands than a student would bundle for one member; the notes name it.
+inline constexpr long long mostPlausibleStrands = 1000;
+
 // What the plausibility of a truss suggests to a student; a note, never a refusal.
 struct PlausibilityNote
 {
     enum class Kind {
         shortSpan,     // span under 10 cm: metres or millimetres typed for centimetres?
         longSpan,      // span over 10 m
-        manyStrands,   // a member needs more than 1,000 strands
+        manyStrands,   // a member needs more than mostPlausibleStrands
         nearMechanism, // the loaded node lies almost on the line of its two members
     };
     Kind kind;

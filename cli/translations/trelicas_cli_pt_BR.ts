@@ -377,8 +377,8 @@ de cada barra em vez de 27,5 cm.
         <translation>nota: o vão tem %1 cm, mais de 10 m; as coordenadas estavam em centímetros?</translation>
     </message>
     <message>
-        <source>note: member %1 needs %2 strands, over 1,000; is the load in kg and are the coordinates in cm?</source>
-        <translation>nota: a barra %1 precisa de %2 fios, mais de 1.000; a carga está em kg e as coordenadas em cm?</translation>
+        <source>note: member %1 needs %2 strands, over %3; is the load in kg and are the coordinates in cm?</source>
+        <translation>nota: a barra %1 precisa de %2 fios, mais de %3; a carga está em kg e as coordenadas em cm?</translation>
     </message>
     <message>
         <source>note: the loaded node lies %1 cm off the line of its two members; the truss is nearly a mechanism and its forces are huge</source>

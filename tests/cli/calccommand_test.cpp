@@ -1165,11 +1165,20 @@ TEST_F(CalcCommandOneAnalysis, plausibilityNotesGoToStandardErrorAndTheAnswerSti
         double scale; // of every coordinate
         const char *force;
         const char *note;
+        QStringList separators = {QStringLiteral("--decimal-separator"), QStringLiteral(".")};
+    };
+    const auto separators = [](const char *decimal, const char *thousands) {
+        return QStringList{QStringLiteral("--decimal-separator"), QString::fromUtf8(decimal),
+                           QStringLiteral("--thousands-separator"), QString::fromUtf8(thousands)};
     };
     const NoteCase cases[] = {
         {"metres typed", 0.01, "10", "note: the span is only 1.10 cm"},
         {"millimetres typed", 10, "10", "note: the span is 1100.00 cm, over 10 m"},
         {"grams typed", 1, "10000", "note: member D–E needs 1658 strands, over 1,000"},
+        {"grams typed, points group", 1, "10000", "needs 1658 strands, over 1.000;", separators(",", ".")},
+        {"grams typed, spaces group", 1, "10000", "needs 1658 strands, over 1 000;", separators(",", " ")},
+        {"grams typed, nothing groups", 1, "10000", "needs 1658 strands, over 1000;", separators(".", "")},
+        {"millimetres typed, a comma", 10, "10", "note: the span is 1100,00 cm", separators(",", ".")},
     };
     for (const NoteCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1182,8 +1191,8 @@ TEST_F(CalcCommandOneAnalysis, plausibilityNotesGoToStandardErrorAndTheAnswerSti
             o[QStringLiteral("nodes")] = nodes;
         });
         const CalcRun run =
-            calc({QStringLiteral("--truss"), file, QStringLiteral("--force"), QString::fromUtf8(c.force),
-                  QStringLiteral("--decimal-separator"), QStringLiteral(".")});
+            calc(QStringList{QStringLiteral("--truss"), file, QStringLiteral("--force"), QString::fromUtf8(c.force)} +
+                 c.separators);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_NE(run.err.find(c.note), std::string::npos) << run.err;
         EXPECT_NE(run.out.find("Strand total"), std::string::npos);

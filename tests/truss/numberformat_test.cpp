@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace trelicas {
@@ -86,6 +87,30 @@ TEST(DecimalFormat, writesIntegersWithoutGrouping)
     EXPECT_EQ(formatDecimal(0), "0");
     EXPECT_EQ(formatDecimal(-47), "-47");
     EXPECT_EQ(formatDecimal(6442450941), "6442450941");
+}
+
+TEST(GroupedFormat, groupsThreesFromTheRightWithAnySeparator)
+{
+    struct GroupedCase
+    {
+        std::int64_t value;
+        const char *separator;
+        const char *text;
+    };
+    const GroupedCase cases[] = {
+        {0, ",", "0"},
+        {999, ",", "999"},
+        {1000, ",", "1,000"},
+        {1000, ".", "1.000"},
+        {1000, "", "1000"},
+        {100000, "\u00a0", "100\u00a0000"},
+        {-1234567, ",", "-1,234,567"},
+        {-123456, "'", "-123'456"},
+        {std::numeric_limits<std::int64_t>::min(), ".", "-9.223.372.036.854.775.808"},
+    };
+    for (const GroupedCase &c : cases) {
+        EXPECT_EQ(formatGrouped(c.value, c.separator), c.text) << c.value << " with '" << c.separator << "'";
+    }
 }
 
 } // namespace
