@@ -5,6 +5,7 @@
 #include "truss/modelcatalogue.h"
 #include "truss/numberformat.h"
 #include "truss/rejections.h"
+#include "truss/strandrule.h"
 
 #include <cmath>
 
@@ -66,10 +67,11 @@ std::string checkTable(const DesignCheck &check, std::int64_t fixedWeights, cons
     if (std::signbit(check.analysis.load)) {
         text += translate("CheckOutput", "The load acts upwards; every failure load is a load upwards.") + '\n';
     }
-    return text + translate("CheckOutput",
-                            "*: the strand counts differ; sign: statics and the table disagree on tension or "
-                            "compression.\nCheck: forces by statics on the real geometry, compression sized with each "
-                            "member's own length\ninstead of 27.5 cm.\n");
+    return text + filledIn(translate("CheckOutput",
+                                     "*: the strand counts differ; sign: statics and the table disagree on tension or "
+                                     "compression.\nCheck: forces by statics on the real geometry, compression sized "
+                                     "with each member's own length\ninstead of %1 cm.\n"),
+                           {formatGeneral(tableBucklingLength, decimalSeparator)});
 }
 
 } // namespace trelicas

@@ -2,6 +2,8 @@
 
 #include "atomicfile.h"
 #include "reportexport.h"
+#include "truss/numberformat.h"
+#include "truss/strandrule.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -302,6 +304,9 @@ void paintLines(QPainter &painter, SheetWriter &page, const std::vector<QString>
 std::vector<QString> sheetNotes(const BuildSheet &sheet, bool named)
 {
     std::vector<QString> notes;
+    const auto number = [&](double value) {
+        return text(formatGeneral(value, sheet.decimalSeparator));
+    };
     for (const std::string &note : sheet.notes) {
         notes.push_back(text(note));
     }
@@ -314,13 +319,15 @@ std::vector<QString> sheetNotes(const BuildSheet &sheet, bool named)
                         ? QCoreApplication::translate(
                               "BuildSheet",
                               "What the columns say. The table sizes each member by the model's fixed rule and treats "
-                              "every compressed member as if it were 27.5 cm long. The check computes the forces by "
+                              "every compressed member as if it were %1 cm long. The check computes the forces by "
                               "statics (equilibrium of each node) on the model's real geometry, in centimetres, and "
                               "sizes the compressed members with their own length, by the published rule "
-                              "n = √(N·l² / (E'·r⁴)), E' = 279056, r = 0.09 cm; in tension, 4.267 kg per strand. A "
-                              "member longer than 27.5 cm buckles sooner and needs more strands (marked \"strands "
+                              "n = √(N·l² / (E'·r⁴)), E' = %2, r = %3 cm; in tension, %4 kg per strand. A "
+                              "member longer than %1 cm buckles sooner and needs more strands (marked \"strands "
                               "short\" and in red in the drawing). Two bridges: the one built with the table's strands "
                               "and the one built with the published rule's strands.")
+                              .arg(number(tableBucklingLength), number(publishedStrand.modulus),
+                                   number(publishedStrand.radius), number(publishedStrand.capacity))
                         : QCoreApplication::translate(
                               "BuildSheet",
                               "The forces come from statics (equilibrium of each node) on the truss's geometry, in "

@@ -81,6 +81,7 @@ BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &anal
     const std::string &separator = inputs.decimalSeparator;
     const SheetTranslator translate = inputs.translate;
     BuildSheet sheet;
+    sheet.decimalSeparator = separator;
     sheet.hasTable = analysis.hasTable();
     sheet.title = words(translate, translatable("BuildSheet", "Build sheet - %1, load of %2 kg"),
                         {truss.name.empty() ? words(translate, translatable("BuildSheet", "team truss")) : truss.name,

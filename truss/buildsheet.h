@@ -52,9 +52,10 @@ struct BuildSheet
     std::string checkFailure;
     // Built with the published rule's strands.
     std::string publishedFailure;
-    std::string safety;             // "1,5", empty for a factor of 1
-    bool upward = false;            // the load acts upwards
-    std::vector<std::string> notes; // plausibility
+    std::string safety;                 // "1,5", empty for a factor of 1
+    bool upward = false;                // the load acts upwards
+    std::vector<std::string> notes;     // plausibility
+    std::string decimalSeparator = "."; // for the numbers the sheet's own words quote
 };
 
 // The one builder: any truss and its analysis. `tableForces` (kg, member order) and

@@ -58,11 +58,11 @@
     <message>
         <source>*: the strand counts differ; sign: statics and the table disagree on tension or compression.
 Check: forces by statics on the real geometry, compression sized with each member's own length
-instead of 27.5 cm.
+instead of %1 cm.
 </source>
         <translation>*: as contagens de fios diferem; sinal: a estática e a tabela discordam sobre tração ou compressão.
 Verificação: esforços pela estática na geometria real, compressão dimensionada com o comprimento
-de cada barra em vez de 27,5 cm.
+de cada barra em vez de %1 cm.
 </translation>
     </message>
 </context>

@@ -798,6 +798,16 @@ TEST(CalcCommandProcess, speaksTheLanguageOfTheLocale)
          0,
          "*: as contagens de fios diferem",
          "*: the strand counts differ"},
+        {"the check's buckling length",
+         {"--model", "1", "--force", "10", "--check"},
+         0,
+         "em vez de 27,5 cm.",
+         "instead of 27.5 cm."},
+        {"the check's buckling length, points for decimals",
+         {"--model", "1", "--force", "10", "--check", "--decimal-separator", ".", "--thousands-separator", ","},
+         0,
+         "em vez de 27.5 cm.",
+         "instead of 27.5 cm."},
         {"the check's failure load",
          {"--model", "1", "--force", "10", "--check"},
          0,
@@ -909,6 +919,8 @@ TEST(CalcCommand, everyNumberInTheRunsFormatAndColumnsThatNeverTouch)
         << check.out;
     EXPECT_EQ(check.out.find("38.89"), std::string::npos);
     EXPECT_NE(check.out.find("table 10,68 (D–F), check 5,55 (A–D)"), std::string::npos);
+    EXPECT_NE(check.out.find("instead of 27,5 cm.\n"), std::string::npos) << check.out;
+    EXPECT_EQ(check.out.find("27.5"), std::string::npos) << check.out;
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("ponte.json"));

@@ -186,6 +186,59 @@ TEST(BuildSheetWords, theSummaryLinesStandOnThePage)
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[0-9]\\.[0-9]")))) << text.toStdString();
 }
 
+// The sheet's own words quote the table's buckling length and the published strand in the
+// run's decimal separator, whatever the language.
+TEST(BuildSheetWords, theRulesNumbersInTheRunsForm)
+{
+    struct NumbersCase
+    {
+        QStringList uiLanguages; // empty: no translation installed
+        const char *separator;
+        std::vector<const char *> onThePage;
+        const char *otherForm;
+    };
+    const NumbersCase cases[] = {
+        {{}, ".", {"27.5 cm long", "279056, r = 0.09 cm;", "4.267 kg per strand", "than 27.5 cm"}, "[0-9],[0-9]"},
+        {{}, ",", {"27,5 cm long", "279056, r = 0,09 cm;", "4,267 kg per strand", "than 27,5 cm"}, "[0-9]\\.[0-9]"},
+        {{QStringLiteral("pt-BR")},
+         ".",
+         {"tivesse 27.5 cm", "279056, r = 0.09 cm;", "4.267 kg por fio", "que 27.5 cm"},
+         "[0-9],[0-9]"},
+        {{QStringLiteral("pt-BR")},
+         ",",
+         {"tivesse 27,5 cm", "279056, r = 0,09 cm;", "4,267 kg por fio", "que 27,5 cm"},
+         "[0-9]\\.[0-9]"},
+    };
+    for (const NumbersCase &c : cases) {
+        SCOPED_TRACE(c.uiLanguages.join(QLatin1Char(',')).toStdString() + " with '" + c.separator + "'");
+        QObject translators;
+        if (!c.uiLanguages.isEmpty()) {
+            ASSERT_GT(installTranslations(translators, c.uiLanguages), 0);
+        }
+        CalculationInput input;
+        input.forceText = "10";
+        input.checkOnlyModel(1);
+        const Calculation calculation = calculate(input, NumberSettings{c.separator, ""}).value();
+        const DesignCheck check = checkDesign(*modelNumbered(1), calculation.forca).value();
+        const BuildSheet sheet = buildSheetOf(
+            calculation, check, failureLoads(calculation.models.at(0), calculation.forca), c.separator, translatedText);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("folha.pdf"));
+        ASSERT_EQ(exportBuildSheet(path, sheet), std::nullopt);
+        const testing::PdfPage page = testing::readPdf(path);
+        ASSERT_TRUE(page.loaded);
+        QStringList all;
+        for (const testing::PdfWord &word : page.words) {
+            all << word.text;
+        }
+        const QString text = all.join(QLatin1Char(' '));
+        for (const char *words : c.onThePage) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << " in " << text.toStdString();
+        }
+        EXPECT_FALSE(text.contains(QRegularExpression(QString::fromUtf8(c.otherForm)))) << text.toStdString();
+    }
+}
+
 // The sheet speaks the reader's language: English, the language it is written in, where
 // no translation is installed, and the same Portuguese words as ever under pt_BR.
 TEST(BuildSheetWords, areEnglishWithoutATranslationAndPortugueseWithPtBr)
