@@ -35,14 +35,14 @@ double tickStep(double span, int wanted)
     return 10 * power;
 }
 
-// A tick's value with the run's decimal separator; fifteen digits drop the rounding its
-// arithmetic may carry (0.1 + 0.2).
-QString number(double value, std::string_view decimalSeparator)
-{
-    return QString::fromStdString(formatGeneral(std::fabs(value) < 1e-12 ? 0.0 : value, decimalSeparator));
-}
-
 } // namespace
+
+QString tickText(double tick, std::string_view decimalSeparator)
+{
+    // Fifteen digits drop the rounding a multiple of the step may carry (3 × 0.1); a zero
+    // is never "-0".
+    return QString::fromStdString(formatGeneral(tick == 0 ? 0.0 : tick, decimalSeparator));
+}
 
 std::vector<double> axisTicks(double low, double high, int most)
 {
@@ -121,12 +121,12 @@ void paintAxes(QPainter &painter, const QRectF &page, const PlotFrame &frame, st
     for (const double x : axisTicks(frame.x0, frame.x1, 10)) {
         painter.drawLine(frame.at(x, frame.y0), frame.at(x, frame.y0) + QPointF(0, 4));
         painter.drawText(QRectF(frame.at(x, frame.y0).x() - 40, plot.bottom() + 6, 80, 14), Qt::AlignHCenter,
-                         number(x, decimalSeparator));
+                         tickText(x, decimalSeparator));
     }
     for (const double y : axisTicks(frame.y0, frame.y1, 10)) {
         painter.drawLine(frame.at(frame.x0, y), frame.at(frame.x0, y) - QPointF(4, 0));
         painter.drawText(QRectF(plot.left() - 66, frame.at(frame.x0, y).y() - 7, 60, 14), Qt::AlignRight,
-                         number(y, decimalSeparator));
+                         tickText(y, decimalSeparator));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + 26, plot.width(), 16), Qt::AlignHCenter,
                      QCoreApplication::translate("SweepPlot", "Load (kg)"));

@@ -30,4 +30,8 @@ struct SweepPoint
 // range (found in a bounded number of steps).
 std::vector<double> axisTicks(double low, double high, int most);
 
+// A tick's number as the plot writes it, PNG or PDF: as every number of the run, with
+// `decimalSeparator`, in the exponent form for huge and tiny ones.
+QString tickText(double tick, std::string_view decimalSeparator);
+
 } // namespace trelicas::report

@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string>
 
 namespace trelicas::report {
 namespace {
@@ -43,6 +45,50 @@ TEST(SweepPlot, axisTicksAreFewAndRoundForAnyRange)
     EXPECT_EQ(axisTicks(0, 100, 10), (std::vector<double>{0, 20, 40, 60, 80, 100}));
 }
 
+// Every tick of a range the plot draws has a text of its own, which reads back as that
+// tick (nearer to it than to its neighbours), in either separator.
+TEST(SweepPlot, tickTextsTellEveryTickApart)
+{
+    struct RangeCase
+    {
+        const char *name;
+        double low;
+        double high;
+    };
+    const RangeCase cases[] = {
+        {"0 to 100 kg", 0, 100},
+        {"tenths", 0, 1},
+        {"across zero", -0.3, 0.7},
+        {"tiny", 1e-300, 3e-300},
+        {"tiny, upwards", -3e-300, -1e-300},
+        {"huge", 1e300, 3e300},
+        {"a billion kg by millionths", 1e9, 1e9 + 3.5e-4},
+        {"thousandths", 0.015, 0.045},
+    };
+    for (const RangeCase &c : cases) {
+        for (const char *separator : {".", ","}) {
+            SCOPED_TRACE(std::string(c.name) + " with '" + separator + "'");
+            const std::vector<double> ticks = axisTicks(c.low, c.high, 10);
+            ASSERT_GE(ticks.size(), 2U);
+            const double step = ticks[1] - ticks[0];
+            std::set<QString> texts;
+            for (const double tick : ticks) {
+                const QString text = tickText(tick, separator);
+                EXPECT_FALSE(text.contains(QLatin1Char(std::string(separator) == "." ? ',' : '.')))
+                    << text.toStdString();
+                bool read = false;
+                const double value =
+                    QString(text).replace(QLatin1String(separator), QLatin1String(".")).toDouble(&read);
+                EXPECT_TRUE(read) << text.toStdString();
+                EXPECT_LT(std::fabs(value - tick), step / 4) << text.toStdString() << " for " << tick;
+                EXPECT_FALSE(text.startsWith(QLatin1String("-0")) && value == 0) << text.toStdString();
+                texts.insert(text);
+            }
+            EXPECT_EQ(texts.size(), ticks.size());
+        }
+    }
+}
+
 std::vector<SweepPoint> tenthsOfAKilogram()
 {
     std::vector<SweepPoint> points;
@@ -71,6 +117,24 @@ TEST(SweepPlot, ticksUseTheRunsDecimalSeparator)
             EXPECT_NE(page.find(tick(digits)), nullptr) << tick(digits).toStdString();
             EXPECT_EQ(page.find(QStringLiteral("0") + other + QString::fromLatin1(digits)), nullptr);
         }
+    }
+}
+
+TEST(SweepPlot, aTinySweepsLoadTicksSayTheirLoads)
+{
+    std::vector<SweepPoint> points;
+    for (int i = 1; i <= 3; ++i) {
+        points.push_back({i * 1e-300, 17, 167, 17, 167});
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("plot.pdf"));
+    ASSERT_FALSE(exportSweepPlot(path, points, true, ",").has_value());
+    const trelicas::testing::PdfPage page = trelicas::testing::readPdf(path);
+    ASSERT_TRUE(page.loaded);
+    const std::vector<double> ticks = axisTicks(points.front().load, points.back().load, 10);
+    ASSERT_GE(ticks.size(), 3U);
+    for (const double tick : ticks) {
+        EXPECT_NE(page.find(tickText(tick, ",")), nullptr) << tickText(tick, ",").toStdString();
     }
 }
 
