@@ -1,5 +1,6 @@
 #include "optimizeoutput.h"
 
+#include "texttable.h"
 #include "truss/numberformat.h"
 
 #include <QCoreApplication>
@@ -25,28 +26,6 @@ std::string filled(QString text, const std::vector<std::string> &arguments)
         text = text.arg(QString::fromStdString(argument));
     }
     return text.toStdString();
-}
-
-// Columns on a terminal: UTF-8 continuation bytes take none (the en dash is one).
-std::size_t columns(const std::string &text)
-{
-    std::size_t count = 0;
-    for (const char c : text) {
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }
-    return count;
-}
-
-std::string left(const std::string &text, std::size_t width)
-{
-    const std::size_t used = columns(text);
-    return text + std::string(used < width ? width - used : 1, ' ');
-}
-
-std::string right(const std::string &text, std::size_t width)
-{
-    const std::size_t used = columns(text);
-    return std::string(used < width ? width - used : 1, ' ') + text;
 }
 
 std::string failureText(const WholeShape &shape, const std::string &separator)
@@ -100,24 +79,24 @@ void writeTotals(std::ostream &out, const OptimizeReport &report, const std::str
     const auto fixed = [&](double v) {
         return formatFixed2(v, separator);
     };
-    out << '\n'
-        << left("", 24) << right(str(QCoreApplication::translate("OptimizeOutput", "before")), 16)
-        << right(str(QCoreApplication::translate("OptimizeOutput", "after")), 16) << '\n';
-    const auto row = [&](const std::string &what, const std::string &before, const std::string &after) {
-        out << left(what, 24) << right(before, 16) << right(after, 16) << '\n';
-    };
+    TextTable table({{"", 24},
+                     {str(QCoreApplication::translate("OptimizeOutput", "before")), 16, true},
+                     {str(QCoreApplication::translate("OptimizeOutput", "after")), 16, true}});
     const long long strandsBefore = report.before.strandTotal;
     const long long strandsAfter = report.after.strandTotal;
-    row(str(QCoreApplication::translate("OptimizeOutput", "Strands")), std::to_string(strandsBefore),
-        std::to_string(strandsAfter));
-    row(str(QCoreApplication::translate("OptimizeOutput", "Spaghetti (cm)")), fixed(report.before.spaghetti),
-        fixed(report.after.spaghetti));
-    row(str(QCoreApplication::translate("OptimizeOutput", "Weight (g)")),
-        std::to_string(strandsBefore + report.fixedWeights), std::to_string(strandsAfter + report.fixedWeights));
-    row(str(QCoreApplication::translate("OptimizeOutput", "Failure load (kg)")), failureText(report.before, separator),
-        failureText(report.after, separator));
+    table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Strands")), std::to_string(strandsBefore),
+                  std::to_string(strandsAfter)});
+    table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Spaghetti (cm)")), fixed(report.before.spaghetti),
+                  fixed(report.after.spaghetti)});
+    table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Weight (g)")),
+                  std::to_string(strandsBefore + report.fixedWeights),
+                  std::to_string(strandsAfter + report.fixedWeights)});
+    table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Failure load (kg)")),
+                  failureText(report.before, separator), failureText(report.after, separator)});
     const double saved = report.before.spaghetti - report.after.spaghetti;
-    out << filled(QCoreApplication::translate("OptimizeOutput", "Saving: %1 cm of spaghetti (%2 %), %3 strands"),
+    out << '\n'
+        << table.text()
+        << filled(QCoreApplication::translate("OptimizeOutput", "Saving: %1 cm of spaghetti (%2 %), %3 strands"),
                   {fixed(saved), fixed(report.before.spaghetti > 0 ? 100 * saved / report.before.spaghetti : 0),
                    std::to_string(strandsBefore - strandsAfter)})
         << '\n';
@@ -129,20 +108,19 @@ void writeMembers(std::ostream &out, const OptimizeReport &report, const std::st
     const auto fixed = [&](double v) {
         return formatFixed2(v, separator);
     };
-    out << '\n'
-        << left(str(QCoreApplication::translate("OptimizeOutput", "Member")), 12)
-        << right(str(QCoreApplication::translate("OptimizeOutput", "Length (cm)")), 12) << right("", 10)
-        << right(str(QCoreApplication::translate("OptimizeOutput", "Strands")), 10) << '\n'
-        << left("", 12) << right(str(QCoreApplication::translate("OptimizeOutput", "before")), 12)
-        << right(str(QCoreApplication::translate("OptimizeOutput", "after")), 10)
-        << right(str(QCoreApplication::translate("OptimizeOutput", "before")), 10)
-        << right(str(QCoreApplication::translate("OptimizeOutput", "after")), 8) << '\n';
+    const std::string before = str(QCoreApplication::translate("OptimizeOutput", "before"));
+    const std::string after = '\n' + str(QCoreApplication::translate("OptimizeOutput", "after"));
+    TextTable table({{str(QCoreApplication::translate("OptimizeOutput", "Member")), 12},
+                     {str(QCoreApplication::translate("OptimizeOutput", "Length (cm)")) + '\n' + before, 12, true},
+                     {after, 10, true},
+                     {str(QCoreApplication::translate("OptimizeOutput", "Strands")) + '\n' + before, 10, true},
+                     {after, 8, true}});
     for (std::size_t i = 0; i < report.before.members.size(); ++i) {
         const SizedMember &b = report.before.members[i];
         const SizedMember &a = report.after.members[i];
-        out << left(b.name, 12) << right(fixed(b.length), 12) << right(fixed(a.length), 10)
-            << right(std::to_string(b.strands), 10) << right(std::to_string(a.strands), 8) << '\n';
+        table.addRow({b.name, fixed(b.length), fixed(a.length), std::to_string(b.strands), std::to_string(a.strands)});
     }
+    out << '\n' << table.text();
 }
 
 // Each node where it was, where it is now and how far it moved.
@@ -151,19 +129,19 @@ void writeNodes(std::ostream &out, const OptimizeReport &report, const std::stri
     const auto fixed = [&](double v) {
         return formatFixed2(v, separator);
     };
-    out << '\n'
-        << left(str(QCoreApplication::translate("OptimizeOutput", "Node")), 8)
-        << right(str(QCoreApplication::translate("OptimizeOutput", "x (cm)")), 10)
-        << right(str(QCoreApplication::translate("OptimizeOutput", "y (cm)")), 10)
-        << right(str(QCoreApplication::translate("OptimizeOutput", "new x")), 10)
-        << right(str(QCoreApplication::translate("OptimizeOutput", "new y")), 10)
-        << right(str(QCoreApplication::translate("OptimizeOutput", "moved (cm)")), 12) << '\n';
+    TextTable table({{str(QCoreApplication::translate("OptimizeOutput", "Node")), 8},
+                     {str(QCoreApplication::translate("OptimizeOutput", "x (cm)")), 10, true},
+                     {str(QCoreApplication::translate("OptimizeOutput", "y (cm)")), 10, true},
+                     {str(QCoreApplication::translate("OptimizeOutput", "new x")), 10, true},
+                     {str(QCoreApplication::translate("OptimizeOutput", "new y")), 10, true},
+                     {str(QCoreApplication::translate("OptimizeOutput", "moved (cm)")), 12, true}});
     for (std::size_t i = 0; i < report.start.nodeNames.size(); ++i) {
         const ShapePoint &from = report.start.nodes[i];
         const ShapePoint &to = report.result.nodes[i];
-        out << left(report.start.nodeNames[i], 8) << right(fixed(from.x), 10) << right(fixed(from.y), 10)
-            << right(fixed(to.x), 10) << right(fixed(to.y), 10) << right(fixed(distance(from, to)), 12) << '\n';
+        table.addRow({report.start.nodeNames[i], fixed(from.x), fixed(from.y), fixed(to.x), fixed(to.y),
+                      fixed(distance(from, to))});
     }
+    out << '\n' << table.text();
 }
 
 } // namespace

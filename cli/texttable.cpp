@@ -33,6 +33,19 @@ bool wide(char32_t c)
            (c >= 0xffe0 && c <= 0xffe6) || (c >= 0x1f300 && c <= 0x1faff) || (c >= 0x20000 && c <= 0x3fffd);
 }
 
+// The lines of a header, split at its line breaks.
+std::vector<std::string> headerLines(const std::string &header)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t end = header.find('\n'); end != std::string::npos; end = header.find('\n', from)) {
+        lines.push_back(header.substr(from, end - from));
+        from = end + 1;
+    }
+    lines.push_back(header.substr(from));
+    return lines;
+}
+
 } // namespace
 
 std::size_t displayWidth(std::string_view text)
@@ -73,19 +86,35 @@ std::string TextTable::line(const std::vector<std::string> &cells, const std::ve
 
 std::string TextTable::text() const
 {
+    std::vector<std::vector<std::string>> headers;
     std::vector<std::size_t> widths;
+    headers.reserve(m_columns.size());
+    widths.reserve(m_columns.size());
+    std::size_t headerHeight = 1;
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        std::size_t width = std::max(m_columns[i].minimum, displayWidth(m_columns[i].header) + 1);
+        headers.push_back(headerLines(m_columns[i].header));
+        headerHeight = std::max(headerHeight, headers.back().size());
+        std::size_t width = m_columns[i].minimum;
+        for (const std::string &header : headers.back()) {
+            width = std::max(width, displayWidth(header) + 1);
+        }
         for (const Row &row : m_rows) {
             width = std::max(width, displayWidth(row.cells[i]) + 2);
         }
         widths.push_back(width);
     }
-    std::vector<std::string> headers;
-    for (const Column &column : m_columns) {
-        headers.push_back(column.header);
+    std::string text;
+    for (std::size_t l = 0; l < headerHeight; ++l) {
+        std::vector<std::string> cells;
+        cells.reserve(headers.size());
+        for (const std::vector<std::string> &header : headers) {
+            cells.push_back(l < header.size() ? header[l] : std::string());
+        }
+        // An upper line may end in columns it leaves empty.
+        std::string header = line(cells, widths);
+        header.erase(header.find_last_not_of(' ') + 1);
+        text += header + '\n';
     }
-    std::string text = line(headers, widths) + '\n';
     for (const Row &row : m_rows) {
         text += line(row.cells, widths) + row.tail + '\n';
     }

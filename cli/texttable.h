@@ -14,7 +14,8 @@ std::size_t displayWidth(std::string_view text);
 // A plain-text table whose columns are as wide as their texts need, measured in display
 // columns: each at least its `minimum`, at least two wider than its widest cell, and at
 // least one wider than its header, so no two columns ever touch. Left-aligned columns
-// pad after the text (the last one does not pad), right-aligned ones before it.
+// pad after the text (the last one does not pad), right-aligned ones before it. A header
+// of several lines ("Strands\nbefore") stands over its column line by line, from the top.
 class TextTable
 {
 public:
@@ -30,7 +31,7 @@ public:
     // One row, a cell per column; `tail` follows the last cell unpadded (marks, notes).
     void addRow(std::vector<std::string> cells, std::string tail = {});
 
-    // The header line and the rows, each ending in a line break.
+    // The header lines and the rows, each ending in a line break.
     std::string text() const;
 
 private:

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -103,6 +104,51 @@ TEST_F(OptimizeCommand, printsBeforeAndAfterSideBySide)
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
     }
     EXPECT_TRUE(contents(path("leve.pdf")).startsWith("%PDF"));
+}
+
+// Wide and long node names and a load whose figures pass the usual widths: each table's
+// rows stand as wide on screen as its last header line, their columns never touching.
+TEST_F(OptimizeCommand, tablesWidenToTheirWidestTextOnScreen)
+{
+    QFile file(path("wide.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"nodes": {"日本": [0, 0], "B": [27.5, 0], "Cvery_long_name": [55, 0], "D": [27.5, 20]},
+                   "members": [["日本", "B"], ["B", "Cvery_long_name"], ["日本", "D"], ["D", "Cvery_long_name"],
+                               ["B", "D"]],
+                   "pin": "日本", "roller": "Cvery_long_name", "load": "B"})");
+    file.close();
+    const ToolRun run = calc({QStringLiteral("--truss"), path("wide.json"), QStringLiteral("--optimize"),
+                              QStringLiteral("--force"), QStringLiteral("1e6")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto onScreen = [](const QString &line) {
+        return line.toUcs4().size() + line.count(QStringLiteral("日")) + line.count(QStringLiteral("本"));
+    };
+    struct TableCase
+    {
+        const char *name;
+        int headerLines;
+        qsizetype columns;
+        int rows;
+    };
+    const TableCase tables[] = {{"totals", 1, 3, 4}, {"members", 2, 5, 5}, {"nodes", 1, 6, 4}};
+    // The heading, then each table after a blank line; the totals end in the saving.
+    const QStringList blocks = QString::fromStdString(run.out).split(QStringLiteral("\n\n"));
+    ASSERT_EQ(blocks.size(), 4) << run.out;
+    for (int t = 0; t < 3; ++t) {
+        const TableCase &table = tables[t];
+        SCOPED_TRACE(table.name);
+        QStringList lines = blocks[t + 1].split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (t == 0) {
+            ASSERT_TRUE(lines.takeLast().startsWith(QStringLiteral("Saving:")));
+        }
+        ASSERT_EQ(lines.size(), table.headerLines + table.rows) << blocks[t + 1].toStdString();
+        const qsizetype width = onScreen(lines[table.headerLines - 1]);
+        for (int i = table.headerLines; i < lines.size(); ++i) {
+            EXPECT_EQ(onScreen(lines[i]), width) << lines[i].toStdString();
+            EXPECT_EQ(lines[i].split(QRegularExpression(QStringLiteral("  +"))).size(), table.columns)
+                << lines[i].toStdString();
+        }
+    }
 }
 
 TEST_F(OptimizeCommand, twoRunsGiveTheSameBytes)

@@ -42,5 +42,16 @@ TEST(TextTable, columnsWidenToTheirWidestTextAndNeverTouch)
                     "2  Very long name              1  y\n");
 }
 
+TEST(TextTable, aHeaderOfSeveralLinesStandsOverItsColumnFromTheTop)
+{
+    TextTable table({{"Name", 6}, {"Length\nbefore", 8, true}, {"\nafter", 6, true}, {"Strands\nbefore", 9, true}});
+    table.addRow({"桥–A", "27.50", "1234567.25", "3"});
+    // The first line leaves the empty columns at its end unwritten; 桥 takes two columns,
+    // "after" widens to two more than its widest cell.
+    EXPECT_EQ(table.text(), "Name    Length              Strands\n"
+                            "        before       after   before\n"
+                            "桥–A     27.50  1234567.25        3\n");
+}
+
 } // namespace
 } // namespace trelicas
