@@ -277,7 +277,7 @@ std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &dra
     if (const QString refusal = structuralRefusal(draft); !refusal.isEmpty()) {
         return refusal;
     }
-    const Checked<SweepRange> range = sweepRangeOf(0, to, step, "");
+    const Checked<SweepRange> range = sweepRangeOf(0, to, step, "", settings);
     if (!range.accepted()) {
         return refusalText(range.rejection());
     }

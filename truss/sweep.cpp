@@ -2,38 +2,35 @@
 
 #include "numberformat.h"
 #include "numberreading.h"
+#include "rejections.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace trelicas {
 
-namespace {
-
-Rejection aboutRange(std::string_view typed, std::string_view what)
+Checked<SweepRange> sweepRangeOf(double from, double to, double step, std::string_view typed,
+                                 const NumberSettings &settings)
 {
-    // Built by appending: GCC 12 at -O3 reports a false -Wrestrict inside operator+ chains.
-    std::string message = "--sweep '";
-    message.append(typed).append("' ").append(what);
-    return Rejection{std::move(message)};
-}
-
-} // namespace
-
-Checked<SweepRange> sweepRangeOf(double from, double to, double step, std::string_view typed)
-{
+    const std::string quoted(typed);
     if (!(step > 0) || to < from) {
-        return aboutRange(typed, "needs STEP above zero and TO not below FROM");
+        return refusal(translatable("Sweep", "--sweep '%1' needs STEP above zero and TO not below FROM"), {quoted});
     }
-    const Rejection tooMany = aboutRange(typed, "would run more than " + std::to_string(maximumSweepLoads) + " loads");
+    const Rejection tooMany = refusal(translatable("Sweep", "--sweep '%1' would run more than %2 loads"),
+                                      {quoted, formatDecimal(maximumSweepLoads)});
     const double steps = (to - from) / step;
     if (!std::isfinite(steps) || steps >= maximumSweepLoads) {
         return tooMany;
     }
     if (from + step == from || to - step == to) {
-        return aboutRange(typed, "has a STEP of " + formatGeneral(step, ".") + ", too small to move " +
-                                     (from + step == from ? "FROM (" + formatGeneral(from, ".") + ")"
-                                                          : "TO (" + formatGeneral(to, ".") + ")"));
+        const std::vector<std::string> arguments{
+            quoted, formatGeneral(step, settings.decimalSeparator),
+            formatGeneral(from + step == from ? from : to, settings.decimalSeparator)};
+        return from + step == from
+                   ? refusal(translatable("Sweep", "--sweep '%1' has a STEP of %2, too small to move FROM (%3)"),
+                             arguments)
+                   : refusal(translatable("Sweep", "--sweep '%1' has a STEP of %2, too small to move TO (%3)"),
+                             arguments);
     }
     SweepRange range{from, to, step, static_cast<long>(std::floor(steps)) + 1};
     // The quotient may be a step off either way; a few ulps of TO (never half a step)
@@ -59,7 +56,7 @@ Checked<SweepRange> readSweepRange(std::string_view text, const NumberSettings &
 {
     const std::string typed(text);
     if (std::count(typed.begin(), typed.end(), ':') != 2) {
-        return Rejection{"--sweep takes FROM:TO:STEP, not '" + typed + "'"};
+        return refusal(translatable("Sweep", "--sweep takes FROM:TO:STEP, not '%1'"), {typed});
     }
     double values[3] = {};
     std::size_t start = 0;
@@ -69,11 +66,11 @@ Checked<SweepRange> readSweepRange(std::string_view text, const NumberSettings &
         start = colon + 1;
         const Checked<double> value = readForce(part, settings);
         if (!value.accepted()) {
-            return Rejection{"--sweep '" + typed + "': " + value.message()};
+            return refusal(translatable("Sweep", "--sweep '%1': %2"), {typed, value.message()});
         }
         values[i] = value.value();
     }
-    return sweepRangeOf(values[0], values[1], values[2], typed);
+    return sweepRangeOf(values[0], values[1], values[2], typed, settings);
 }
 
 } // namespace trelicas

@@ -28,7 +28,9 @@ struct SweepRange
 // number of steps for any range.
 Checked<SweepRange> readSweepRange(std::string_view text, const NumberSettings &settings);
 
-// The range of FROM, TO and STEP already read.
-Checked<SweepRange> sweepRangeOf(double from, double to, double step, std::string_view typed);
+// The range of FROM, TO and STEP already read; the refusals write numbers with the
+// settings' separators.
+Checked<SweepRange> sweepRangeOf(double from, double to, double step, std::string_view typed,
+                                 const NumberSettings &settings = {});
 
 } // namespace trelicas

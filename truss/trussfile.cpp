@@ -256,8 +256,8 @@ Checked<TeamTruss> readTrussFile(std::string_view text, std::string_view fileNam
     // would pass unread; no JSON text holds one anywhere.
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
         const auto [line, column] = lineAndColumn(text, nul);
-        return Rejection{file + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                         ": not valid JSON: a NUL byte"};
+        return refusal(translatable("TrussFile", "%1:%2:%3: not valid JSON: a NUL byte"),
+                       {file, std::to_string(line), std::to_string(column)});
     }
     try {
         return trussFrom(parseStrictly(text));
@@ -277,7 +277,8 @@ Checked<TeamTruss> readTrussFile(std::string_view text, std::string_view fileNam
         }
         return refusal(translatable("TrussFile", "%1: a number that is not finite (%2)"), {file, what.substr(quote)});
     } catch (const Json::exception &error) {
-        return Rejection{file + ": " + error.what()};
+        // No input is known to get here; the reader's own words stay as they are.
+        return refusal(translatable("TrussFile", "%1: the JSON reader refused the file: %2"), {file, error.what()});
     } catch (const Refusal &refused) {
         std::vector<std::string> arguments{file};
         arguments.insert(arguments.end(), refused.arguments.begin(), refused.arguments.end());

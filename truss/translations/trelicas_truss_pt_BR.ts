@@ -82,6 +82,33 @@
     </message>
 </context>
 <context>
+    <name>Sweep</name>
+    <message>
+        <source>--sweep &apos;%1&apos; needs STEP above zero and TO not below FROM</source>
+        <translation>--sweep &apos;%1&apos; precisa de STEP maior que zero e de TO não menor que FROM</translation>
+    </message>
+    <message>
+        <source>--sweep &apos;%1&apos; would run more than %2 loads</source>
+        <translation>--sweep &apos;%1&apos; calcularia mais de %2 cargas</translation>
+    </message>
+    <message>
+        <source>--sweep &apos;%1&apos; has a STEP of %2, too small to move FROM (%3)</source>
+        <translation>--sweep &apos;%1&apos; tem STEP de %2, pequeno demais para mudar FROM (%3)</translation>
+    </message>
+    <message>
+        <source>--sweep &apos;%1&apos; has a STEP of %2, too small to move TO (%3)</source>
+        <translation>--sweep &apos;%1&apos; tem STEP de %2, pequeno demais para mudar TO (%3)</translation>
+    </message>
+    <message>
+        <source>--sweep takes FROM:TO:STEP, not &apos;%1&apos;</source>
+        <translation>--sweep pede FROM:TO:STEP, não &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--sweep &apos;%1&apos;: %2</source>
+        <translation>--sweep &apos;%1&apos;: %2</translation>
+    </message>
+</context>
+<context>
     <name>TrussAnalysis</name>
     <message>
         <source>member %1 would need more than 2147483647 strands</source>
@@ -265,6 +292,14 @@
     <message>
         <source>%1: a number that is not finite (%2)</source>
         <translation>%1: um número que não é finito (%2)</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: not valid JSON: a NUL byte</source>
+        <translation>%1:%2:%3: JSON inválido: um byte NUL</translation>
+    </message>
+    <message>
+        <source>%1: the JSON reader refused the file: %2</source>
+        <translation>%1: o leitor de JSON recusou o arquivo: %2</translation>
     </message>
 </context>
 </TS>
