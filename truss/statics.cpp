@@ -27,25 +27,67 @@ constexpr double largestPlainCondition = 1e8;
 
 using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 
-// Two steps of refinement with the residual in extended precision bring the forces to
-// within an ulp or so of the exact ones, whatever the ordering: a force of exactly
-// 6.875 kg prints 6.88, not the 6.87 of 6.8749999999999964.
+// A double-double: a value as the unevaluated sum of two doubles, some 106 bits. Built of
+// plain double operations, it gives the same bits on every platform and in every thread,
+// unlike long double, whose precision the x87 control word sets (Windows starts new
+// threads at 53 bits, the C runtime its main thread at 64).
+struct Twofold
+{
+    double high = 0;
+    double low = 0;
+};
+
+// a + b exactly (Knuth).
+Twofold exactSum(double a, double b)
+{
+    const double sum = a + b;
+    const double bVirtual = sum - a;
+    return {sum, (a - (sum - bVirtual)) + (b - bVirtual)};
+}
+
+// a × b exactly (Dekker), by halves of 26 bits whose products are exact.
+Twofold exactProduct(double a, double b)
+{
+    const auto halves = [](double v) {
+        const double scaled = 134217729.0 * v; // 2^27 + 1
+        const double high = scaled - (scaled - v);
+        return Twofold{high, v - high};
+    };
+    const Twofold x = halves(a);
+    const Twofold y = halves(b);
+    const double product = a * b;
+    return {product, ((x.high * y.high - product) + x.high * y.low + x.low * y.high) + x.low * y.low};
+}
+
+Twofold plus(const Twofold &a, const Twofold &b)
+{
+    const Twofold sum = exactSum(a.high, b.high);
+    const double low = sum.low + a.low + b.low;
+    return exactSum(sum.high, low);
+}
+
+// Two steps of refinement with the residual in double-double bring the forces to within
+// an ulp or so of the exact ones, whatever the ordering: a force of exactly 6.875 kg
+// prints 6.88, not the 6.87 of 6.8749999999999964.
 template<class Solver>
 Eigen::VectorXd refinedSolution(Solver &solver, const SparseMatrix &equations, const Eigen::VectorXd &loads)
 {
     Eigen::VectorXd solution = solver.solve(loads);
-    std::vector<long double> residual(static_cast<std::size_t>(loads.size()));
+    std::vector<Twofold> residual(static_cast<std::size_t>(loads.size()));
     Eigen::VectorXd rounded(loads.size());
     for (int step = 0; step < 2 && solver.info() == Eigen::Success && solution.allFinite(); ++step) {
-        residual.assign(loads.data(), loads.data() + loads.size());
+        for (Eigen::Index i = 0; i < loads.size(); ++i) {
+            residual[static_cast<std::size_t>(i)] = {loads(i), 0};
+        }
         for (Eigen::Index k = 0; k < equations.outerSize(); ++k) {
             for (SparseMatrix::InnerIterator entry(equations, k); entry; ++entry) {
-                residual[static_cast<std::size_t>(entry.row())] -=
-                    static_cast<long double>(entry.value()) * static_cast<long double>(solution(k));
+                Twofold &r = residual[static_cast<std::size_t>(entry.row())];
+                r = plus(r, exactProduct(-entry.value(), solution(k)));
             }
         }
         for (Eigen::Index i = 0; i < rounded.size(); ++i) {
-            rounded(i) = static_cast<double>(residual[static_cast<std::size_t>(i)]);
+            const Twofold &r = residual[static_cast<std::size_t>(i)];
+            rounded(i) = r.high + r.low;
         }
         solution += solver.solve(rounded);
     }
