@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <thread>
 
 namespace trelicas {
 namespace {
@@ -258,6 +260,30 @@ TEST(ShapeOptimizer, givesTheSameShapeEveryRun)
     ASSERT_TRUE(first.accepted() && second.accepted());
     EXPECT_EQ(trussFileOf(first.value().truss), trussFileOf(second.value().truss));
     EXPECT_EQ(first.value().evaluations, second.value().evaluations);
+}
+
+// The editor searches in a thread of its own. Windows starts threads with the x87 unit at
+// 53 bits of precision, where its C runtime sets the main thread's to 64: a search whose
+// arithmetic reached the x87 unit would find another shape there.
+TEST(ShapeOptimizer, givesTheSameShapeWhateverTheX87Precision)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    ShapeOptions options;
+    options.load = 10;
+    const TeamTruss start = modelTrussFile(1);
+    const Checked<ShapeResult> here = optimizeShape(start, options);
+    std::optional<Checked<ShapeResult>> atDoublePrecision;
+    std::thread([&] {
+        const unsigned short doublePrecision = 0x27f; // all exceptions masked, 53 bits, to nearest
+        asm volatile("fldcw %0" : : "m"(doublePrecision));
+        atDoublePrecision = optimizeShape(start, options);
+    }).join();
+    ASSERT_TRUE(here.accepted() && atDoublePrecision->accepted());
+    EXPECT_EQ(trussFileOf(here.value().truss), trussFileOf(atDoublePrecision->value().truss));
+    EXPECT_EQ(here.value().evaluations, atDoublePrecision->value().evaluations);
+#else
+    GTEST_SKIP() << "no x87 unit";
+#endif
 }
 
 TEST(ShapeOptimizer, stopsWithTheBestShapeSoFar)
