@@ -367,7 +367,9 @@ TEST_F(EditorWindowTest, theWheelZoomsAboutThePointerAndAnEmptyPlaceDragsTheView
     // QTest gives a move the modifiers of its last button event, which an earlier test may
     // have held: a plain click of the right button, which edits nothing, clears them.
     QTest::mouseClick(canvas, Qt::RightButton, {}, QPoint(2, 2));
-    QTest::mouseMove(canvas, at(12.3, 3.1));
+    // Through the window: a widget's move without a button only sets the cursor, whose
+    // move the windows platform reports later, not within the move.
+    QTest::mouseMove(window.windowHandle(), canvas->mapTo(&window, at(12.3, 3.1)));
     EXPECT_EQ(position->text(), QStringLiteral("x 12,50 cm, y 3,00 cm"));
 
     const QPoint pointer = at(20, 10);
