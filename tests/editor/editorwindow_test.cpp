@@ -92,6 +92,14 @@ protected:
         QTest::mouseClick(canvas, Qt::LeftButton, modifiers, at(x, y));
     }
 
+    // QTest's double-click leaves the button down, which no hand does, and the windows
+    // platform then opens no context menu on the next right-click: released here.
+    void doubleClick(double x, double y)
+    {
+        QTest::mouseDClick(canvas, Qt::LeftButton, {}, at(x, y));
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(x, y));
+    }
+
     // Press, a few moves on the way, release: as a hand drags.
     void drag(Place from, Place to, Qt::KeyboardModifiers modifiers = {})
     {
@@ -442,7 +450,7 @@ TEST_F(EditorWindowTest, aDoubleClickTypesANodesPlaceExactlyAndItsMenuRenamesIt)
         asked << name << x << y;
         return std::make_optional(std::make_pair(QStringLiteral("12,345"), QStringLiteral("-0,125")));
     };
-    QTest::mouseDClick(canvas, Qt::LeftButton, {}, at(10, 10));
+    doubleClick(10, 10);
     EXPECT_EQ(asked, (QStringList{QStringLiteral("A"), QStringLiteral("10"), QStringLiteral("10")}));
     EXPECT_EQ(window.document()->draft().nodes[0].x, 12.345);
     EXPECT_EQ(window.document()->draft().nodes[0].y, -0.125);
@@ -452,7 +460,7 @@ TEST_F(EditorWindowTest, aDoubleClickTypesANodesPlaceExactlyAndItsMenuRenamesIt)
     window.prompts().askCoordinates = [](const QString &, const QString &, const QString &) {
         return std::make_optional(std::make_pair(QStringLiteral("1.5"), QStringLiteral("2")));
     };
-    QTest::mouseDClick(canvas, Qt::LeftButton, {}, at(12.345, -0.125));
+    doubleClick(12.345, -0.125);
     EXPECT_EQ(window.document()->draft().nodes[0].x, 12.345);
 
     QStringList names{QStringLiteral("B"), QStringLiteral("Apoio")};
