@@ -28,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace trelicas::editor {
 namespace {
 
@@ -690,14 +693,25 @@ TEST_F(EditorWindowTest, writesTheBuildSheetAndTheLoadPlotAsTheCommandLineDoes)
         }
         FAIL() << "no action " << text.toStdString();
     };
-    // Never over the truss's own file, whatever name reaches it.
+    // Never over the truss's own file, whatever name reaches it: its own, a hard link, and a
+    // symbolic link where QFile::link makes one (on Windows it makes a shortcut, a file of
+    // its own, which takes a plot like any other).
     const QString trussFile = folder.filePath(QStringLiteral("ponte.trelica.json"));
-    ASSERT_TRUE(QFile::link(trussFile, folder.filePath(QStringLiteral("atalho.png"))));
+    QStringList names{QStringLiteral("ponte.trelica.json"), QStringLiteral("outro-nome.png")};
+    std::error_code failure;
+    std::filesystem::create_hard_link(std::filesystem::path(trussFile.toStdU16String()),
+                                      std::filesystem::path(folder.filePath(names[1]).toStdU16String()), failure);
+    ASSERT_FALSE(failure) << failure.message();
+    const QString link = folder.filePath(QStringLiteral("atalho.png"));
+    ASSERT_TRUE(QFile::link(trussFile, link));
+    if (QFileInfo(link).isSymbolicLink()) {
+        names << QStringLiteral("atalho.png");
+    }
     QFile original(trussFile);
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     const QByteArray saved = original.readAll();
     original.close();
-    for (const QString &name : {QStringLiteral("ponte.trelica.json"), QStringLiteral("atalho.png")}) {
+    for (const QString &name : names) {
         savePath = folder.filePath(name);
         refusals.clear();
         trigger(QStringLiteral("Load plot…"));
