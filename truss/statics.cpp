@@ -252,7 +252,9 @@ struct StaticsFactorization::Workspace
             return Rejection{"the truss is not stable: its joint equations are singular"};
         }
         const Eigen::VectorXd pivots = qr.matrixR().diagonal().cwiseAbs();
-        if (!(pivots.minCoeff() >= smallestConditionRatio * pivots.maxCoeff())) {
+        // Never empty (the rank is the column count); said, so that GCC 12 at -O3 for
+        // mingw does not warn of the null data of an empty vector in minCoeff.
+        if (pivots.size() == 0 || !(pivots.minCoeff() >= smallestConditionRatio * pivots.maxCoeff())) {
             return Rejection{"the truss is too ill-conditioned to trust: its joint equations are nearly singular"};
         }
         Eigen::VectorXd solution = refinedSolution(qr, equations, loads);
