@@ -19,13 +19,12 @@ std::string str(const QString &text)
     return text.toStdString();
 }
 
-// A translated text with %1, %2… filled in.
-std::string filled(QString text, const std::vector<std::string> &arguments)
+// A translated text with %1, %2… filled in at once, so that a "%" in a filled-in number
+// (a typed separator) is never taken for a place of the next one.
+template<typename... Arguments>
+std::string filled(const QString &text, const Arguments &...arguments)
 {
-    for (const std::string &argument : arguments) {
-        text = text.arg(QString::fromStdString(argument));
-    }
-    return text.toStdString();
+    return text.arg(QString::fromStdString(arguments)...).toStdString();
 }
 
 std::string failureText(const WholeShape &shape, const std::string &separator)
@@ -64,9 +63,8 @@ void writeHeading(std::ostream &out, const OptimizeReport &report, const std::st
                                           "cm in x and in y, keeping the left-right symmetry")
             : QCoreApplication::translate(
                   "OptimizeOutput", "Strands sized for %1 kg x %2 = %3 kg; nodes moved at most %4 cm in x and in y");
-    out << filled(sizing,
-                  {formatGeneral(report.force, separator), formatGeneral(report.safety, separator),
-                   formatGeneral(report.force * report.safety, separator), formatFixed2(report.moveLimit, separator)})
+    out << filled(sizing, formatGeneral(report.force, separator), formatGeneral(report.safety, separator),
+                  formatGeneral(report.force * report.safety, separator), formatFixed2(report.moveLimit, separator))
         << '\n';
     if (report.stopped) {
         out << str(QCoreApplication::translate("OptimizeOutput", "Stopped: the lightest shape found so far")) << '\n';
@@ -97,8 +95,8 @@ void writeTotals(std::ostream &out, const OptimizeReport &report, const std::str
     out << '\n'
         << table.text()
         << filled(QCoreApplication::translate("OptimizeOutput", "Saving: %1 cm of spaghetti (%2 %), %3 strands"),
-                  {fixed(saved), fixed(report.before.spaghetti > 0 ? 100 * saved / report.before.spaghetti : 0),
-                   std::to_string(strandsBefore - strandsAfter)})
+                  fixed(saved), fixed(report.before.spaghetti > 0 ? 100 * saved / report.before.spaghetti : 0),
+                  std::to_string(strandsBefore - strandsAfter))
         << '\n';
 }
 

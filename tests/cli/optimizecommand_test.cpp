@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -104,6 +105,22 @@ TEST_F(OptimizeCommand, printsBeforeAndAfterSideBySide)
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
     }
     EXPECT_TRUE(contents(path("leve.pdf")).startsWith("%PDF"));
+}
+
+// A typed "%" separator makes numbers such as "0%1" that look like a place for the next
+// number: each sentence must still show every number where it belongs.
+TEST_F(OptimizeCommand, aPercentSeparatorStaysInItsNumbers)
+{
+    const ToolRun run =
+        calc({QStringLiteral("--truss"), triangle(), QStringLiteral("--optimize"), QStringLiteral("--force"),
+              QStringLiteral("0%1"), QStringLiteral("--decimal-separator"), QStringLiteral("%")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Strands sized for 0%1 kg x 1 = 0%1 kg; nodes moved at most "), std::string::npos)
+        << run.out;
+    EXPECT_TRUE(
+        std::regex_search(run.out, std::regex("\nSaving: [0-9]+%[0-9]{2} cm of spaghetti \\([0-9]+%[0-9]{2} %\\), "
+                                              "[0-9]+ strands\n")))
+        << run.out;
 }
 
 // Wide and long node names and a load whose figures pass the usual widths: each table's
