@@ -1,6 +1,7 @@
 #include "optimizeoutput.h"
 
 #include "texttable.h"
+#include "truss/length.h"
 #include "truss/numberformat.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ std::string failureText(const WholeShape &shape, const std::string &separator)
 
 double distance(const ShapePoint &a, const ShapePoint &b)
 {
-    return std::hypot(b.x - a.x, b.y - a.y);
+    return lengthBetween(a, b);
 }
 
 std::string hyphenated(const std::string &name)

@@ -4,6 +4,7 @@
 #include "report/buildsheetexport.h"
 #include "report/sweepplot.h"
 #include "truss/buildsheet.h"
+#include "truss/length.h"
 #include "truss/modelcatalogue.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
@@ -15,8 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-
-#include <cmath>
 
 namespace trelicas::editor {
 
@@ -103,7 +102,7 @@ QString structuralRefusal(const TrussDraft &draft)
     for (std::size_t i = 0; i < draft.members.size(); ++i) {
         const DraftNode &a = draft.nodes[static_cast<std::size_t>(draft.members[i].from)];
         const DraftNode &b = draft.nodes[static_cast<std::size_t>(draft.members[i].to)];
-        if (std::hypot(b.x - a.x, b.y - a.y) == 0) {
+        if (lengthBetween(a, b) == 0) {
             return TrussAdapter::tr("Member %1 has zero length: its nodes stand at the same place.")
                 .arg(fromUtf8(memberName(draft, static_cast<int>(i))));
         }

@@ -9,6 +9,7 @@
 // its analysis refuses only counts past what a count holds.
 #include "fuzzcommon.h"
 #include "strandcheck.h"
+#include "truss/length.h"
 #include "truss/trussfile.h"
 
 // GCC sees null dereferences in Eigen's inlined dense reductions that cannot happen.
@@ -319,7 +320,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const trelicas::MemberAnalysis &m = analysis.value().members[i];
         const Node &a = b.nodes[static_cast<std::size_t>(b.members[i].first)];
         const Node &c = b.nodes[static_cast<std::size_t>(b.members[i].second)];
-        check(std::fabs(m.length - std::hypot(c.x - a.x, c.y - a.y)) <= 1e-12 * m.length);
+        check(m.length == trelicas::lengthBetween(a, c));
         trelicas::fuzzing::checkFewestStrands(m, strand);
         total += m.strands;
     }

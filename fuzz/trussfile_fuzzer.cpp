@@ -6,6 +6,7 @@
 // refuses naming one.
 #include "fuzzcommon.h"
 #include "strandcheck.h"
+#include "truss/length.h"
 #include "truss/trussanalysis.h"
 #include "truss/trussfile.h"
 
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto &m = t.members[i];
         const auto &a = t.nodes[static_cast<std::size_t>(m.from)];
         const auto &b = t.nodes[static_cast<std::size_t>(m.to)];
-        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        const double length = trelicas::lengthBetween(a, b);
         check(length > 0 && length == unit.value().lengths.at(i));
         const double force = unit.value().unitForces.at(i);
         largest = std::max(largest, std::fabs(force));

@@ -1,5 +1,6 @@
 #include "shapeoptimizer.h"
 
+#include "length.h"
 #include "rejections.h"
 
 #include <nlopt.hpp>
@@ -83,8 +84,8 @@ bool segmentsMeet(const ShapePoint &a, const ShapePoint &b, const ShapePoint &c,
 // Two members from one node lie along each other.
 bool overlapAtJoint(const ShapePoint &joint, const ShapePoint &b, const ShapePoint &c)
 {
-    const double lb = std::hypot(b.x - joint.x, b.y - joint.y);
-    const double lc = std::hypot(c.x - joint.x, c.y - joint.y);
+    const double lb = lengthBetween(joint, b);
+    const double lc = lengthBetween(joint, c);
     const double dot = (b.x - joint.x) * (c.x - joint.x) + (b.y - joint.y) * (c.y - joint.y);
     return std::fabs(cross(joint, b, c)) <= 1e-9 * lb * lc && dot > 0;
 }
@@ -131,7 +132,7 @@ private:
     {
         const ShapePoint &a = nodes[static_cast<std::size_t>(m.from)];
         const ShapePoint &b = nodes[static_cast<std::size_t>(m.to)];
-        return std::hypot(b.x - a.x, b.y - a.y);
+        return lengthBetween(a, b);
     }
 
     bool meet(const Nodes &nodes, std::size_t i, std::size_t j) const

@@ -1,5 +1,7 @@
 #include "statics.h"
 
+#include "length.h"
+
 #include <Eigen/SparseCore>
 #include <Eigen/SparseLU>
 #include <Eigen/SparseQR>
@@ -148,7 +150,7 @@ std::optional<Rejection> assembleJointEquations(const PlaneTruss &truss, SparseM
         const PlaneTruss::Member &m = truss.members[static_cast<std::size_t>(k)];
         const PlaneTruss::Node &a = truss.nodes[static_cast<std::size_t>(m.from)];
         const PlaneTruss::Node &b = truss.nodes[static_cast<std::size_t>(m.to)];
-        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        const double length = lengthBetween(a, b);
         if (length == 0 || !std::isfinite(length)) {
             return Rejection{"the truss has a member of zero length"};
         }

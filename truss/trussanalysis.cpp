@@ -1,5 +1,6 @@
 #include "trussanalysis.h"
 
+#include "length.h"
 #include "rejections.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ Checked<std::vector<double>> memberLengths(const TrussDescription &truss)
     for (std::size_t i = 0; i < truss.members.size(); ++i) {
         const TrussDescription::Node &a = truss.nodes[static_cast<std::size_t>(truss.members[i].from)];
         const TrussDescription::Node &b = truss.nodes[static_cast<std::size_t>(truss.members[i].to)];
-        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        const double length = lengthBetween(a, b);
         if (length == 0) {
             return aboutMember(
                 truss, i,
@@ -199,7 +200,7 @@ std::optional<double> nearMechanismOffsetOf(const TrussDescription &truss, const
     const TrussDescription::Node &p = truss.nodes[static_cast<std::size_t>(truss.load)];
     const TrussDescription::Node a = other(meeting[0]);
     const TrussDescription::Node b = other(meeting[1]);
-    const double chord = std::hypot(b.x - a.x, b.y - a.y);
+    const double chord = lengthBetween(a, b);
     if (chord == 0) {
         return std::nullopt;
     }
@@ -320,7 +321,7 @@ private:
         // The span's note comes first.
         const TrussDescription::Node &pin = m_truss.nodes.at(static_cast<std::size_t>(m_truss.pin));
         const TrussDescription::Node &roller = m_truss.nodes.at(static_cast<std::size_t>(m_truss.roller));
-        const double span = std::hypot(roller.x - pin.x, roller.y - pin.y);
+        const double span = lengthBetween(pin, roller);
         if (span < shortestPlausibleSpan) {
             m_analysis.notes.push_back({PlausibilityNote::Kind::shortSpan, span, 0});
         } else if (span > longestPlausibleSpan) {

@@ -3,6 +3,7 @@
 #include "editor/trusscanvas.h"
 #include "editor/trussdocument.h"
 #include "platform/translations.h"
+#include "truss/length.h"
 #include "truss/numberformat.h"
 #include "truss/trussfile.h"
 
@@ -320,7 +321,7 @@ TEST_F(EditorWindowTest, draggingANodeMovesItLiveAsOneStep)
 
     EXPECT_EQ(window.document()->draft().nodes[3].x, 30);
     EXPECT_EQ(window.document()->draft().nodes[3].y, 30);
-    EXPECT_EQ(window.analysis().sizing->members[2].length, std::hypot(30.0, 30.0));
+    EXPECT_EQ(window.analysis().sizing->members[2].length, hypotenuse(30.0, 30.0));
     EXPECT_EQ(stack->count(), steps + 1);
     QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window.document()->draft().nodes[3].x, 27.5);
