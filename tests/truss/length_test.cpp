@@ -3,6 +3,8 @@
 // or on one of them with r's last bit even.
 #include "truss/length.h"
 
+#include "tests/support/rational.h"
+
 #include <gmp.h>
 
 #include <gtest/gtest.h>
@@ -19,19 +21,7 @@ namespace {
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-class Rational
-{
-public:
-    Rational() { mpq_init(m_value); }
-    explicit Rational(double value) : Rational() { mpq_set_d(m_value, value); }
-    ~Rational() { mpq_clear(m_value); }
-    Rational(const Rational &) = delete;
-    Rational &operator=(const Rational &) = delete;
-    mpq_ptr get() { return m_value; }
-
-private:
-    mpq_t m_value;
-};
+using trelicas::testing::Rational;
 
 // The square of the midpoint between r and the next double up, exactly (2^1024 beyond the
 // largest double).

@@ -4,6 +4,8 @@
 // of its own rounding.
 #include "truss/memberevaluation.h"
 
+#include "tests/support/rational.h"
+
 #include <gmp.h>
 #include <mpfr.h>
 
@@ -29,18 +31,7 @@ private:
     mpfr_t m_value;
 };
 
-class Rational
-{
-public:
-    Rational() { mpq_init(m_value); }
-    ~Rational() { mpq_clear(m_value); }
-    Rational(const Rational &) = delete;
-    Rational &operator=(const Rational &) = delete;
-    mpq_ptr get() { return m_value; }
-
-private:
-    mpq_t m_value;
-};
+using trelicas::testing::Rational;
 
 // The constants as the nearest 64-bit values of their decimals.
 struct Constants
