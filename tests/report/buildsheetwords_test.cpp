@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <regex>
 
 namespace trelicas::report {
@@ -62,6 +63,38 @@ long long sumOf(const BuildSheet &sheet, std::string SheetMember::*column)
 std::string failureWords(double load, const std::string &member, bool upward)
 {
     return formatFixed2(load, ",") + " kg (" + member + ")" + (upward ? ", para cima" : "");
+}
+
+// Model 1's sheet at 10 kg, in the run's decimal separator.
+BuildSheet modelOneSheet(const std::string &separator)
+{
+    CalculationInput input;
+    input.forceText = "10";
+    input.checkOnlyModel(1);
+    const Calculation calculation = calculate(input, NumberSettings{separator, ""}).value();
+    const DesignCheck check = checkDesign(*modelNumbered(1), calculation.forca).value();
+    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.forca), separator,
+                        translatedText);
+}
+
+// The words a reader of the written sheet sees, one space apart; nothing when it cannot
+// be written or read.
+std::optional<QString> wordsOnThePage(const BuildSheet &sheet)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("folha.pdf"));
+    if (exportBuildSheet(path, sheet)) {
+        return std::nullopt;
+    }
+    const testing::PdfPage page = testing::readPdf(path);
+    if (!page.loaded) {
+        return std::nullopt;
+    }
+    QStringList all;
+    for (const testing::PdfWord &word : page.words) {
+        all << word.text;
+    }
+    return all.join(QLatin1Char(' '));
 }
 
 TEST(BuildSheetWords, aModelsSheetSaysItsRunInTheCommaForm)
@@ -215,27 +248,13 @@ TEST(BuildSheetWords, theRulesNumbersInTheRunsForm)
         if (!c.uiLanguages.isEmpty()) {
             ASSERT_GT(installTranslations(translators, c.uiLanguages), 0);
         }
-        CalculationInput input;
-        input.forceText = "10";
-        input.checkOnlyModel(1);
-        const Calculation calculation = calculate(input, NumberSettings{c.separator, ""}).value();
-        const DesignCheck check = checkDesign(*modelNumbered(1), calculation.forca).value();
-        const BuildSheet sheet = buildSheetOf(
-            calculation, check, failureLoads(calculation.models.at(0), calculation.forca), c.separator, translatedText);
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("folha.pdf"));
-        ASSERT_EQ(exportBuildSheet(path, sheet), std::nullopt);
-        const testing::PdfPage page = testing::readPdf(path);
-        ASSERT_TRUE(page.loaded);
-        QStringList all;
-        for (const testing::PdfWord &word : page.words) {
-            all << word.text;
-        }
-        const QString text = all.join(QLatin1Char(' '));
+        const BuildSheet sheet = modelOneSheet(c.separator);
+        const std::optional<QString> text = wordsOnThePage(sheet);
+        ASSERT_TRUE(text);
         for (const char *words : c.onThePage) {
-            EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << " in " << text.toStdString();
+            EXPECT_TRUE(text->contains(QString::fromUtf8(words))) << words << " in " << text->toStdString();
         }
-        EXPECT_FALSE(text.contains(QRegularExpression(QString::fromUtf8(c.otherForm)))) << text.toStdString();
+        EXPECT_FALSE(text->contains(QRegularExpression(QString::fromUtf8(c.otherForm)))) << text->toStdString();
     }
 }
 
@@ -269,31 +288,17 @@ TEST(BuildSheetWords, areEnglishWithoutATranslationAndPortugueseWithPtBr)
         if (!language.uiLanguages.isEmpty()) {
             ASSERT_GT(installTranslations(translators, language.uiLanguages), 0);
         }
-        CalculationInput input;
-        input.forceText = "10";
-        input.checkOnlyModel(1);
-        const Calculation calculation = calculate(input, NumberSettings{}).value();
-        const DesignCheck check = checkDesign(*modelNumbered(1), calculation.forca).value();
-        const BuildSheet sheet = buildSheetOf(
-            calculation, check, failureLoads(calculation.models.at(0), calculation.forca), ".", translatedText);
+        const BuildSheet sheet = modelOneSheet(".");
         EXPECT_EQ(sheet.title, language.title);
         EXPECT_TRUE(std::regex_match(sheet.tableTotals, std::regex(language.totals))) << sheet.tableTotals;
         EXPECT_TRUE(std::regex_match(sheet.checkTotals, std::regex(language.totals))) << sheet.checkTotals;
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("folha.pdf"));
-        ASSERT_EQ(exportBuildSheet(path, sheet), std::nullopt);
-        const testing::PdfPage page = testing::readPdf(path);
-        ASSERT_TRUE(page.loaded);
-        QStringList all;
-        for (const testing::PdfWord &word : page.words) {
-            all << word.text;
-        }
-        const QString text = all.join(QLatin1Char(' '));
+        const std::optional<QString> text = wordsOnThePage(sheet);
+        ASSERT_TRUE(text);
         for (const char *words : language.onThePage) {
-            EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+            EXPECT_TRUE(text->contains(QString::fromUtf8(words))) << words;
         }
         for (const char *words : language.notOnThePage) {
-            EXPECT_FALSE(text.contains(QString::fromUtf8(words))) << words;
+            EXPECT_FALSE(text->contains(QString::fromUtf8(words))) << words;
         }
     }
 }
