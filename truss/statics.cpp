@@ -19,7 +19,8 @@ namespace trelicas {
 namespace {
 
 // Below this ratio of the smallest to the largest pivot of the rank-revealing
-// factorization the equations have full rank but the forces would be mostly rounding.
+// factorization, or of one to the estimated condition number, the equations have full
+// rank but the forces would be mostly rounding.
 constexpr double smallestConditionRatio = 1e-10;
 
 // Up to this estimate of the condition number LU's answer is taken as it is; beyond it
@@ -96,8 +97,51 @@ Eigen::VectorXd refinedSolution(Solver &solver, const SparseMatrix &equations, c
     return solution;
 }
 
-// ‖A‖₁ × a lower bound of ‖A⁻¹‖₁ from two solves with fixed ±1 vectors: it misses a
-// bad condition only by bad luck, and then QR is not asked, but LU's answer still holds.
+// A lower bound of ‖A⁻¹‖₁ as LAPACK's estimator finds it: Hager's ascent towards the
+// column of A⁻¹ with the largest sum, then Higham's vector of alternating signs, a few
+// solves with A and Aᵀ in all. Infinite where a solve fails. (Eigen's own estimator
+// cannot take a SparseLU, whose transposed solve is not const.)
+template<class Solver>
+double inverseNormEstimate(Solver &solver, Eigen::Index n)
+{
+    constexpr double failed = std::numeric_limits<double>::infinity();
+    const auto sumOf = [&solver](const Eigen::VectorXd &y) {
+        return solver.info() == Eigen::Success && y.allFinite() ? y.lpNorm<1>() : failed;
+    };
+    Eigen::VectorXd column = solver.solve(Eigen::VectorXd::Constant(n, 1.0 / static_cast<double>(n)));
+    double estimate = sumOf(column);
+    Eigen::Index previous = -1;
+    for (int step = 0; step < 5 && estimate < failed; ++step) {
+        const Eigen::VectorXd signs = column.unaryExpr([](double v) { return v < 0 ? -1.0 : 1.0; });
+        const Eigen::VectorXd gradient = solver.transpose().solve(signs);
+        if (sumOf(gradient) == failed) {
+            return failed;
+        }
+        Eigen::Index steepest = 0;
+        gradient.cwiseAbs().maxCoeff(&steepest);
+        if (steepest == previous) {
+            break;
+        }
+        column = solver.solve(Eigen::VectorXd::Unit(n, steepest));
+        const double sum = sumOf(column);
+        if (!(sum > estimate)) {
+            estimate = std::max(estimate, sum);
+            break;
+        }
+        estimate = sum;
+        previous = steepest;
+    }
+    Eigen::VectorXd alternating(n);
+    for (Eigen::Index i = 0; i < n; ++i) {
+        const double size = 1 + static_cast<double>(i) / static_cast<double>(std::max<Eigen::Index>(n - 1, 1));
+        alternating(i) = i % 2 ? -size : size;
+    }
+    return std::max(estimate, 2 * sumOf(solver.solve(alternating)) / (3 * static_cast<double>(n)));
+}
+
+// ‖A‖₁ × a lower bound of ‖A⁻¹‖₁. A lower bound can miss a bad condition, and then QR is
+// not asked, but LAPACK's estimator seldom misses by more than a small factor, far
+// inside the span between the plain limit and the refusal.
 template<class Solver>
 double conditionEstimate(Solver &solver, const SparseMatrix &equations)
 {
@@ -109,21 +153,7 @@ double conditionEstimate(Solver &solver, const SparseMatrix &equations)
         }
         norm = std::max(norm, column);
     }
-    const Eigen::Index n = equations.rows();
-    double inverse = 0;
-    for (int pattern = 0; pattern < 2; ++pattern) {
-        Eigen::VectorXd v(n);
-        for (Eigen::Index i = 0; i < n; ++i) {
-            const auto mixed = static_cast<std::uint32_t>(i) * 2654435761U;
-            v(i) = pattern == 0 || (mixed >> 16) % 2 == 0 ? 1.0 : -1.0;
-        }
-        const Eigen::VectorXd y = solver.solve(v);
-        if (solver.info() != Eigen::Success || !y.allFinite()) {
-            return std::numeric_limits<double>::infinity();
-        }
-        inverse = std::max(inverse, y.lpNorm<1>() / static_cast<double>(n));
-    }
-    return norm * inverse;
+    return norm * inverseNormEstimate(solver, equations.rows());
 }
 
 // The refusal of a truss whose unknowns do not match its equations, if it is one.
@@ -226,22 +256,28 @@ struct StaticsFactorization::Workspace
         qrAnalysed = false;
     }
 
-    // LU's answer where the equations are well enough conditioned for it; empty otherwise.
-    Eigen::VectorXd luSolution(const SparseMatrix &equations, const Eigen::VectorXd &loads)
+    // The estimate of the equations' condition number from their LU factors; infinite
+    // where LU fails.
+    double luCondition(const SparseMatrix &equations)
     {
         if (!luAnalysed) {
             lu.analyzePattern(equations);
             luAnalysed = true;
         }
         lu.factorize(equations);
-        if (lu.info() == Eigen::Success && conditionEstimate(lu, equations) <= largestPlainCondition) {
-            return refinedSolution(lu, equations, loads);
-        }
-        return {};
+        return lu.info() == Eigen::Success ? conditionEstimate(lu, equations) : std::numeric_limits<double>::infinity();
     }
 
-    // The rank-revealing answer, or which way the equations fail.
-    Checked<Eigen::VectorXd> qrSolution(const SparseMatrix &equations, const Eigen::VectorXd &loads)
+    Eigen::VectorXd luSolution(const SparseMatrix &equations, const Eigen::VectorXd &loads)
+    {
+        return refinedSolution(lu, equations, loads);
+    }
+
+    // The rank-revealing answer, or which way the equations fail. Sparse QR's pivots tell
+    // a mechanism, but their spread can understate a bad condition by orders of magnitude
+    // (a joint a nanometre off its members' line: pivots 1e-10 apart, condition 1e12), so
+    // LU's estimate, where LU had one, refuses as well.
+    Checked<Eigen::VectorXd> qrSolution(const SparseMatrix &equations, const Eigen::VectorXd &loads, double luCondition)
     {
         if (!qrAnalysed) {
             qr.analyzePattern(equations);
@@ -252,6 +288,9 @@ struct StaticsFactorization::Workspace
         qr.factorize(equations);
         if (qr.info() != Eigen::Success || qr.rank() < equations.cols()) {
             return Rejection{"the truss is not stable: its joint equations are singular"};
+        }
+        if (std::isfinite(luCondition) && luCondition * smallestConditionRatio > 1) {
+            return Rejection{"the truss is too ill-conditioned to trust: its joint equations are nearly singular"};
         }
         const Eigen::VectorXd pivots = qr.matrixR().diagonal().cwiseAbs();
         // Never empty (the rank is the column count); said, so that GCC 12 at -O3 for
@@ -283,9 +322,13 @@ Checked<StaticsSolution> StaticsFactorization::solve(const PlaneTruss &truss)
     const Eigen::VectorXd loads = jointLoads(truss);
     Workspace &w = *m_workspace;
     w.adopt(truss);
-    Eigen::VectorXd solution = w.luSolution(equations, loads);
+    const double condition = w.luCondition(equations);
+    Eigen::VectorXd solution;
+    if (condition <= largestPlainCondition) {
+        solution = w.luSolution(equations, loads);
+    }
     if (solution.size() == 0 || !solution.allFinite()) {
-        const Checked<Eigen::VectorXd> ranked = w.qrSolution(equations, loads);
+        const Checked<Eigen::VectorXd> ranked = w.qrSolution(equations, loads, condition);
         if (!ranked.accepted()) {
             return ranked.rejection();
         }

@@ -105,6 +105,37 @@ TEST(TrussAnalysis, tellsAMechanismFromAnIllConditionedTruss)
     EXPECT_EQ(nearly.message().rfind("the truss is too ill-conditioned to trust", 0), 0U) << nearly.message();
 }
 
+TEST(TrussAnalysis, refusesAJointOnTheLineOfItsMembersInsideALargerTruss)
+{
+    // A strip of seven triangles' joints, 10 cm apart, up and down in turn; the last joint
+    // is moved onto the line of its two members, give or take `off` cm. A nanometre off,
+    // the condition number of its joint equations is 4 × 10¹⁰, yet sparse QR's pivots
+    // spread only 1 : 1.2 × 10⁻¹⁰, inside the refusal's limit.
+    const auto strip = [](double off) {
+        TrussDescription truss;
+        for (int k = 0; k < 7; ++k) {
+            truss.nodes.push_back({"N" + std::to_string(k), 10.0 * k, k % 2 ? 15.0 : 0.0});
+        }
+        truss.nodes[6].x = 47.5;
+        truss.nodes[6].y = 11.25 + off;
+        for (int k = 1; k < 7; ++k) {
+            truss.members.push_back({k - 1, k});
+            if (k >= 2) {
+                truss.members.push_back({k - 2, k});
+            }
+        }
+        truss.pin = 0;
+        truss.roller = 3;
+        truss.load = 6;
+        return truss;
+    };
+    const Checked<UnitStatics> nanometre = solveUnitStatics(strip(1e-9));
+    ASSERT_FALSE(nanometre.accepted());
+    EXPECT_EQ(nanometre.message().rfind("the truss is too ill-conditioned to trust", 0), 0U) << nanometre.message();
+    // A micrometre off, the condition number is 4 × 10⁵: nearly a mechanism, but trusted.
+    EXPECT_TRUE(solveUnitStatics(strip(1e-4)).accepted());
+}
+
 TEST(TrussAnalysis, zeroForceMembersAreZeroRelativeToTheLargestForce)
 {
     // The same truss at any size: its hanger members carry nothing, exactly +0.
