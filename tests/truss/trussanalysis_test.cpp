@@ -114,7 +114,10 @@ TEST(TrussAnalysis, refusesAJointOnTheLineOfItsMembersInsideALargerTruss)
     const auto strip = [](double off) {
         TrussDescription truss;
         for (int k = 0; k < 7; ++k) {
-            truss.nodes.push_back({"N" + std::to_string(k), 10.0 * k, k % 2 ? 15.0 : 0.0});
+            // Appended rather than "N" + ..., whose inlined copy mingw's GCC 12 flags with -Wrestrict.
+            std::string name = "N";
+            name += std::to_string(k);
+            truss.nodes.push_back({name, 10.0 * k, k % 2 ? 15.0 : 0.0});
         }
         truss.nodes[6].x = 47.5;
         truss.nodes[6].y = 11.25 + off;
