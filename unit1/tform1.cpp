@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "checknotice.h"
+#include "checknoticelabel.h"
 #include "drawingsurface.h"
 #include "editor/editorlaunch.h"
 #include "errorbox.h"
@@ -29,7 +30,6 @@
 #include <QMouseEvent>
 #include <QPalette>
 
-#include <algorithm>
 #include <exception>
 
 namespace trelicas {
@@ -37,29 +37,6 @@ namespace trelicas {
 namespace {
 
 constexpr QSize designedClientSize(1262, 690);
-constexpr QColor warningRed(204, 0, 0);
-
-// A font wider than the designed one (only Liberation Sans installed, say) must not push
-// the notice's last line out of its box: the notice steps down in size until it fits.
-void shrinkToFit(QLabel &label, const QFont &designed)
-{
-    QFont font = designed;
-    const bool inPoints = font.pointSizeF() > 0;
-    const double full = inPoints ? font.pointSizeF() : font.pixelSize();
-    const int width = label.contentsRect().width();
-    const int height = label.contentsRect().height();
-    for (double size = full; size >= 0.6 * full; size -= full / 20) {
-        if (inPoints) {
-            font.setPointSizeF(size);
-        } else {
-            font.setPixelSize(static_cast<int>(size));
-        }
-        label.setFont(font);
-        if (label.heightForWidth(width) <= height) {
-            return;
-        }
-    }
-}
 
 QString fromUtf8(std::string_view text)
 {
@@ -240,21 +217,15 @@ void TForm1::keepCaptionsClearOfTheirControls()
 void TForm1::placeCheckNotice()
 {
     // The free block at the right under "Relatório", clear of the notes in whatever font
-    // they came out. Not a tab stop: Ctrl+Shift+S reaches the sheet from the keyboard.
-    constexpr int gap = 8;
-    int left = m_ui->Label6->x();
+    // they came out.
+    CheckNoticeRoom room;
+    room.left = m_ui->Label6->x();
     for (const QLabel *note : {m_ui->Label2, m_ui->Label3, m_ui->Label4, m_ui->Label12, m_ui->Label5}) {
-        left = std::max(left, note->geometry().right() + 1 + gap);
+        room.beside.push_back(note->geometry());
     }
-    const QPoint topLeft(left, m_ui->Button2->geometry().bottom() + 1 + gap);
-    const QPoint bottomRight(designedClientSize.width() - 1 - gap, designedClientSize.height() - 1 - gap / 2);
-    m_checkNotice = new QLabel(this);
-    m_checkNotice->setObjectName(QStringLiteral("checkNotice"));
-    m_checkNotice->setGeometry(QRect(topLeft, bottomRight));
-    m_checkNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_checkNotice->setWordWrap(true);
-    m_checkNotice->setTextFormat(Qt::RichText);
-    m_checkNotice->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    room.above = m_ui->Button2->geometry();
+    room.client = designedClientSize;
+    m_checkNotice = addCheckNoticeLabel(*this, checkNoticeBox(room));
     connect(m_checkNotice, &QLabel::linkActivated, m_saveBuildSheet, &QAction::trigger);
 }
 
@@ -343,14 +314,7 @@ void TForm1::calculateAndShow()
     for (std::size_t i = 0; i < m_reportFields.size(); ++i) {
         m_reportFields[i]->setText(QString::fromStdString(calculation.report[i]));
     }
-    const CheckNotice notice = checkNoticeOf(calculation, m_settings);
-    QPalette colours = palette();
-    if (notice.kind == CheckNotice::Kind::warning) {
-        colours.setColor(QPalette::WindowText, warningRed);
-    }
-    m_checkNotice->setPalette(colours);
-    m_checkNotice->setText(notice.text);
-    shrinkToFit(*m_checkNotice, font());
+    showCheckNotice(*m_checkNotice, checkNoticeOf(calculation, m_settings), palette(), font());
 }
 
 void TForm1::Button2Click(QObject *)
