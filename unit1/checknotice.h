@@ -9,7 +9,8 @@ namespace trelicas {
 
 // What the window says under its results about the strands it has just shown: how a
 // bridge built with them fares by statics on the real geometry and the published strand
-// rule. The one place the window reads the design check and the failure loads.
+// rule. The one place the window reads the design check and the failure loads for what it
+// shows; saving the build sheet reads them again for the sheet.
 struct CheckNotice
 {
     enum class Kind { none, warning, confirmation };
