@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
+
 namespace trelicas {
 
 // Which options go together. A rule applies when all of `when` and none of `unless` are
@@ -69,6 +71,24 @@ inline constexpr OptionSet needingModel = optionSet({check, sweep, sheet, export
 // overwrittenInput's in options.cpp, which knows every way two names reach one file).
 inline constexpr Option fileOptions[] = {truss, pdf, sheet, plot, exportTruss, output};
 inline constexpr Option outputOptions[] = {pdf, sheet, plot, exportTruss, output};
+
+constexpr bool filesTakeNames()
+{
+    OptionSet files = 0;
+    for (const Option option : fileOptions) {
+        files |= optionSet({option});
+        if (optionDefinitions[static_cast<std::size_t>(option)].valueName == nullptr) {
+            return false;
+        }
+    }
+    for (const Option option : outputOptions) {
+        if ((files & optionSet({option})) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(filesTakeNames(), "a file option takes a value, and every output is a file option");
 
 // The one option whose values add up: its nodes are held together. Any other value given
 // twice would keep only the last; a switch given twice means what it means once.
