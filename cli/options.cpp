@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "optionrules.h"
+#include "optiontable.h"
 #include "outputtargets.h"
 #include "platform/systemlocale.h"
 #include "platform/translations.h"
@@ -11,8 +13,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <initializer_list>
 #include <iterator>
 #include <ostream>
 #include <span>
@@ -22,168 +22,8 @@ namespace trelicas {
 
 namespace {
 
-enum class Option {
-    model,
-    force,
-    bar,
-    pvc,
-    decimalSeparator,
-    thousandsSeparator,
-    json,
-    pdf,
-    check,
-    sweep,
-    csv,
-    sheet,
-    plot,
-    truss,
-    exportTruss,
-    safety,
-    optimize,
-    fixed,
-    moveLimit,
-    noSymmetry,
-    output,
-};
-
-struct OptionDefinition
-{
-    Option option;
-    const char *name;
-    const char *description;
-    const char *valueName = nullptr; // none for a switch
-    const char *defaultValue = nullptr;
-};
-
-// Every option, in the order --help lists them.
-constexpr OptionDefinition optionDefinitions[] = {
-    {Option::model, "model", QT_TRANSLATE_NOOP("Options", "Truss model: %1 (0 for none checked)."), "N"},
-    {Option::force, "force", QT_TRANSLATE_NOOP("Options", "Load at mid-span in kg, as typed."), "TEXT"},
-    {Option::bar, "bar", QT_TRANSLATE_NOOP("Options", "Steel-bar weight in g (default 100)."), "TEXT", "100"},
-    {Option::pvc, "pvc", QT_TRANSLATE_NOOP("Options", "PVC weight in g (default 50)."), "TEXT", "50"},
-    {Option::decimalSeparator, "decimal-separator",
-     QT_TRANSLATE_NOOP("Options", "Decimal separator (default: the user's locale)."), "C"},
-    {Option::thousandsSeparator, "thousands-separator",
-     QT_TRANSLATE_NOOP("Options", "Thousands separator (default: the user's locale)."), "C"},
-    {Option::json, "json", QT_TRANSLATE_NOOP("Options", "Print the result as JSON.")},
-    {Option::pdf, "pdf", QT_TRANSLATE_NOOP("Options", "Also write the one-page PDF report to PATH."), "PATH"},
-    {Option::check, "check",
-     QT_TRANSLATE_NOOP("Options", "Also solve the model by statics and size it with each member's own length.")},
-    {Option::sweep, "sweep",
-     QT_TRANSLATE_NOOP("Options", "Totals by the table and by the check for each load from FROM to TO by STEP (kg)."),
-     "FROM:TO:STEP"},
-    {Option::csv, "csv", QT_TRANSLATE_NOOP("Options", "With --sweep: comma-separated values.")},
-    {Option::sheet, "sheet",
-     QT_TRANSLATE_NOOP("Options", "Also write the build sheet to PATH: every member's strands by the table and by the "
-                                  "check, and the predicted failure loads (PDF)."),
-     "PATH"},
-    {Option::plot, "plot",
-     QT_TRANSLATE_NOOP("Options",
-                       "With --sweep: also draw the totals against the load to PATH (PNG, or PDF for .pdf)."),
-     "PATH"},
-    {Option::truss, "truss",
-     QT_TRANSLATE_NOOP("Options", "Size the team's own truss in FILE (JSON) instead of a model: forces by statics, "
-                                  "strands by the published rule, the failure load."),
-     "FILE"},
-    {Option::exportTruss, "export-truss",
-     QT_TRANSLATE_NOOP("Options", "Write the model's geometry to PATH as a truss file."), "PATH"},
-    {Option::safety, "safety",
-     QT_TRANSLATE_NOOP("Options",
-                       "Size the published rule's strands for the load times FACTOR, read like the force (default 1)."),
-     "FACTOR"},
-    {Option::optimize, "optimize",
-     QT_TRANSLATE_NOOP("Options", "With --truss and --force: move the free nodes to the shape that needs the least "
-                                  "spaghetti (strands x length) for the load.")},
-    {Option::fixed, "fixed",
-     QT_TRANSLATE_NOOP("Options", "With --optimize: keep these nodes in place too, besides the supports and the load."),
-     "A,B"},
-    {Option::moveLimit, "move-limit",
-     QT_TRANSLATE_NOOP("Options",
-                       "With --optimize: move each node at most CM in x and in y (default: half the truss's height)."),
-     "CM"},
-    {Option::noSymmetry, "no-symmetry",
-     QT_TRANSLATE_NOOP("Options", "With --optimize: let a symmetric truss become unsymmetric.")},
-    {Option::output, "output",
-     QT_TRANSLATE_NOOP("Options", "With --optimize: write the lighter truss to PATH as a truss file."), "PATH"},
-};
-
-constexpr bool inEnumOrder()
-{
-    for (std::size_t i = 0; i < std::size(optionDefinitions); ++i) {
-        if (static_cast<std::size_t>(optionDefinitions[i].option) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(inEnumOrder(), "the parser finds an option's definition by its number");
-
-using OptionSet = std::uint32_t;
-
-constexpr OptionSet optionSet(std::initializer_list<Option> options)
-{
-    OptionSet set = 0;
-    for (const Option option : options) {
-        set |= OptionSet{1} << static_cast<unsigned>(option);
-    }
-    return set;
-}
-
-// Which options go together. A rule applies when all of `when` and none of `unless` are
-// given, and is broken by the options in `options` as `needs` says. Its message names the
-// option of `when` and the one that breaks it, unless the rule has a text of its own.
-struct CombinationRule
-{
-    enum class Needs { noneOf, allOf, anyOf };
-    OptionSet when;
-    OptionSet unless;
-    Needs needs;
-    OptionSet options;
-    const char *message = nullptr;
-};
-
 using Needs = CombinationRule::Needs;
 using enum Option;
-
-constexpr OptionSet everyOption = (OptionSet{1} << std::size(optionDefinitions)) - 1;
-
-// What each way of running takes: a team's truss, exporting a model, or a model's
-// calculation; checked first, in order.
-constexpr CombinationRule modeRules[] = {
-    {optionSet({optimize}), 0, Needs::allOf, optionSet({truss, force}),
-     QT_TRANSLATE_NOOP("Options", "--optimize takes --truss and --force")},
-    {optionSet({optimize}), 0, Needs::noneOf, optionSet({sweep}),
-     QT_TRANSLATE_NOOP("Options", "--optimize takes --truss and --force")},
-    {optionSet({truss}), 0, Needs::noneOf, optionSet({model, check, pdf, exportTruss})},
-    {optionSet({truss}), 0, Needs::anyOf, optionSet({force, sweep}),
-     QT_TRANSLATE_NOOP("Options", "--truss takes --force or --sweep")},
-    {optionSet({exportTruss}), optionSet({truss}), Needs::allOf, optionSet({model})},
-    // Nothing else would be used: the export writes the geometry only.
-    {optionSet({exportTruss}), optionSet({truss}), Needs::noneOf, everyOption & ~optionSet({exportTruss, model})},
-    {0, optionSet({truss, exportTruss}), Needs::allOf, optionSet({model}),
-     QT_TRANSLATE_NOOP("Options", "--model and --force are required")},
-    {0, optionSet({truss, exportTruss}), Needs::anyOf, optionSet({force, sweep}),
-     QT_TRANSLATE_NOOP("Options", "--model and --force are required")},
-};
-
-// What the options of a mode go with, once the model is known.
-constexpr CombinationRule companionRules[] = {
-    {optionSet({sweep}), 0, Needs::noneOf, optionSet({force, check, pdf, sheet})},
-    {optionSet({csv}), 0, Needs::allOf, optionSet({sweep})},
-    {optionSet({plot}), 0, Needs::allOf, optionSet({sweep})},
-    // JSON would be printed instead of the CSV.
-    {optionSet({csv}), 0, Needs::noneOf, optionSet({json})},
-    {optionSet({safety}), 0, Needs::anyOf, optionSet({check, sheet, sweep, truss}),
-     QT_TRANSLATE_NOOP("Options", "--safety goes with --check, --sheet, --sweep or --truss")},
-    {optionSet({fixed}), 0, Needs::allOf, optionSet({optimize}),
-     QT_TRANSLATE_NOOP("Options", "--fixed goes with --optimize")},
-    {optionSet({moveLimit}), 0, Needs::allOf, optionSet({optimize}),
-     QT_TRANSLATE_NOOP("Options", "--move-limit goes with --optimize")},
-    {optionSet({noSymmetry}), 0, Needs::allOf, optionSet({optimize}),
-     QT_TRANSLATE_NOOP("Options", "--no-symmetry goes with --optimize")},
-    {optionSet({output}), 0, Needs::allOf, optionSet({optimize}),
-     QT_TRANSLATE_NOOP("Options", "--output goes with --optimize")},
-};
 
 QString optionName(Option option)
 {
@@ -331,18 +171,13 @@ std::optional<QString> readModel(const CommandLine &line, CalcOptions &options)
         return QCoreApplication::translate("Options", "--model takes 0, %1, not '%2'").arg(modelNumberList(), number);
     }
     options.model = named == modelCatalogue.end() ? nullptr : &*named;
-    const OptionSet needModel = line.given() & optionSet({check, sweep, sheet, exportTruss});
+    const OptionSet needModel = line.given() & optionRules::needingModel;
     if (needModel != 0 && !options.model && !line.isSet(truss)) {
         return QCoreApplication::translate("Options", "%1 needs a model: %2")
             .arg(optionName(firstOf(needModel)), modelNumberList());
     }
     return std::nullopt;
 }
-
-// The files a run reads or writes, and those it writes (an output over an input is
-// overwrittenInput's, which knows every way two names reach one file).
-constexpr Option fileOptions[] = {truss, pdf, sheet, plot, exportTruss, output};
-constexpr Option outputOptions[] = {pdf, sheet, plot, exportTruss, output};
 
 bool sameFile(const QString &a, const QString &b)
 {
@@ -357,15 +192,15 @@ bool sameFile(const QString &a, const QString &b)
 // A file option without a name, or two outputs to one file, which would keep only the last.
 std::optional<QString> fileProblem(const CommandLine &line)
 {
-    for (const Option option : fileOptions) {
+    for (const Option option : optionRules::fileOptions) {
         if (line.isSet(option) && line.value(option).isEmpty()) {
             return QCoreApplication::translate("Options", "%1 needs a file name").arg(optionName(option));
         }
     }
-    for (std::size_t i = 0; i < std::size(outputOptions); ++i) {
-        for (std::size_t j = i + 1; j < std::size(outputOptions); ++j) {
-            const Option a = outputOptions[i];
-            const Option b = outputOptions[j];
+    for (std::size_t i = 0; i < std::size(optionRules::outputOptions); ++i) {
+        for (std::size_t j = i + 1; j < std::size(optionRules::outputOptions); ++j) {
+            const Option a = optionRules::outputOptions[i];
+            const Option b = optionRules::outputOptions[j];
             if (line.isSet(a) && line.isSet(b) && sameFile(line.value(a), line.value(b))) {
                 return QCoreApplication::translate("Options", "%1 and %2 name the same file '%3'")
                     .arg(optionName(a), optionName(b), line.value(b));
@@ -392,15 +227,12 @@ std::optional<QString> formatProblem(const CommandLine &line)
     return std::nullopt;
 }
 
-// The one option whose values add up: its nodes are held together. Any other value given
-// twice would keep only the last; a switch given twice means what it means once.
-constexpr Option repeatableOptions[] = {fixed};
-
+// A value given twice that only the last would count (optionRules::repeatableOptions add up).
 std::optional<QString> repeatedOption(const CommandLine &line)
 {
     for (const OptionDefinition &definition : optionDefinitions) {
-        if (definition.valueName == nullptr ||
-            std::ranges::find(repeatableOptions, definition.option) != std::end(repeatableOptions)) {
+        if (definition.valueName == nullptr || std::ranges::find(optionRules::repeatableOptions, definition.option) !=
+                                                   std::end(optionRules::repeatableOptions)) {
             continue;
         }
         const QStringList values = line.values(definition.option);
@@ -531,13 +363,13 @@ std::optional<QString> usageProblem(const CommandLine &line, CalcOptions &option
         return problem;
     }
     const OptionSet given = line.given();
-    if (auto problem = firstBroken(modeRules, given)) {
+    if (auto problem = firstBroken(optionRules::modeRules, given)) {
         return problem;
     }
     if (auto problem = readModel(line, options)) {
         return problem;
     }
-    if (auto problem = firstBroken(companionRules, given)) {
+    if (auto problem = firstBroken(optionRules::companionRules, given)) {
         return problem;
     }
     if (auto problem = fileProblem(line)) {

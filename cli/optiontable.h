@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+
+namespace trelicas {
+
+// trelicas-calc's options as data; the parser (options.cpp) is built from this table.
+enum class Option {
+    model,
+    force,
+    bar,
+    pvc,
+    decimalSeparator,
+    thousandsSeparator,
+    json,
+    pdf,
+    check,
+    sweep,
+    csv,
+    sheet,
+    plot,
+    truss,
+    exportTruss,
+    safety,
+    optimize,
+    fixed,
+    moveLimit,
+    noSymmetry,
+    output,
+};
+
+struct OptionDefinition
+{
+    Option option;
+    const char *name;
+    const char *description;
+    const char *valueName = nullptr; // none for a switch
+    const char *defaultValue = nullptr;
+};
+
+// Every option, in the order --help lists them.
+inline constexpr OptionDefinition optionDefinitions[] = {
+    {Option::model, "model", QT_TRANSLATE_NOOP("Options", "Truss model: %1 (0 for none checked)."), "N"},
+    {Option::force, "force", QT_TRANSLATE_NOOP("Options", "Load at mid-span in kg, as typed."), "TEXT"},
+    {Option::bar, "bar", QT_TRANSLATE_NOOP("Options", "Steel-bar weight in g (default 100)."), "TEXT", "100"},
+    {Option::pvc, "pvc", QT_TRANSLATE_NOOP("Options", "PVC weight in g (default 50)."), "TEXT", "50"},
+    {Option::decimalSeparator, "decimal-separator",
+     QT_TRANSLATE_NOOP("Options", "Decimal separator (default: the user's locale)."), "C"},
+    {Option::thousandsSeparator, "thousands-separator",
+     QT_TRANSLATE_NOOP("Options", "Thousands separator (default: the user's locale)."), "C"},
+    {Option::json, "json", QT_TRANSLATE_NOOP("Options", "Print the result as JSON.")},
+    {Option::pdf, "pdf", QT_TRANSLATE_NOOP("Options", "Also write the one-page PDF report to PATH."), "PATH"},
+    {Option::check, "check",
+     QT_TRANSLATE_NOOP("Options", "Also solve the model by statics and size it with each member's own length.")},
+    {Option::sweep, "sweep",
+     QT_TRANSLATE_NOOP("Options", "Totals by the table and by the check for each load from FROM to TO by STEP (kg)."),
+     "FROM:TO:STEP"},
+    {Option::csv, "csv", QT_TRANSLATE_NOOP("Options", "With --sweep: comma-separated values.")},
+    {Option::sheet, "sheet",
+     QT_TRANSLATE_NOOP("Options", "Also write the build sheet to PATH: every member's strands by the table and by the "
+                                  "check, and the predicted failure loads (PDF)."),
+     "PATH"},
+    {Option::plot, "plot",
+     QT_TRANSLATE_NOOP("Options",
+                       "With --sweep: also draw the totals against the load to PATH (PNG, or PDF for .pdf)."),
+     "PATH"},
+    {Option::truss, "truss",
+     QT_TRANSLATE_NOOP("Options", "Size the team's own truss in FILE (JSON) instead of a model: forces by statics, "
+                                  "strands by the published rule, the failure load."),
+     "FILE"},
+    {Option::exportTruss, "export-truss",
+     QT_TRANSLATE_NOOP("Options", "Write the model's geometry to PATH as a truss file."), "PATH"},
+    {Option::safety, "safety",
+     QT_TRANSLATE_NOOP("Options",
+                       "Size the published rule's strands for the load times FACTOR, read like the force (default 1)."),
+     "FACTOR"},
+    {Option::optimize, "optimize",
+     QT_TRANSLATE_NOOP("Options", "With --truss and --force: move the free nodes to the shape that needs the least "
+                                  "spaghetti (strands x length) for the load.")},
+    {Option::fixed, "fixed",
+     QT_TRANSLATE_NOOP("Options", "With --optimize: keep these nodes in place too, besides the supports and the load."),
+     "A,B"},
+    {Option::moveLimit, "move-limit",
+     QT_TRANSLATE_NOOP("Options",
+                       "With --optimize: move each node at most CM in x and in y (default: half the truss's height)."),
+     "CM"},
+    {Option::noSymmetry, "no-symmetry",
+     QT_TRANSLATE_NOOP("Options", "With --optimize: let a symmetric truss become unsymmetric.")},
+    {Option::output, "output",
+     QT_TRANSLATE_NOOP("Options", "With --optimize: write the lighter truss to PATH as a truss file."), "PATH"},
+};
+
+constexpr bool inEnumOrder()
+{
+    for (std::size_t i = 0; i < std::size(optionDefinitions); ++i) {
+        if (static_cast<std::size_t>(optionDefinitions[i].option) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inEnumOrder(), "the parser finds an option's definition by its number");
+
+using OptionSet = std::uint32_t;
+
+constexpr OptionSet optionSet(std::initializer_list<Option> options)
+{
+    OptionSet set = 0;
+    for (const Option option : options) {
+        set |= OptionSet{1} << static_cast<unsigned>(option);
+    }
+    return set;
+}
+
+inline constexpr OptionSet everyOption = (OptionSet{1} << std::size(optionDefinitions)) - 1;
+
+} // namespace trelicas
