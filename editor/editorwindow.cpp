@@ -1,10 +1,7 @@
 #include "editorwindow.h"
 
 #include "membertablemodel.h"
-#include "platform/filereplacement.h"
 #include "platform/translations.h"
-#include "recentfiles.h"
-#include "report/atomicfile.h"
 #include "shapesearchdialog.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
@@ -12,18 +9,12 @@
 #include "trussdocument.h"
 
 #include <QAction>
-#include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QSaveFile>
-#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
@@ -37,20 +28,6 @@ namespace {
 QString fromUtf8(const std::string &text)
 {
     return QString::fromStdString(text);
-}
-
-// The suffix a truss file gets when it is saved under a name without one.
-const QString trussSuffix = QStringLiteral(".trelica.json");
-
-QString baseNameOf(const QString &path)
-{
-    QString name = QFileInfo(path).fileName();
-    for (const QString &suffix : {trussSuffix, QStringLiteral(".json")}) {
-        if (name.endsWith(suffix, Qt::CaseInsensitive) && name.size() > suffix.size()) {
-            return name.left(name.size() - suffix.size());
-        }
-    }
-    return name;
 }
 
 } // namespace
@@ -99,20 +76,6 @@ EditorWindow::EditorWindow(NumberSettings settings, QWidget *parent)
 }
 
 EditorWindow::~EditorWindow() = default;
-
-void EditorWindow::setSettings(std::shared_ptr<QSettings> settings)
-{
-    m_store = std::move(settings);
-}
-
-QSettings &EditorWindow::settingsStore()
-{
-    if (!m_store) {
-        m_store = std::make_shared<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("trelicas"),
-                                              QStringLiteral("trelicas"));
-    }
-    return *m_store;
-}
 
 void EditorWindow::buildPanel(QWidget *panel)
 {
@@ -243,26 +206,6 @@ ShapeSearchDialog *EditorWindow::openShapeSearch()
     });
     dialog->show();
     return dialog;
-}
-
-void EditorWindow::updateRecentMenu()
-{
-    if (!m_recentMenu) {
-        return;
-    }
-    m_recentMenu->clear();
-    const QStringList files = recentFiles(settingsStore());
-    for (const QString &path : files) {
-        QAction *action = m_recentMenu->addAction(QDir::toNativeSeparators(path));
-        connect(action, &QAction::triggered, this, [this, path] {
-            if (maySetAside() && !openFile(path)) {
-                forgetRecentFile(settingsStore(), path);
-            }
-        });
-    }
-    if (files.isEmpty()) {
-        m_recentMenu->addAction(tr("No recent files"))->setEnabled(false);
-    }
 }
 
 void EditorWindow::reanalyse()
@@ -445,219 +388,6 @@ void EditorWindow::syncCanvasSelection()
     }
     m_canvas->selectMembers(members);
     m_syncingSelection = false;
-}
-
-QString EditorWindow::displayName() const
-{
-    return m_path.isEmpty() ? tr("Untitled truss") : QFileInfo(m_path).fileName();
-}
-
-void EditorWindow::updateTitle()
-{
-    setWindowTitle(tr("%1[*] — Truss editor").arg(displayName()));
-    setWindowModified(!m_document->undoStack()->isClean());
-}
-
-bool EditorWindow::maySetAside()
-{
-    if (m_document->undoStack()->isClean()) {
-        return true;
-    }
-    switch (m_prompts.askUnsaved(displayName())) {
-    case UnsavedAnswer::save:
-        return save();
-    case UnsavedAnswer::discard:
-        return true;
-    case UnsavedAnswer::cancel:
-        break;
-    }
-    return false;
-}
-
-void EditorWindow::closeEvent(QCloseEvent *event)
-{
-    if (maySetAside()) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
-void EditorWindow::newTruss()
-{
-    if (!maySetAside()) {
-        return;
-    }
-    m_path.clear();
-    m_document->reset(emptyDraft());
-    m_canvas->fitToWindow();
-    updateTitle();
-}
-
-void EditorWindow::startFrom(const TrussDraft &draft, const QString &forceText)
-{
-    m_path.clear();
-    m_document->reset(emptyDraft());
-    m_force->setText(forceText);
-    m_document->apply(tr("Take over %1").arg(fromUtf8(draft.name)), draft);
-    m_canvas->fitToWindow();
-    updateTitle();
-}
-
-void EditorWindow::chooseAndOpen()
-{
-    if (!maySetAside()) {
-        return;
-    }
-    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
-    const QString path = m_prompts.askOpenPath(directory);
-    if (!path.isEmpty()) {
-        openFile(path);
-    }
-}
-
-bool EditorWindow::openFile(const QString &path)
-{
-    QFile file(path);
-    const std::string name = QDir::toNativeSeparators(path).toStdString();
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_prompts.showRefusal(tr("%1: cannot be read (%2)").arg(fromUtf8(name), file.errorString()));
-        return false;
-    }
-    // One byte past the limit is enough to know the file is too large.
-    const QByteArray bytes = file.read(static_cast<qint64>(maximumFileBytes) + 1);
-    const Checked<TrussDraft> draft =
-        readDraft(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
-    if (!draft.accepted()) {
-        m_prompts.showRefusal(trelicas::refusalText(draft.rejection()));
-        return false;
-    }
-    m_path = QFileInfo(path).absoluteFilePath();
-    m_document->reset(draft.value());
-    m_canvas->fitToWindow();
-    rememberRecentFile(settingsStore(), m_path);
-    updateTitle();
-    return true;
-}
-
-bool EditorWindow::save()
-{
-    return m_path.isEmpty() ? saveAs() : writeTo(m_path);
-}
-
-bool EditorWindow::saveAs()
-{
-    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
-    const QString base = m_path.isEmpty()
-                             ? (m_document->draft().name.empty() ? tr("truss") : fromUtf8(m_document->draft().name))
-                             : baseNameOf(m_path);
-    QString path =
-        m_prompts.askSavePath(QDir(directory).filePath(base + trussSuffix), tr("Truss files (*.trelica.json *.json)"));
-    if (path.isEmpty()) {
-        return false;
-    }
-    if (!path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)) {
-        path += trussSuffix;
-    }
-    return writeTo(path);
-}
-
-bool EditorWindow::writeTo(const QString &path)
-{
-    const std::string text = draftFileText(m_document->draft());
-    // Saving is never refused, but a file the reader would refuse deserves a question.
-    const Checked<TrussDraft> again = readDraft(text, QDir::toNativeSeparators(path).toStdString());
-    if (!again.accepted() && !m_prompts.askSaveIncomplete(trelicas::refusalText(again.rejection()))) {
-        return false;
-    }
-    QSaveFile file(path);
-    if (const auto failure = report::replaceAtomically(file, [&] { return QByteArray::fromStdString(text); })) {
-        m_prompts.showRefusal(
-            tr("Could not save the truss to %1: %2").arg(QDir::toNativeSeparators(path), failure->reason));
-        return false;
-    }
-    m_path = QFileInfo(path).absoluteFilePath();
-    m_document->undoStack()->setClean();
-    rememberRecentFile(settingsStore(), m_path);
-    updateTitle();
-    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(m_path)), 5000);
-    return true;
-}
-
-bool EditorWindow::isTheTrussFile(const QString &path) const
-{
-    if (m_path.isEmpty()) {
-        return false;
-    }
-    const std::optional<FileIdentity> target = fileIdentity(path);
-    return target && target == fileIdentity(m_path);
-}
-
-void EditorWindow::openWritten(const QString &path, const QString &what)
-{
-    if (const std::optional<QString> reason = m_prompts.open(path)) {
-        statusBar()->showMessage(
-            tr("%1 saved in %2; it could not be opened: %3").arg(what, QDir::toNativeSeparators(path), *reason));
-    } else {
-        statusBar()->showMessage(tr("%1 saved in %2").arg(what, QDir::toNativeSeparators(path)), 5000);
-    }
-}
-
-void EditorWindow::saveBuildSheet()
-{
-    if (!m_analysis.sizing || !m_load) {
-        statusBar()->showMessage(m_analysis.refusal);
-        return;
-    }
-    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
-    const QString base = m_path.isEmpty() ? tr("truss") : baseNameOf(m_path);
-    const QString path =
-        m_prompts.askSavePath(QDir(directory).filePath(tr("sheet-%1.pdf").arg(base)), tr("PDF document (*.pdf)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    if (isTheTrussFile(path)) {
-        m_prompts.showRefusal(
-            tr("%1 is the truss's own file; choose another for the build sheet.").arg(QDir::toNativeSeparators(path)));
-        return;
-    }
-    if (const auto failure = writeDraftSheet(path, m_document->draft(), *m_load, fixedWeights(), m_settings)) {
-        m_prompts.showRefusal(*failure);
-        return;
-    }
-    openWritten(path, tr("Build sheet"));
-}
-
-void EditorWindow::saveLoadPlot()
-{
-    if (!m_analysis.sizing || !m_load || !(*m_load > 0)) {
-        statusBar()->showMessage(m_analysis.refusal.isEmpty() ? tr("The plot needs a load above zero.")
-                                                              : m_analysis.refusal);
-        return;
-    }
-    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
-    const QString base = m_path.isEmpty() ? tr("truss") : baseNameOf(m_path);
-    const QString path = m_prompts.askSavePath(QDir(directory).filePath(tr("load-%1.png").arg(base)),
-                                               tr("PNG picture (*.png);;PDF document (*.pdf)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    if (isTheTrussFile(path)) {
-        m_prompts.showRefusal(
-            tr("%1 is the truss's own file; choose another for the plot.").arg(QDir::toNativeSeparators(path)));
-        return;
-    }
-    // From 0 to twice F in 100 steps, each bound typed and read back as --sweep reads it.
-    const auto typed = [this](double value) {
-        return readForce(formatGeneral(value, m_settings.decimalSeparator), m_settings).value();
-    };
-    const double to = typed(2 * *m_load);
-    const double step = typed(to / 100);
-    if (const auto failure = writeDraftPlot(path, m_document->draft(), to, step, fixedWeights(), m_settings)) {
-        m_prompts.showRefusal(*failure);
-        return;
-    }
-    openWritten(path, tr("Load plot"));
 }
 
 } // namespace trelicas::editor

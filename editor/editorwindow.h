@@ -6,7 +6,8 @@
 //   window reads the load with the main window's reader, hands the draft to the analysis
 //   (trussadapter) and shows what comes back: the drawing with its forces and strands,
 //   the member table, the totals and the failure load, or the refusal in words.
-//   Files are read by the command line's own reader and written atomically.
+//   Files are read by the command line's own reader and written atomically; the file
+//   actions (new, open, save, the build sheet and the load plot) are in editorfileactions.cpp.
 
 #include "editorprompts.h"
 #include "truss/numbersettings.h"
@@ -80,6 +81,14 @@ private:
     void reanalyse();
     void showStrand();
     void applyStrandField(QLineEdit *edit, double DraftStrand::*field);
+    // The bar and the PVC in g, as far as they read.
+    long long fixedWeights() const;
+    void editCoordinates(int node);
+    void renameNode(int node);
+    void syncTableSelection();
+    void syncCanvasSelection();
+
+    // The file actions, in editorfileactions.cpp.
     bool maySetAside();
     void newTruss();
     void chooseAndOpen();
@@ -89,14 +98,8 @@ private:
     void openWritten(const QString &path, const QString &what);
     // Whether `path` names the open truss's own file, whatever link or name reaches it.
     bool isTheTrussFile(const QString &path) const;
-    // The bar and the PVC in g, as far as they read.
-    long long fixedWeights() const;
     void updateTitle();
     void updateRecentMenu();
-    void editCoordinates(int node);
-    void renameNode(int node);
-    void syncTableSelection();
-    void syncCanvasSelection();
     QString displayName() const;
     QSettings &settingsStore();
 

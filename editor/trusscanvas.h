@@ -3,6 +3,7 @@
 #include "truss/diagram.h"
 #include "trussadapter.h"
 #include "trussdraft.h"
+#include "trusspainter.h"
 
 #include <QPointF>
 #include <QWidget>
@@ -17,7 +18,7 @@ namespace trelicas::editor {
 
 class TrussDocument;
 
-// The drawing of the truss being edited, to scale on a centimetre grid, and the mouse
+// The widget that shows the truss being edited (trusspainter paints it) and the mouse
 // gestures that edit it:
 //   click an empty place        add a node, snapped to the grid (Shift: not snapped)
 //   drag from a node            draw a member to another node (or to a new node there);
@@ -25,10 +26,7 @@ class TrussDocument;
 //   Ctrl+drag a node            move it (or plain drag while moving nodes is chosen)
 //   drag an empty place         pan; the middle button pans too; the wheel zooms
 //   right-click a node          supports, load, rename, coordinates, delete
-// Every edit goes to the document as one undoable step. With a sizing it draws every
-// member as the main window draws a model: red in tension, blue in compression, its width
-// by its strands, its "e=" and "b=" texts kept clear of each other, and the member that
-// fails first under a growing load underlaid in yellow.
+// Every edit goes to the document as one undoable step.
 class TrussCanvas : public QWidget
 {
     Q_OBJECT
@@ -87,7 +85,10 @@ private:
     enum class Gesture { none, pressedEmpty, panning, drawingMember, movingNode };
 
     const TrussDraft &draft() const;
-    void paintPreview(QPainter &painter) const;
+    CanvasView view() const { return {m_scale, m_origin}; }
+    // What the painter draws now, the member being dragged out included.
+    CanvasState state() const;
+    std::optional<QLineF> memberBeingDrawn() const;
     int nodeAt(QPointF screen) const;
     int memberAt(QPointF screen) const;
     QPointF placeFor(QPointF screen, Qt::KeyboardModifiers modifiers) const;
@@ -97,9 +98,6 @@ private:
     void moveNodeTo(QPointF screen, Qt::KeyboardModifiers modifiers);
     void setSupport(int node, int TrussDraft::*which, const QString &text);
     QMenu *nodeMenu(int node);
-    void paintGrid(QPainter &painter) const;
-    void paintMembers(QPainter &painter) const;
-    void paintNodes(QPainter &painter) const;
 
     TrussDocument *m_document;
     NumberSettings m_settings;
