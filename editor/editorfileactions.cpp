@@ -238,22 +238,27 @@ void EditorWindow::openWritten(const QString &path, const QString &what)
     }
 }
 
+QString EditorWindow::askOutputPath(const QString &nameTemplate, const QString &filter, const QString &ownFileRefusal)
+{
+    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
+    const QString base = m_path.isEmpty() ? tr("truss") : baseNameOf(m_path);
+    QString path = m_prompts.askSavePath(QDir(directory).filePath(nameTemplate.arg(base)), filter);
+    if (!path.isEmpty() && isTheTrussFile(path)) {
+        m_prompts.showRefusal(ownFileRefusal.arg(QDir::toNativeSeparators(path)));
+        return {};
+    }
+    return path;
+}
+
 void EditorWindow::saveBuildSheet()
 {
     if (!m_analysis.sizing || !m_load) {
         statusBar()->showMessage(m_analysis.refusal);
         return;
     }
-    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
-    const QString base = m_path.isEmpty() ? tr("truss") : baseNameOf(m_path);
-    const QString path =
-        m_prompts.askSavePath(QDir(directory).filePath(tr("sheet-%1.pdf").arg(base)), tr("PDF document (*.pdf)"));
+    const QString path = askOutputPath(tr("sheet-%1.pdf"), tr("PDF document (*.pdf)"),
+                                       tr("%1 is the truss's own file; choose another for the build sheet."));
     if (path.isEmpty()) {
-        return;
-    }
-    if (isTheTrussFile(path)) {
-        m_prompts.showRefusal(
-            tr("%1 is the truss's own file; choose another for the build sheet.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (const auto failure = writeDraftSheet(path, m_document->draft(), *m_load, fixedWeights(), m_settings)) {
@@ -270,16 +275,9 @@ void EditorWindow::saveLoadPlot()
                                                               : m_analysis.refusal);
         return;
     }
-    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
-    const QString base = m_path.isEmpty() ? tr("truss") : baseNameOf(m_path);
-    const QString path = m_prompts.askSavePath(QDir(directory).filePath(tr("load-%1.png").arg(base)),
-                                               tr("PNG picture (*.png);;PDF document (*.pdf)"));
+    const QString path = askOutputPath(tr("load-%1.png"), tr("PNG picture (*.png);;PDF document (*.pdf)"),
+                                       tr("%1 is the truss's own file; choose another for the plot."));
     if (path.isEmpty()) {
-        return;
-    }
-    if (isTheTrussFile(path)) {
-        m_prompts.showRefusal(
-            tr("%1 is the truss's own file; choose another for the plot.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     // From 0 to twice F in 100 steps, each bound typed and read back as --sweep reads it.

@@ -96,6 +96,10 @@ private:
     void saveBuildSheet();
     void saveLoadPlot();
     void openWritten(const QString &path, const QString &what);
+    // Where to write an output beside the truss, named after it (`nameTemplate`'s %1);
+    // empty if the user cancels or picks the truss's own file, which `ownFileRefusal`
+    // (its %1 the path) then says.
+    QString askOutputPath(const QString &nameTemplate, const QString &filter, const QString &ownFileRefusal);
     // Whether `path` names the open truss's own file, whatever link or name reaches it.
     bool isTheTrussFile(const QString &path) const;
     void updateTitle();
