@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+
+namespace trelicas {
+
+// What a bridge is really built of: whole sticks of spaghetti of one length and mass, and
+// the glue at its joints. The defaults make one whole stick weigh the models' 1 g.
+struct StrandStock
+{
+    double stickLength = 25; // cm, above zero
+    double stickMass = 1;    // g, above zero
+    double gluePerJoint = 0; // g, zero or more
+};
+
+inline constexpr StrandStock defaultStrandStock{};
+
+// The weight (g) of `spaghettiLength` cm of spaghetti cut from the stock's sticks.
+constexpr double spaghettiWeight(double spaghettiLength, const StrandStock &stock = defaultStrandStock)
+{
+    return spaghettiLength / stock.stickLength * stock.stickMass;
+}
+
+// Spaghetti and glue of a truss with `joints` nodes (g), without the fixed weights.
+constexpr double builtWeight(double spaghettiLength, std::size_t joints, const StrandStock &stock = defaultStrandStock)
+{
+    return spaghettiWeight(spaghettiLength, stock) + static_cast<double>(joints) * stock.gluePerJoint;
+}
+
+} // namespace trelicas
