@@ -2,6 +2,7 @@
 
 #include "length.h"
 
+#include <Eigen/LU>
 #include <Eigen/SparseCore>
 #include <Eigen/SparseLU>
 #include <Eigen/SparseQR>
@@ -11,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace trelicas {
@@ -26,6 +28,12 @@ constexpr double smallestConditionRatio = 1e-10;
 // the rank-revealing QR decides between a mechanism, an ill-conditioned truss and one
 // that is merely stiff in an odd way.
 constexpr double largestPlainCondition = 1e8;
+
+// LU's answer is taken only when its last refinement step moved it by less than this
+// share of its largest value. That step is about (condition × ε)² of the answer: 10⁻¹⁶
+// under the plain limit, past this only for a condition past some 10¹¹, which the
+// estimate then missed; the full condition number decides.
+constexpr double largestSettledCorrection = 1e-10;
 
 using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 
@@ -68,13 +76,20 @@ Twofold plus(const Twofold &a, const Twofold &b)
     return exactSum(sum.high, low);
 }
 
+struct Refined
+{
+    Eigen::VectorXd solution;
+    double lastCorrection = 0; // the largest |change| of the last step
+};
+
 // Two steps of refinement with the residual in double-double bring the forces to within
 // an ulp or so of the exact ones, whatever the ordering: a force of exactly 6.875 kg
 // prints 6.88, not the 6.87 of 6.8749999999999964.
 template<class Solver>
-Eigen::VectorXd refinedSolution(Solver &solver, const SparseMatrix &equations, const Eigen::VectorXd &loads)
+Refined refinedSolution(Solver &solver, const SparseMatrix &equations, const Eigen::VectorXd &loads)
 {
-    Eigen::VectorXd solution = solver.solve(loads);
+    Refined refined{solver.solve(loads), std::numeric_limits<double>::infinity()};
+    Eigen::VectorXd &solution = refined.solution;
     std::vector<Twofold> residual(static_cast<std::size_t>(loads.size()));
     Eigen::VectorXd rounded(loads.size());
     for (int step = 0; step < 2 && solver.info() == Eigen::Success && solution.allFinite(); ++step) {
@@ -91,9 +106,33 @@ Eigen::VectorXd refinedSolution(Solver &solver, const SparseMatrix &equations, c
             const Twofold &r = residual[static_cast<std::size_t>(i)];
             rounded(i) = r.high + r.low;
         }
-        solution += solver.solve(rounded);
+        const Eigen::VectorXd correction = solver.solve(rounded);
+        refined.lastCorrection =
+            correction.allFinite() ? correction.lpNorm<Eigen::Infinity>() : std::numeric_limits<double>::infinity();
+        solution += correction;
     }
-    return solution;
+    return refined;
+}
+
+// Whether refinement came to rest: its last step small beside the answer.
+bool settled(const Refined &refined)
+{
+    return refined.solution.allFinite() &&
+           refined.lastCorrection <= largestSettledCorrection * refined.solution.lpNorm<Eigen::Infinity>();
+}
+
+// ‖A‖₁, the largest column sum.
+double columnSumNorm(const SparseMatrix &equations)
+{
+    double norm = 0;
+    for (Eigen::Index k = 0; k < equations.outerSize(); ++k) {
+        double column = 0;
+        for (SparseMatrix::InnerIterator entry(equations, k); entry; ++entry) {
+            column += std::fabs(entry.value());
+        }
+        norm = std::max(norm, column);
+    }
+    return norm;
 }
 
 // A lower bound of ‖A⁻¹‖₁ as LAPACK's estimator finds it: Hager's ascent towards the
@@ -144,15 +183,20 @@ double inverseNormEstimate(Solver &solver, Eigen::Index n)
 template<class Solver>
 double conditionEstimate(Solver &solver, const SparseMatrix &equations)
 {
-    double norm = 0;
-    for (Eigen::Index k = 0; k < equations.outerSize(); ++k) {
-        double column = 0;
-        for (SparseMatrix::InnerIterator entry(equations, k); entry; ++entry) {
-            column += std::fabs(entry.value());
-        }
-        norm = std::max(norm, column);
+    return columnSumNorm(equations) * inverseNormEstimate(solver, equations.rows());
+}
+
+// ‖A‖₁ ‖A⁻¹‖₁ from the inverse in full: no estimate, so it cannot miss. Each column of
+// an inverse solved through LU with partial pivoting is exact for a matrix within
+// rounding of A, and a matrix that near a singular one has a huge inverse, so a truss too
+// ill-conditioned to trust shows a huge or a non-finite norm whatever its scale,
+// orientation or order. Infinite where the inverse is not finite.
+double fullCondition(const SparseMatrix &equations, const Eigen::MatrixXd &inverse)
+{
+    if (!inverse.allFinite()) {
+        return std::numeric_limits<double>::infinity();
     }
-    return norm * inverseNormEstimate(solver, equations.rows());
+    return columnSumNorm(equations) * inverse.cwiseAbs().colwise().sum().maxCoeff();
 }
 
 // The refusal of a truss whose unknowns do not match its equations, if it is one.
@@ -267,15 +311,33 @@ struct StaticsFactorization::Workspace
         return lu.info() == Eigen::Success ? conditionEstimate(lu, equations) : std::numeric_limits<double>::infinity();
     }
 
-    Eigen::VectorXd luSolution(const SparseMatrix &equations, const Eigen::VectorXd &loads)
+    // A⁻¹ column by column: through the sparse LU factors where they exist (some 15 ms for
+    // 1,000 unknowns), else through a dense LU (some 120 ms), for the equations LU
+    // could not factor.
+    Eigen::MatrixXd inverse(const SparseMatrix &equations)
     {
-        return refinedSolution(lu, equations, loads);
+        const Eigen::MatrixXd identity = Eigen::MatrixXd::Identity(equations.rows(), equations.cols());
+        if (lu.info() == Eigen::Success) {
+            return lu.solve(identity);
+        }
+        return Eigen::PartialPivLU<Eigen::MatrixXd>(Eigen::MatrixXd(equations)).solve(identity);
+    }
+
+    // LU's refined answer, or nothing where refinement did not come to rest.
+    std::optional<Eigen::VectorXd> luSolution(const SparseMatrix &equations, const Eigen::VectorXd &loads)
+    {
+        Refined refined = refinedSolution(lu, equations, loads);
+        if (!settled(refined)) {
+            return std::nullopt;
+        }
+        return std::move(refined.solution);
     }
 
     // The rank-revealing answer, or which way the equations fail. Sparse QR's pivots tell
     // a mechanism, but their spread can understate a bad condition by orders of magnitude
-    // (a joint a nanometre off its members' line: pivots 1e-10 apart, condition 1e12), so
-    // LU's estimate, where LU had one, refuses as well.
+    // (a joint a nanometre off its members' line: pivots 1e-10 apart, condition 1e12;
+    // a K-truss of 34 panels: 1 : 1.4e-3, condition 1e30), so LU's estimate, where LU had
+    // one, refuses as well, and then the full condition number.
     Checked<Eigen::VectorXd> qrSolution(const SparseMatrix &equations, const Eigen::VectorXd &loads, double luCondition)
     {
         if (!qrAnalysed) {
@@ -297,7 +359,11 @@ struct StaticsFactorization::Workspace
         if (pivots.size() == 0 || !(pivots.minCoeff() >= smallestConditionRatio * pivots.maxCoeff())) {
             return Rejection{"the truss is too ill-conditioned to trust: its joint equations are nearly singular"};
         }
-        Eigen::VectorXd solution = refinedSolution(qr, equations, loads);
+        const double full = fullCondition(equations, inverse(equations));
+        if (!(full * smallestConditionRatio <= 1)) {
+            return Rejection{"the truss is too ill-conditioned to trust: its joint equations are nearly singular"};
+        }
+        Eigen::VectorXd solution = refinedSolution(qr, equations, loads).solution;
         if (qr.info() != Eigen::Success || !solution.allFinite()) {
             return Rejection{"the truss is too ill-conditioned to trust: its joint equations are nearly singular"};
         }
@@ -324,9 +390,11 @@ Checked<StaticsSolution> StaticsFactorization::solve(const PlaneTruss &truss)
     const double condition = w.luCondition(equations);
     Eigen::VectorXd solution;
     if (condition <= largestPlainCondition) {
-        solution = w.luSolution(equations, loads);
+        if (std::optional<Eigen::VectorXd> plain = w.luSolution(equations, loads)) {
+            solution = std::move(*plain);
+        }
     }
-    if (solution.size() == 0 || !solution.allFinite()) {
+    if (solution.size() == 0) {
         const Checked<Eigen::VectorXd> ranked = w.qrSolution(equations, loads, condition);
         if (!ranked.accepted()) {
             return ranked.rejection();

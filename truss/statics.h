@@ -46,7 +46,9 @@ struct StaticsSolution
 // member forces and the three reactions. Refuses a truss that is not stable and
 // statically determinate: one whose unknowns do not match its equations, one whose
 // equations are singular (a mechanism), and, told apart, one whose equations are so
-// ill-conditioned that the forces could not be trusted.
+// ill-conditioned that the forces could not be trusted: a condition number past 10¹⁰,
+// computed in full wherever LU's estimate and refinement do not clear the truss, so the
+// same whatever the truss's scale, orientation or order.
 Checked<StaticsSolution> solveStatics(const PlaneTruss &truss);
 
 // The same, keeping the ordering found for one truss's pattern of members and supports,

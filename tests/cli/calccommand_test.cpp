@@ -1,5 +1,6 @@
 #include "calcrun.h"
 #include "cli/calccommand.h"
+#include "tests/support/files.h"
 #include "tests/support/qtprinters.h"
 #include "truss/modelcatalogue.h"
 
@@ -940,6 +941,45 @@ TEST(CalcCommandTruss, anUnreadableFileSaysWhy)
     const CalcRun empty = calc(args({"--truss", "", "--force", "1"}));
     EXPECT_EQ(empty.status, 2);
     EXPECT_EQ(empty.err.rfind("trelicas-calc: --truss needs a file name\n", 0), 0U) << empty.err;
+}
+
+TEST(CalcCommandTruss, aTrussTooIllConditionedToTrustIsRefusedInEveryMode)
+{
+    // Its joint equations' condition number is 10³⁰: no answer in doubles means anything.
+    const QString truss = QStringLiteral(TRELICAS_FIXTURES "/kmiss.trelica.json");
+    const std::string message =
+        truss.toStdString() + ": the truss is too ill-conditioned to trust: its joint equations are nearly singular";
+    QTemporaryDir folder;
+    const QStringList modes[] = {
+        {},
+        {QStringLiteral("--json")},
+        {QStringLiteral("--safety"), QStringLiteral("2")},
+        {QStringLiteral("--sweep"), QStringLiteral("1:2:1")},
+        {QStringLiteral("--sheet"), folder.filePath(QStringLiteral("folha.pdf"))},
+        {QStringLiteral("--optimize"), QStringLiteral("--output"), folder.filePath(QStringLiteral("leve.json"))},
+    };
+    for (const QStringList &mode : modes) {
+        SCOPED_TRACE(mode.join(QLatin1Char(' ')).toStdString());
+        QStringList arguments{QStringLiteral("--truss"), truss};
+        if (!mode.contains(QStringLiteral("--sweep"))) {
+            arguments << QStringLiteral("--force") << QStringLiteral("10");
+        }
+        const CalcRun run = calc(arguments + mode);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, message + "\n");
+        if (mode.contains(QStringLiteral("--json"))) {
+            const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+            EXPECT_EQ(json[QStringLiteral("error")].toString().toStdString(), message);
+        } else {
+            EXPECT_EQ(run.out, "");
+        }
+    }
+    EXPECT_TRUE(testing::entriesOf(folder.path()).isEmpty());
+    const ProcessRun process =
+        runCalc({QStringLiteral("--truss"), truss, QStringLiteral("--force"), QStringLiteral("10")});
+    EXPECT_EQ(process.status, 1);
+    EXPECT_TRUE(process.out.isEmpty());
+    EXPECT_EQ(process.err.toStdString(), message + "\n");
 }
 
 TEST(CalcCommand, everyNumberInTheRunsFormatAndColumnsThatNeverTouch)

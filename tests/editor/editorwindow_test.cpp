@@ -517,6 +517,22 @@ TEST_F(EditorWindowTest, unsolvableTrussesSayWhyInTheWindowWithoutABox)
     }
 }
 
+TEST_F(EditorWindowTest, aTrussTooIllConditionedToTrustOpensAndSaysSoInThePanel)
+{
+    // Exactly nonsingular, but its joint equations' condition number is 10³⁰.
+    EXPECT_TRUE(window.openFile(QStringLiteral(TRELICAS_SOURCE "/tests/fixtures/kmiss.trelica.json")));
+    const std::string sentence = "The truss is too ill-conditioned to trust: its joint equations are nearly singular.";
+    EXPECT_FALSE(window.analysis().sizing);
+    EXPECT_EQ(window.refusalText().toStdString(), sentence);
+    auto *shown = window.findChild<QLabel *>(QStringLiteral("refusal"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->text().toStdString(), sentence);
+    EXPECT_TRUE(canvas->memberTexts().empty());
+    EXPECT_FALSE(anyMessageBox());
+    EXPECT_TRUE(refusals.isEmpty());
+}
+
 TEST_F(EditorWindowTest, aRefusedFileOpensNothingAndShowsTheReadersMessage)
 {
     struct Case
