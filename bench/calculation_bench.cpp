@@ -104,6 +104,25 @@ void teamTrussSolvedAgain(benchmark::State &state)
 
 BENCHMARK(teamTrussSolvedAgain)->Args({249, 1})->Unit(benchmark::kMillisecond);
 
+// The 997-member truss with its hanger 10⁻⁷ cm below the chord: a condition number of
+// 6 × 10⁸, past what LU's estimate clears, so sparse QR and the full condition number
+// decide (and accept it): what the full condition number costs on the largest truss.
+void teamTrussNearlyAMechanism(benchmark::State &state)
+{
+    const std::string text = warrenFile(249, true, "1e-7");
+    for (auto _ : state) {
+        const auto truss = trelicas::readTrussFile(text, "warren.json");
+        const auto analysis = trelicas::analyseTruss(truss.value().truss, 10, truss.value().strand);
+        if (!analysis.accepted()) {
+            state.SkipWithError(analysis.message().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(analysis.value().strandTotal);
+    }
+}
+
+BENCHMARK(teamTrussNearlyAMechanism)->Unit(benchmark::kMillisecond);
+
 // A 100,000-load sweep of the 997-member truss, statics solved once: under 2 s.
 void teamTrussSweep(benchmark::State &state)
 {

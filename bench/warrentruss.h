@@ -7,8 +7,9 @@ namespace trelicas::bench {
 // A team's Warren truss of `panels` panels of 27.5 cm, 20 cm high, loaded mid-span, as a
 // truss file's text (2 × panels + 1 nodes, 4 × panels − 1 members). With `hanger`, one
 // node more below the first panel on two members: 249 panels then give 500 nodes and
-// 997 members, the most the limits allow for a determinate truss.
-inline std::string warrenFile(int panels, bool hanger = false)
+// 997 members, the most the limits allow for a determinate truss. `hangerDepth` is how
+// far below the bottom chord it hangs, as the file writes it.
+inline std::string warrenFile(int panels, bool hanger = false, const std::string &hangerDepth = "10")
 {
     const int bottom = panels + 1;
     std::string nodes;
@@ -38,7 +39,7 @@ inline std::string warrenFile(int panels, bool hanger = false)
         }
     }
     if (hanger) {
-        nodes.append(",\"X\":[13.75,-10]");
+        nodes.append(",\"X\":[13.75,-").append(hangerDepth).append("]");
         member("B0", "X");
         member("X", "B1");
     }
