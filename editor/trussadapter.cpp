@@ -257,11 +257,8 @@ std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &dr
     if (!analysis.accepted()) {
         return sentenceOf(analysis.rejection());
     }
-    SheetInputs inputs;
-    inputs.loadText = formatGeneral(force, settings.decimalSeparator);
-    inputs.decimalSeparator = settings.decimalSeparator;
-    inputs.fixedWeights = fixedWeights;
-    inputs.translate = translatedText;
+    const SheetInputs inputs =
+        sheetInputsOf(force, fixedWeights, settings.decimalSeparator, translatedText, strandOf(draft));
     if (const auto failure =
             report::saveBuildSheet(path, buildSheetOf(descriptionOf(draft), analysis.value(), inputs))) {
         return TrussAdapter::tr("Could not save the build sheet to %1: %2")
