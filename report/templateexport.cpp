@@ -224,7 +224,8 @@ void paintHeader(MmPainter &painter, const TrussTemplate &drawing, const QString
 // A circle and cross at each corner of the window, for laying one tile on the next.
 void paintRegistrationMarks(MmPainter &painter, const PageWindow &w)
 {
-    painter->setPen(penOf(0.2));
+    // Thicker than a centre line, so that no mark is taken for a member.
+    painter->setPen(penOf(0.25));
     painter->setBrush(Qt::NoBrush);
     for (const QPointF corner : {QPointF(w.left, w.top), QPointF(w.left + w.width, w.top),
                                  QPointF(w.left, w.top + w.height), QPointF(w.left + w.width, w.top + w.height)}) {
