@@ -465,7 +465,7 @@ WorkbenchTable cutTable(const SheetWorkbench &bench)
 {
     WorkbenchTable table{
         QCoreApplication::translate("BuildSheet", "Cut list, with sticks of %1 cm").arg(text(bench.stickLength)),
-        {0, 65, 110, 155, 270, 320},
+        {0, 60, 105, 170, 285, 335},
         {QCoreApplication::translate("BuildSheet", "Length (cm)"), QCoreApplication::translate("BuildSheet", "Pieces"),
          QCoreApplication::translate("BuildSheet", "Sticks"), QCoreApplication::translate("BuildSheet", "Each piece"),
          QCoreApplication::translate("BuildSheet", "Splices"), QCoreApplication::translate("BuildSheet", "Members")},

@@ -139,7 +139,7 @@ void paintNames(MmPainter &painter, const TrussTemplate &drawing, const Placemen
 }
 
 // The pin's triangle with hatching, the roller's triangle on two wheels, and the load's
-// arrow pointing at its node the way it acts.
+// arrow from its node the way it acts.
 void paintSupportsAndLoad(MmPainter &painter, const TrussTemplate &drawing, const Placement &place)
 {
     painter->setPen(penOf(0.35));
@@ -163,8 +163,10 @@ void paintSupportsAndLoad(MmPainter &painter, const TrussTemplate &drawing, cons
     }
     const TemplateNode &loaded = nodeAt(drawing, drawing.loadNode);
     const double direction = drawing.upward ? -1 : 1; // the arrow's way on the page, y down
-    const QPointF tip = place.at(loaded) + QPointF(0, -direction * loaded.radius);
-    const QPointF tail = tip + QPointF(0, -direction * 22);
+    // From the joint the way the load pulls it, like the weight hung from it: clear of
+    // the members that rise from a loaded bottom node.
+    const QPointF tail = place.at(loaded) + QPointF(0, direction * loaded.radius);
+    const QPointF tip = tail + QPointF(0, direction * 22);
     painter->setPen(penOf(0.6, QColor(170, 20, 20)));
     painter->drawLine(tail, tip);
     painter->setBrush(QColor(170, 20, 20));
