@@ -76,15 +76,25 @@ struct Placement
     double originX; // page mm of the drawing's x = 0
     double originY; // page mm of the drawing's y = 0
     double scale = 1;
+    QRectF window; // page mm a tile shows; none on the map, which shows all
 
     QPointF at(double x, double y) const { return {originX + x * scale, originY - y * scale}; }
     QPointF at(const TemplateNode &node) const { return at(node.x, node.y); }
+    // Whether anything painted within `room` mm of `box` can reach the window: a large
+    // truss's tile paints only its own part.
+    bool shows(const QRectF &box, double room) const
+    {
+        return window.isNull() || window.intersects(box.normalized().adjusted(-room, -room, room, room));
+    }
 };
+
+// Room round a member or a joint for its label.
+constexpr double labelRoom = 35; // mm
 
 Placement placementOf(const TrussTemplate &drawing, const TemplateTile &tile)
 {
     const PageWindow &w = drawing.window;
-    return {w.left - tile.left, w.top + w.height + tile.bottom, 1};
+    return {w.left - tile.left, w.top + w.height + tile.bottom, 1, QRectF(w.left, w.top, w.width, w.height)};
 }
 
 const TemplateNode &nodeAt(const TrussTemplate &drawing, int index)
@@ -94,19 +104,38 @@ const TemplateNode &nodeAt(const TrussTemplate &drawing, int index)
 
 // Members first as their bundles, then the joints' circles, then every centre line on
 // top, so that no fill hides a line to lay a strand on.
+bool showsMember(const TrussTemplate &drawing, const Placement &place, const TemplateMember &member)
+{
+    return place.shows(QRectF(place.at(nodeAt(drawing, member.from)), place.at(nodeAt(drawing, member.to))),
+                       member.width / 2 + labelRoom);
+}
+
+bool showsNode(const Placement &place, const TemplateNode &node)
+{
+    return place.shows(QRectF(place.at(node), QSizeF()), node.radius + labelRoom);
+}
+
 void paintMembers(MmPainter &painter, const TrussTemplate &drawing, const Placement &place)
 {
     for (const TemplateMember &member : drawing.members) {
+        if (!showsMember(drawing, place, member)) {
+            continue;
+        }
         painter->setPen(penOf(member.width, QColor(214, 224, 238), Qt::SolidLine, Qt::FlatCap));
         painter->drawLine(place.at(nodeAt(drawing, member.from)), place.at(nodeAt(drawing, member.to)));
     }
     painter->setBrush(Qt::NoBrush);
     painter->setPen(penOf(0.35, QColor(60, 60, 60)));
     for (const TemplateNode &node : drawing.nodes) {
-        painter->drawEllipse(place.at(node), node.radius, node.radius);
+        if (showsNode(place, node)) {
+            painter->drawEllipse(place.at(node), node.radius, node.radius);
+        }
     }
     painter->setPen(penOf(0.2));
     for (const TemplateMember &member : drawing.members) {
+        if (!showsMember(drawing, place, member)) {
+            continue;
+        }
         painter->drawLine(place.at(nodeAt(drawing, member.from)), place.at(nodeAt(drawing, member.to)));
     }
 }
@@ -117,6 +146,9 @@ void paintNames(MmPainter &painter, const TrussTemplate &drawing, const Placemen
 {
     const QFont memberFont = templateFont(7);
     for (const TemplateMember &member : drawing.members) {
+        if (!showsMember(drawing, place, member)) {
+            continue;
+        }
         const QPointF a = place.at(nodeAt(drawing, member.from));
         const QPointF b = place.at(nodeAt(drawing, member.to));
         const QPointF middle = (a + b) / 2;
@@ -133,6 +165,9 @@ void paintNames(MmPainter &painter, const TrussTemplate &drawing, const Placemen
     }
     const QFont nodeFont = templateFont(10, true);
     for (const TemplateNode &node : drawing.nodes) {
+        if (!showsNode(place, node)) {
+            continue;
+        }
         const QPointF at = place.at(node) + QPointF(node.radius * 0.72 + 0.5, -node.radius * 0.72 - 0.5);
         painter.text(QRectF(at.x(), at.y() - 5, 30, 5), Qt::AlignLeft | Qt::AlignBottom, text(node.name), nodeFont);
     }
@@ -314,7 +349,7 @@ void paintMap(MmPainter &painter, const TrussTemplate &drawing)
     const double scale = std::min(w.width / gridWidth, (w.height - textRoom) / gridHeight);
     const double left = w.left + (w.width - gridWidth * scale) / 2;
     const double top = w.top + textRoom;
-    const Placement place{left - gridLeft * scale, top + gridTop * scale, scale};
+    const Placement place{left - gridLeft * scale, top + gridTop * scale, scale, QRectF()};
     painter.text(
         QRectF(w.left, w.top, w.width, textRoom - 2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
         QCoreApplication::translate(

@@ -207,61 +207,119 @@ std::vector<PageWords> wordsOf(const QString &path)
     return pages;
 }
 
-struct Window
+// A tile's row and column from its reference: "B3" is the second row, third column.
+std::pair<int, int> tileAt(const QString &reference)
 {
-    QRectF area; // mm in the truss's drawing, y up
-};
+    int row = 0;
+    qsizetype i = 0;
+    for (; i < reference.size() && reference[i].isUpper(); ++i) {
+        row = row * 26 + (reference[i].unicode() - 'A' + 1);
+    }
+    return {row - 1, reference.mid(i).toInt() - 1};
+}
 
-// Reads the template at `path` back and measures it against `truss`.
+QRectF largestClip(const PdfPageGeometry &page)
+{
+    return *std::max_element(page.clips.begin(), page.clips.end(), [](const QRectF &x, const QRectF &y) {
+        return x.width() * x.height() < y.width() * y.height();
+    });
+}
+
+std::vector<PdfStroke> centreLines(const PdfPageGeometry &page)
+{
+    std::vector<PdfStroke> lines;
+    std::copy_if(page.strokes.begin(), page.strokes.end(), std::back_inserter(lines), isCentreLine);
+    return lines;
+}
+
+// Whether a member's segment, drawn with `shift`, crosses the window (points).
+bool crosses(const TrussDescription &truss, std::size_t m, QPointF shift, const QRectF &window)
+{
+    const QPointF a = drawn(truss, truss.members[m].from) + shift;
+    const QPointF b = drawn(truss, truss.members[m].to) + shift;
+    const QRectF inner = window.adjusted(1, 1, -1, -1); // clear of a line along the edge
+    for (int s = 0; s <= 200; ++s) {
+        if (inner.contains(a + (b - a) * (s / 200.0))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Reads the template at `path` back and measures it against `truss`. Tiled, each tile's
+// place follows from its reference and the stated overlap, anchored at the tile with the
+// most lines; every centre line on a tile must then be a member at its true place and
+// length, and every member crossing the tile's window must be drawn on it.
 void expectTrussAtFullSize(const QString &path, const TrussDescription &truss, bool tiled)
 {
     const std::vector<PdfPageGeometry> pages = testing::readPdfGeometry(path);
     ASSERT_FALSE(pages.empty());
-    ASSERT_EQ(static_cast<int>(pages.size()), testing::readPdf(path).pageCount);
     const std::vector<PageWords> words = wordsOf(path);
     ASSERT_EQ(words.size(), pages.size());
-    std::vector<bool> found(truss.members.size(), false);
-    std::vector<Window> windows;
     for (std::size_t p = 0; p < pages.size(); ++p) {
         SCOPED_TRACE("page " + std::to_string(p + 1));
-        const PdfPageGeometry &page = pages[p];
-        expectScaleBar(path, static_cast<int>(p), page);
+        expectScaleBar(path, static_cast<int>(p), pages[p]);
         EXPECT_TRUE(words[p].text.contains(QStringLiteral("print at actual size (100 %)")));
-        if (tiled && p == 0) {
-            continue; // the assembly map, reduced
+    }
+    const std::size_t firstTile = tiled ? 1 : 0; // the assembly map first, reduced
+    ASSERT_GT(pages.size(), firstTile);
+    std::vector<std::pair<int, int>> places(pages.size(), {0, 0});
+    if (tiled) {
+        for (std::size_t p = firstTile; p < pages.size(); ++p) {
+            ASSERT_EQ(words[p].large.size(), 1) << "page " << p + 1;
+            places[p] = tileAt(words[p].large.front());
         }
-        std::vector<PdfStroke> lines;
-        std::copy_if(page.strokes.begin(), page.strokes.end(), std::back_inserter(lines), isCentreLine);
-        if (lines.empty()) {
-            continue;
+    }
+    std::size_t anchor = firstTile;
+    for (std::size_t p = firstTile; p < pages.size(); ++p) {
+        if (centreLines(pages[p]).size() > centreLines(pages[anchor]).size()) {
+            anchor = p;
         }
-        const std::optional<QPointF> shift = shiftOf(truss, lines);
-        ASSERT_TRUE(shift);
-        for (const PdfStroke &line : lines) {
-            const std::optional<std::size_t> member = memberAt(truss, line, *shift);
+    }
+    const std::optional<QPointF> anchorShift = shiftOf(truss, centreLines(pages[anchor]));
+    ASSERT_TRUE(anchorShift);
+    ASSERT_FALSE(pages[anchor].clips.empty());
+    const QSizeF window = largestClip(pages[anchor]).size();
+    const double stepX = window.width() - templateOverlap * pointsPerMm;
+    const double stepY = window.height() - templateOverlap * pointsPerMm;
+
+    std::vector<bool> found(truss.members.size(), false);
+    std::vector<QRectF> shown; // each tile's window in the drawing, mm, y up
+    for (std::size_t p = firstTile; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const PdfPageGeometry &page = pages[p];
+        ASSERT_FALSE(page.clips.empty());
+        const QRectF clip = largestClip(page);
+        EXPECT_NEAR(clip.width(), window.width(), 0.01);
+        EXPECT_NEAR(clip.height(), window.height(), 0.01);
+        const auto [row, column] = places[p];
+        const auto [anchorRow, anchorColumn] = places[anchor];
+        const QPointF shift = *anchorShift + QPointF(-(column - anchorColumn) * stepX, (row - anchorRow) * stepY);
+        std::vector<bool> here(truss.members.size(), false);
+        for (const PdfStroke &line : centreLines(page)) {
+            const std::optional<std::size_t> member = memberAt(truss, line, shift);
             ASSERT_TRUE(member) << "a centre line at " << line.from.x() << ", " << line.from.y()
-                                << " is no member where the others are";
+                                << " pt is no member where this tile shows the truss";
             const TrussDescription::Node &a = truss.nodes[static_cast<std::size_t>(truss.members[*member].from)];
             const TrussDescription::Node &b = truss.nodes[static_cast<std::size_t>(truss.members[*member].to)];
             const double trueLength = 10 * std::hypot(b.x - a.x, b.y - a.y);
             EXPECT_NEAR(distance(line.from, line.to) / pointsPerMm, trueLength, memberTolerance);
             found[*member] = true;
+            here[*member] = true;
         }
-        // The drawing is clipped to its window: the largest clip on the page.
-        ASSERT_FALSE(page.clips.empty());
-        const QRectF clip =
-            *std::max_element(page.clips.begin(), page.clips.end(), [](const QRectF &x, const QRectF &y) {
-                return x.width() * x.height() < y.width() * y.height();
-            });
-        windows.push_back({QRectF(clip.topLeft() - *shift, clip.size())});
-        Window &w = windows.back();
-        w.area = QRectF(w.area.x() / pointsPerMm, w.area.y() / pointsPerMm, w.area.width() / pointsPerMm,
-                        w.area.height() / pointsPerMm);
+        for (std::size_t m = 0; m < truss.members.size(); ++m) {
+            if (crosses(truss, m, shift, clip)) {
+                EXPECT_TRUE(here[m]) << memberNameOf(truss, m) << " crosses the tile but is not drawn on it";
+            }
+        }
+        const QRectF area(clip.topLeft() - shift, clip.size());
+        shown.emplace_back(area.x() / pointsPerMm, area.y() / pointsPerMm, area.width() / pointsPerMm,
+                           area.height() / pointsPerMm);
     }
     for (std::size_t m = 0; m < found.size(); ++m) {
         EXPECT_TRUE(found[m]) << memberNameOf(truss, m) << " is drawn at its true place on no page";
     }
-    // Every millimetre of every member lies in some page's window.
+    // Every millimetre of every member lies in some tile's window.
     for (std::size_t m = 0; m < truss.members.size(); ++m) {
         const QPointF a = drawn(truss, truss.members[m].from) / pointsPerMm;
         const QPointF b = drawn(truss, truss.members[m].to) / pointsPerMm;
@@ -269,33 +327,11 @@ void expectTrussAtFullSize(const QString &path, const TrussDescription &truss, b
         for (int s = 0; s <= steps; ++s) {
             const QPointF point = a + (b - a) * (static_cast<double>(s) / steps);
             const bool covered =
-                std::any_of(windows.begin(), windows.end(), [&](const Window &w) { return w.area.contains(point); });
+                std::any_of(shown.begin(), shown.end(), [&](const QRectF &w) { return w.contains(point); });
             ASSERT_TRUE(covered) << memberNameOf(truss, m) << " leaves every tile at " << point.x() << ", " << point.y()
                                  << " mm";
         }
     }
-    if (!tiled) {
-        return;
-    }
-    // Neighbours side by side or one above the other share the stated overlap.
-    int neighbours = 0;
-    for (const Window &left : windows) {
-        for (const Window &right : windows) {
-            const bool sameRow = std::abs(left.area.top() - right.area.top()) < barTolerance;
-            const bool sameColumn = std::abs(left.area.left() - right.area.left()) < barTolerance;
-            const double stepX = left.area.width() - templateOverlap;
-            const double stepY = left.area.height() - templateOverlap;
-            if (sameRow && std::abs(right.area.left() - left.area.left() - stepX) < 1) {
-                EXPECT_NEAR(left.area.right() - right.area.left(), templateOverlap, barTolerance);
-                ++neighbours;
-            }
-            if (sameColumn && std::abs(left.area.top() - right.area.top() - stepY) < 1) {
-                EXPECT_NEAR(right.area.bottom() - left.area.top(), templateOverlap, barTolerance);
-                ++neighbours;
-            }
-        }
-    }
-    EXPECT_GT(neighbours, 0);
 }
 
 TEST(Template, everyMemberOfEachModelAtItsTrueLengthOnA4TilesThatOverlap)
