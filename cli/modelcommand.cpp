@@ -9,6 +9,7 @@
 #include "report/reportexport.h"
 #include "safetyfactor.h"
 #include "tableoutput.h"
+#include "templatewriting.h"
 #include "truss/buildsheet.h"
 #include "truss/designcheck.h"
 #include "truss/failureload.h"
@@ -32,7 +33,7 @@ int runModelLoad(const CalcOptions &options, const Streams &io)
             return refused(io, failure->toStdString(), options.json);
         }
     }
-    if (!options.check && !options.sheetPath) {
+    if (!options.check && !options.sheetPath && !options.templatePath) {
         io.out << (options.json ? calculationJson(calculation.value()) + '\n' : calculationTable(calculation.value()));
         return exitDone;
     }
@@ -47,11 +48,16 @@ int runModelLoad(const CalcOptions &options, const Streams &io)
     printNotes(io.err, modelDescription(*options.model), design.value().analysis, options.settings);
     const FailureLoads failure =
         failureLoads(calculation.value().models.at(0), calculation.value().forca, design.value());
-    if (options.sheetPath) {
+    if (options.sheetPath || options.templatePath) {
         const BuildSheet sheet = buildSheetOf(calculation.value(), design.value(), failure,
                                               options.settings.decimalSeparator, translatedText);
-        if (const auto problem = report::exportBuildSheet(*options.sheetPath, sheet)) {
-            return refused(io, problem->toStdString(), options.json);
+        if (options.sheetPath) {
+            if (const auto problem = report::exportBuildSheet(*options.sheetPath, sheet)) {
+                return refused(io, problem->toStdString(), options.json);
+            }
+        }
+        if (const auto problem = writeTemplateOf(options, sheet)) {
+            return refused(io, *problem, options.json);
         }
     }
     if (!options.check) {

@@ -7,6 +7,7 @@
 #include "report/atomicfile.h"
 #include "report/buildsheetexport.h"
 #include "safetyfactor.h"
+#include "templatewriting.h"
 #include "truss/numberreading.h"
 #include "truss/rejections.h"
 #include "truss/shapeoptimizer.h"
@@ -146,14 +147,19 @@ std::optional<Rejection> writeFiles(const CalcOptions &options, const Lighter &l
             return Rejection{failure->toStdString()};
         }
     }
-    if (options.sheetPath) {
+    if (options.sheetPath || options.templatePath) {
         const Checked<BuildSheet> sheet = shapeSheet(lighter.truss, shapeOptions.load, shapeOptions.safety,
                                                      fixedWeights, options.settings.decimalSeparator, translatedText);
         if (!sheet.accepted()) {
             return sheet.rejection();
         }
-        if (const auto failure = report::exportBuildSheet(*options.sheetPath, sheet.value())) {
-            return Rejection{failure->toStdString()};
+        if (options.sheetPath) {
+            if (const auto failure = report::exportBuildSheet(*options.sheetPath, sheet.value())) {
+                return Rejection{failure->toStdString()};
+            }
+        }
+        if (auto failure = writeTemplateOf(options, sheet.value())) {
+            return failure;
         }
     }
     return std::nullopt;

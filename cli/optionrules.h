@@ -62,15 +62,18 @@ inline constexpr CombinationRule companionRules[] = {
      QT_TRANSLATE_NOOP("Options", "--no-symmetry goes with --optimize")},
     {optionSet({output}), 0, Needs::allOf, optionSet({optimize}),
      QT_TRANSLATE_NOOP("Options", "--output goes with --optimize")},
+    {optionSet({templatePdf}), 0, Needs::noneOf, optionSet({sweep})},
+    {optionSet({paper}), 0, Needs::allOf, optionSet({templatePdf}),
+     QT_TRANSLATE_NOOP("Options", "--paper goes with --template")},
 };
 
 // The options that work on a model's truss: without --truss they need a model.
-inline constexpr OptionSet needingModel = optionSet({check, sweep, sheet, exportTruss});
+inline constexpr OptionSet needingModel = optionSet({check, sweep, sheet, exportTruss, templatePdf});
 
 // The files a run reads or writes, and those it writes (an output over an input is
 // overwrittenInput's in options.cpp, which knows every way two names reach one file).
-inline constexpr Option fileOptions[] = {truss, pdf, sheet, plot, exportTruss, output};
-inline constexpr Option outputOptions[] = {pdf, sheet, plot, exportTruss, output};
+inline constexpr Option fileOptions[] = {truss, pdf, sheet, plot, exportTruss, output, templatePdf};
+inline constexpr Option outputOptions[] = {pdf, sheet, plot, exportTruss, output, templatePdf};
 
 constexpr bool filesTakeNames()
 {

@@ -224,6 +224,11 @@ std::optional<QString> formatProblem(const CommandLine &line)
         return QCoreApplication::translate("Options", "--sheet writes PDF, not .%1: '%2'")
             .arg(QFileInfo(line.value(sheet)).suffix(), line.value(sheet));
     }
+    const QString templateSuffix = QFileInfo(line.value(templatePdf)).suffix().toLower();
+    if (line.isSet(templatePdf) && !templateSuffix.isEmpty() && templateSuffix != u"pdf") {
+        return QCoreApplication::translate("Options", "--template writes PDF, not .%1: '%2'")
+            .arg(QFileInfo(line.value(templatePdf)).suffix(), line.value(templatePdf));
+    }
     return std::nullopt;
 }
 
@@ -294,6 +299,21 @@ std::optional<QString> optionalValue(const CommandLine &line, Option option)
     return line.isSet(option) ? std::optional<QString>(line.value(option)) : std::nullopt;
 }
 
+std::optional<QString> readPaper(const QString &value, TemplatePaper &paper)
+{
+    constexpr std::pair<const char *, TemplatePaper> papers[] = {{"a4", TemplatePaper::a4},
+                                                                 {"a3", TemplatePaper::a3},
+                                                                 {"letter", TemplatePaper::letter},
+                                                                 {"full", TemplatePaper::full}};
+    for (const auto &[name, size] : papers) {
+        if (value == QLatin1String(name)) {
+            paper = size;
+            return std::nullopt;
+        }
+    }
+    return QCoreApplication::translate("Options", "--paper takes a4, a3, letter or full, not '%1'").arg(value);
+}
+
 // The values of options already found consistent; the sweep range may still be refused.
 std::optional<QString> readValues(const CommandLine &line, CalcOptions &options)
 {
@@ -305,6 +325,10 @@ std::optional<QString> readValues(const CommandLine &line, CalcOptions &options)
     options.plotPath = optionalValue(line, plot);
     options.pdfPath = optionalValue(line, pdf);
     options.sheetPath = optionalValue(line, sheet);
+    options.templatePath = optionalValue(line, templatePdf);
+    if (auto problem = readPaper(line.value(paper), options.paper)) {
+        return problem;
+    }
     options.input.forceText = line.value(force).toStdString();
     options.input.checkOnlyModel(options.model ? options.model->number : 0);
     options.input.barWeightText = line.value(bar).toStdString();
@@ -341,7 +365,8 @@ std::optional<QString> overwrittenInput(const CalcOptions &options)
     std::vector<NamedFile> outputs;
     for (const auto &[option, path] :
          {std::pair{"--pdf", &options.pdfPath}, std::pair{"--sheet", &options.sheetPath},
-          std::pair{"--plot", &options.plotPath}, std::pair{"--export-truss", &options.exportTrussPath}}) {
+          std::pair{"--template", &options.templatePath}, std::pair{"--plot", &options.plotPath},
+          std::pair{"--export-truss", &options.exportTrussPath}}) {
         if (*path) {
             outputs.push_back({QString::fromLatin1(option), **path});
         }

@@ -5,6 +5,7 @@
 #include "truss/modelcatalogue.h"
 #include "truss/numbersettings.h"
 #include "truss/sweep.h"
+#include "truss/template.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,8 @@ struct CalcOptions
     bool check = false;
     std::optional<QString> pdfPath;
     std::optional<QString> sheetPath;
+    std::optional<QString> templatePath;
+    TemplatePaper paper = TemplatePaper::a4;
     std::optional<QString> plotPath;
     std::optional<QString> trussPath;
     std::optional<QString> exportTrussPath;

@@ -32,6 +32,8 @@ enum class Option {
     moveLimit,
     noSymmetry,
     output,
+    templatePdf,
+    paper,
 };
 
 struct OptionDefinition
@@ -93,6 +95,14 @@ inline constexpr OptionDefinition optionDefinitions[] = {
      QT_TRANSLATE_NOOP("Options", "With --optimize: let a symmetric truss become unsymmetric.")},
     {Option::output, "output",
      QT_TRANSLATE_NOOP("Options", "With --optimize: write the lighter truss to PATH as a truss file."), "PATH"},
+    {Option::templatePdf, "template",
+     QT_TRANSLATE_NOOP("Options", "Also write the truss at full size to PATH (PDF), to lay the strands on and glue the "
+                                  "joints: A4 tiles with an assembly map, each with a 10 cm scale bar."),
+     "PATH"},
+    {Option::paper, "paper",
+     QT_TRANSLATE_NOOP("Options", "With --template: tiles of a4, a3 or letter, or full for one page the size of the "
+                                  "truss (default a4)."),
+     "SIZE", "a4"},
 };
 
 constexpr bool inEnumOrder()

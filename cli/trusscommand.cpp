@@ -8,6 +8,7 @@
 #include "report/buildsheetexport.h"
 #include "safetyfactor.h"
 #include "sweeprunner.h"
+#include "templatewriting.h"
 #include "truss/buildsheet.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
@@ -68,15 +69,17 @@ int runTeamLoad(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOpt
         return refused(io, outOfRangeAt(options.input.forceText, analysis.rejection()), options.json);
     }
     printNotes(io.err, description, analysis.value(), options.settings);
-    if (options.sheetPath) {
-        SheetInputs inputs;
-        inputs.loadText = formatGeneral(force.value(), options.settings.decimalSeparator);
-        inputs.decimalSeparator = options.settings.decimalSeparator;
-        inputs.fixedWeights = fixedWeights;
-        inputs.translate = translatedText;
+    if (options.sheetPath || options.templatePath) {
+        const SheetInputs inputs =
+            sheetInputsOf(force.value(), fixedWeights, options.settings.decimalSeparator, translatedText, truss.strand);
         const BuildSheet sheet = buildSheetOf(description, analysis.value(), inputs);
-        if (const auto failure = report::exportBuildSheet(*options.sheetPath, sheet)) {
-            return refused(io, failure->toStdString(), options.json);
+        if (options.sheetPath) {
+            if (const auto failure = report::exportBuildSheet(*options.sheetPath, sheet)) {
+                return refused(io, failure->toStdString(), options.json);
+            }
+        }
+        if (const auto failure = writeTemplateOf(options, sheet)) {
+            return refused(io, *failure, options.json);
         }
     }
     // The names are the file's: their control characters are shown, not acted on.

@@ -268,6 +268,24 @@ void EditorWindow::saveBuildSheet()
     openWritten(path, tr("Build sheet"));
 }
 
+void EditorWindow::saveTemplate()
+{
+    if (!m_analysis.sizing || !m_load) {
+        statusBar()->showMessage(m_analysis.refusal);
+        return;
+    }
+    const QString path = askOutputPath(tr("template-%1.pdf"), tr("PDF document (*.pdf)"),
+                                       tr("%1 is the truss's own file; choose another for the full-size template."));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (const auto failure = writeDraftTemplate(path, m_document->draft(), *m_load, fixedWeights(), m_settings)) {
+        m_prompts.showRefusal(*failure);
+        return;
+    }
+    openWritten(path, tr("Full-size template"));
+}
+
 void EditorWindow::saveLoadPlot()
 {
     if (!m_analysis.sizing || !m_load || !(*m_load > 0)) {

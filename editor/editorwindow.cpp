@@ -152,6 +152,7 @@ void EditorWindow::buildMenus()
         file, tr("Save &as…"), [this] { saveAs(); }, QKeySequence::keyBindings(QKeySequence::SaveAs));
     file->addSeparator();
     m_sheetAction = add(file, tr("Save build &sheet…"), [this] { saveBuildSheet(); });
+    m_templateAction = add(file, tr("Save &full-size template…"), [this] { saveTemplate(); });
     m_plotAction = add(file, tr("Load &plot…"), [this] { saveLoadPlot(); });
     file->addSeparator();
     add(
@@ -225,6 +226,7 @@ void EditorWindow::reanalyse()
     m_refusal->setText(m_analysis.refusal);
     m_refusal->setVisible(!m_analysis.refusal.isEmpty());
     m_sheetAction->setEnabled(m_analysis.sizing.has_value());
+    m_templateAction->setEnabled(m_analysis.sizing.has_value());
     m_plotAction->setEnabled(m_analysis.sizing.has_value() && m_load && *m_load > 0);
     QStringList notes;
     if (m_analysis.sizing) {

@@ -94,6 +94,7 @@ private:
     void chooseAndOpen();
     bool writeTo(const QString &path);
     void saveBuildSheet();
+    void saveTemplate();
     void saveLoadPlot();
     void openWritten(const QString &path, const QString &what);
     // Where to write an output beside the truss, named after it (`nameTemplate`'s %1);
@@ -127,6 +128,7 @@ private:
     QLabel *m_position = nullptr;
     QMenu *m_recentMenu = nullptr;
     QAction *m_sheetAction = nullptr;
+    QAction *m_templateAction = nullptr;
     QAction *m_plotAction = nullptr;
     QString m_path;
     DraftAnalysis m_analysis;

@@ -3,6 +3,7 @@
 #include "platform/translations.h"
 #include "report/buildsheetexport.h"
 #include "report/sweepplot.h"
+#include "report/templateexport.h"
 #include "truss/buildsheet.h"
 #include "truss/length.h"
 #include "truss/modelcatalogue.h"
@@ -11,11 +12,14 @@
 #include "truss/shapeoptimizer.h"
 #include "truss/strandrule.h"
 #include "truss/sweep.h"
+#include "truss/template.h"
 #include "truss/trussanalysis.h"
 #include "truss/trussfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <variant>
 
 namespace trelicas::editor {
 
@@ -247,24 +251,53 @@ std::optional<TrussDraft> modelDraft(int modelNumber)
     return draft.value();
 }
 
-std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &draft, double force,
-                                       long long fixedWeights, const NumberSettings &settings)
+namespace {
+
+// The draft's build sheet, or why there is none: the sheet and the template alike.
+std::variant<BuildSheet, QString> draftSheet(const TrussDraft &draft, double force, long long fixedWeights,
+                                             const NumberSettings &settings)
 {
-    if (const QString refusal = structuralRefusal(draft); !refusal.isEmpty()) {
+    if (QString refusal = structuralRefusal(draft); !refusal.isEmpty()) {
         return refusal;
     }
     const Checked<TrussAnalysis> analysis = analysed(draft, force);
     if (!analysis.accepted()) {
         return sentenceOf(analysis.rejection());
     }
-    SheetInputs inputs;
-    inputs.loadText = formatGeneral(force, settings.decimalSeparator);
-    inputs.decimalSeparator = settings.decimalSeparator;
-    inputs.fixedWeights = fixedWeights;
-    inputs.translate = translatedText;
-    if (const auto failure =
-            report::saveBuildSheet(path, buildSheetOf(descriptionOf(draft), analysis.value(), inputs))) {
+    const SheetInputs inputs =
+        sheetInputsOf(force, fixedWeights, settings.decimalSeparator, translatedText, strandOf(draft));
+    return buildSheetOf(descriptionOf(draft), analysis.value(), inputs);
+}
+
+} // namespace
+
+std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &draft, double force,
+                                       long long fixedWeights, const NumberSettings &settings)
+{
+    const std::variant<BuildSheet, QString> sheet = draftSheet(draft, force, fixedWeights, settings);
+    if (const QString *refusal = std::get_if<QString>(&sheet)) {
+        return *refusal;
+    }
+    if (const auto failure = report::saveBuildSheet(path, std::get<BuildSheet>(sheet))) {
         return TrussAdapter::tr("Could not save the build sheet to %1: %2")
+            .arg(QDir::toNativeSeparators(path), failure->reason);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> writeDraftTemplate(const QString &path, const TrussDraft &draft, double force,
+                                          long long fixedWeights, const NumberSettings &settings)
+{
+    const std::variant<BuildSheet, QString> sheet = draftSheet(draft, force, fixedWeights, settings);
+    if (const QString *refusal = std::get_if<QString>(&sheet)) {
+        return *refusal;
+    }
+    const Checked<TrussTemplate> drawing = templateOf(std::get<BuildSheet>(sheet), TemplatePaper::a4);
+    if (!drawing.accepted()) {
+        return refusalText(drawing.rejection());
+    }
+    if (const auto failure = report::saveTemplate(path, drawing.value())) {
+        return TrussAdapter::tr("Could not save the full-size template to %1: %2")
             .arg(QDir::toNativeSeparators(path), failure->reason);
     }
     return std::nullopt;

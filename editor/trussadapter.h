@@ -69,6 +69,11 @@ std::optional<TrussDraft> modelDraft(int modelNumber);
 std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &draft, double force,
                                        long long fixedWeights, const NumberSettings &settings);
 
+// Writes the full-size template of the draft under `force` kg on A4 tiles, as
+// `trelicas-calc --truss --template` writes it: nothing on success, else why not.
+std::optional<QString> writeDraftTemplate(const QString &path, const TrussDraft &draft, double force,
+                                          long long fixedWeights, const NumberSettings &settings);
+
 // Writes the plot of the draft's strand total and total weight (strands plus
 // `fixedWeights` g) for the loads 0 + i × STEP up to TO, each written and read back as the
 // command line's --sweep does: what `--truss FILE --sweep 0:TO:STEP --plot PATH` draws.

@@ -352,6 +352,167 @@ void paintNotes(QPainter &painter, SheetWriter &page, const std::vector<QString>
     }
 }
 
+// A table of the workbench sections: a heading, the column headers (again at the top of
+// each new page) and one row per line.
+struct WorkbenchTable
+{
+    QString heading;
+    std::vector<double> columns; // points from the margin
+    std::vector<QString> headers;
+    std::vector<std::vector<QString>> rows;
+};
+
+void paintWorkbenchHeaders(QPainter &painter, SheetWriter &page, const WorkbenchTable &table)
+{
+    painter.setFont(sheetFont(ReportFont::report, 9, true));
+    for (std::size_t c = 0; c < table.headers.size(); ++c) {
+        painter.drawText(QPointF(margin + table.columns[c], page.y()), table.headers[c]);
+    }
+    page.skip(4);
+    painter.drawLine(QPointF(margin, page.y()), QPointF(pageWidth - margin, page.y()));
+    page.skip(rowHeight);
+    painter.setFont(sheetFont(ReportFont::report, 9));
+}
+
+void paintHeading(QPainter &painter, SheetWriter &page, const QString &heading)
+{
+    page.skip(8);
+    page.ensure(3 * rowHeight + 18);
+    painter.setPen(Qt::black);
+    painter.setFont(sheetFont(ReportFont::report, 11, true));
+    painter.drawText(QPointF(margin, page.y()), heading);
+    page.skip(18);
+}
+
+void paintWorkbenchTable(QPainter &painter, SheetWriter &page, const WorkbenchTable &table)
+{
+    paintHeading(painter, page, table.heading);
+    paintWorkbenchHeaders(painter, page, table);
+    // The last column wraps; the others are short.
+    const double lastLeft = margin + table.columns.back();
+    const auto flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+    for (const std::vector<QString> &row : table.rows) {
+        const QRectF room(lastLeft, 0, pageWidth - margin - lastLeft, pageHeight);
+        const double height = std::max(rowHeight, painter.boundingRect(room, flags, row.back()).height() + 2);
+        if (page.ensure(height)) {
+            page.skip(rowHeight);
+            paintWorkbenchHeaders(painter, page, table);
+        }
+        for (std::size_t c = 0; c + 1 < row.size(); ++c) {
+            painter.drawText(QPointF(margin + table.columns[c], page.y()), row[c]);
+        }
+        const double ascent = QFontMetricsF(painter.font(), painter.device()).ascent();
+        painter.drawText(QRectF(lastLeft, page.y() - ascent, room.width(), height), flags, row.back());
+        page.skip(height);
+    }
+}
+
+QString joined(const std::vector<std::string> &names)
+{
+    QStringList list;
+    for (const std::string &name : names) {
+        list << text(name);
+    }
+    return list.join(QStringLiteral(", "));
+}
+
+// Each node where it is and the members glued at it.
+WorkbenchTable nodeTable(const SheetWorkbench &bench)
+{
+    WorkbenchTable table{
+        QCoreApplication::translate("BuildSheet", "Nodes and joints"),
+        {0, 50, 115, 180, 230},
+        {QCoreApplication::translate("BuildSheet", "Node"), QCoreApplication::translate("BuildSheet", "x (cm)"),
+         QCoreApplication::translate("BuildSheet", "y (cm)"), QCoreApplication::translate("BuildSheet", "Members"),
+         QCoreApplication::translate("BuildSheet", "Members meeting here")},
+        {}};
+    for (std::size_t n = 0; n < bench.coordinates.size(); ++n) {
+        const SheetCoordinate &node = bench.coordinates[n];
+        const SheetJoint &joint = bench.joints.at(n);
+        table.rows.push_back({text(node.node), text(node.x), text(node.y), QString::number(joint.members.size()),
+                              joined(joint.members)});
+    }
+    return table;
+}
+
+// Tension and compression in words, the disagreement of the table and statics marked.
+WorkbenchTable forceTable(const SheetWorkbench &bench, bool hasTable)
+{
+    WorkbenchTable table{QCoreApplication::translate("BuildSheet", "Tension and compression"), {}, {}, {}};
+    const QString sign = QCoreApplication::translate("BuildSheet", "sign: the table and statics disagree");
+    if (hasTable) {
+        table.columns = {0, 80, 200, 320};
+        table.headers = {QCoreApplication::translate("BuildSheet", "Member"),
+                         QCoreApplication::translate("BuildSheet", "By statics"),
+                         QCoreApplication::translate("BuildSheet", "By the table"), QString()};
+    } else {
+        table.columns = {0, 80};
+        table.headers = {QCoreApplication::translate("BuildSheet", "Member"),
+                         QCoreApplication::translate("BuildSheet", "By statics")};
+    }
+    for (const SheetForceWords &member : bench.forces) {
+        if (hasTable) {
+            table.rows.push_back(
+                {text(member.member), text(member.statics), text(member.table), member.signDiffers ? sign : QString()});
+        } else {
+            table.rows.push_back({text(member.member), text(member.statics)});
+        }
+    }
+    return table;
+}
+
+WorkbenchTable cutTable(const SheetWorkbench &bench)
+{
+    WorkbenchTable table{
+        QCoreApplication::translate("BuildSheet", "Cut list, with sticks of %1 cm").arg(text(bench.stickLength)),
+        {0, 60, 105, 170, 285, 335},
+        {QCoreApplication::translate("BuildSheet", "Length (cm)"), QCoreApplication::translate("BuildSheet", "Pieces"),
+         QCoreApplication::translate("BuildSheet", "Sticks"), QCoreApplication::translate("BuildSheet", "Each piece"),
+         QCoreApplication::translate("BuildSheet", "Splices"), QCoreApplication::translate("BuildSheet", "Members")},
+        {}};
+    for (const SheetCut &cut : bench.cuts) {
+        table.rows.push_back({text(cut.length), QString::number(cut.pieces), QString::number(cut.sticks),
+                              text(cut.eachPiece),
+                              cut.splicesPerPiece > 0 ? QString::number(cut.splicesPerPiece * cut.pieces) : QString(),
+                              joined(cut.members)});
+    }
+    return table;
+}
+
+// The legend of the words, where a member is spliced, and the totals.
+std::vector<QString> workbenchNotes(const BuildSheet &sheet)
+{
+    const SheetWorkbench &bench = sheet.workbench;
+    std::vector<QString> notes;
+    notes.push_back(QCoreApplication::translate(
+        "BuildSheet", "Tension: the member is pulled (positive force); its strands need only carry the load. "
+                      "Compression: the member is pushed (negative force) and buckles first; its strands are sized "
+                      "by its length. No force: it holds the shape; one strand."));
+    if (bench.anySignDiffers) {
+        notes.push_back(QCoreApplication::translate(
+            "BuildSheet", "\"sign\": the table and statics disagree on tension or compression, as --check marks it; "
+                          "statics on the real geometry is right."));
+    }
+    if (!bench.splices.empty()) {
+        notes.push_back(QCoreApplication::translate(
+            "BuildSheet", "A piece longer than a stick is spliced from whole sticks and a shorter piece; stagger the "
+                          "joins along the bundle so that no two strands are joined at one place."));
+    }
+    notes.push_back(text(bench.trussTotals) + QStringLiteral("."));
+    notes.push_back(text(bench.bridgeTotals) + QStringLiteral("."));
+    return notes;
+}
+
+// What a team needs at the bench beyond the forces, after everything else.
+void paintWorkbench(QPainter &painter, SheetWriter &page, const BuildSheet &sheet)
+{
+    const SheetWorkbench &bench = sheet.workbench;
+    paintWorkbenchTable(painter, page, nodeTable(bench));
+    paintWorkbenchTable(painter, page, forceTable(bench, sheet.hasTable));
+    paintWorkbenchTable(painter, page, cutTable(bench));
+    paintNotes(painter, page, workbenchNotes(sheet));
+}
+
 void paintSheet(QPdfWriter &device, const BuildSheet &sheet)
 {
     QPainter painter(&device);
@@ -368,6 +529,7 @@ void paintSheet(QPdfWriter &device, const BuildSheet &sheet)
     page.skip(10);
     paintLines(painter, page, summaryLines(sheet));
     paintNotes(painter, page, sheetNotes(sheet, named));
+    paintWorkbench(painter, page, sheet);
 }
 
 } // namespace

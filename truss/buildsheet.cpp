@@ -46,6 +46,23 @@ std::optional<FailureLoad> asFailureLoad(const std::optional<FailurePrediction> 
     return std::nullopt;
 }
 
+WorkbenchInputs workbenchInputsOf(const BuildSheet &sheet, const SheetInputs &inputs)
+{
+    WorkbenchInputs bench;
+    for (const SheetMember &member : sheet.members) {
+        bench.strands.push_back(member.strands);
+    }
+    if (sheet.hasTable) {
+        bench.tableForces = inputs.tableForces;
+    }
+    bench.stock = inputs.stock;
+    bench.strandRadius = inputs.strandRadius;
+    bench.decimalSeparator = inputs.decimalSeparator;
+    bench.loadText = inputs.loadText;
+    bench.translate = inputs.translate;
+    return bench;
+}
+
 } // namespace
 
 std::string sheetNoteText(const TrussDescription &truss, const PlausibilityNote &note,
@@ -74,6 +91,19 @@ std::string sheetNoteText(const TrussDescription &truss, const PlausibilityNote 
                      {cm});
     }
     return {};
+}
+
+SheetInputs sheetInputsOf(double load, std::int64_t fixedWeights, const std::string &decimalSeparator,
+                          SheetTranslator translate, const StrandProperties &strand, const StrandStock &stock)
+{
+    SheetInputs inputs;
+    inputs.loadText = formatGeneral(std::fabs(load), decimalSeparator);
+    inputs.decimalSeparator = decimalSeparator;
+    inputs.fixedWeights = fixedWeights;
+    inputs.translate = translate;
+    inputs.stock = stock;
+    inputs.strandRadius = strand.radius;
+    return inputs;
 }
 
 BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &analysis, const SheetInputs &inputs)
@@ -123,19 +153,17 @@ BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &anal
     for (const PlausibilityNote &note : analysis.notes) {
         sheet.notes.push_back(sheetNoteText(truss, note, separator, translate));
     }
+    sheet.workbench = workbenchOf(truss, analysis, workbenchInputsOf(sheet, inputs));
     return sheet;
 }
 
 BuildSheet buildSheetOf(const Calculation &calculation, const DesignCheck &check, const FailureLoads &failure,
-                        const std::string &decimalSeparator, SheetTranslator translate)
+                        const std::string &decimalSeparator, SheetTranslator translate, const StrandStock &stock)
 {
     const ModelRun &run = calculation.models.at(0);
     const ModelEntry &model = *run.model;
-    SheetInputs inputs;
-    inputs.loadText = calculation.report[0];
-    inputs.decimalSeparator = decimalSeparator;
-    inputs.translate = translate;
-    inputs.fixedWeights = calculation.fixedWeights();
+    SheetInputs inputs = sheetInputsOf(calculation.forca, calculation.fixedWeights(), decimalSeparator, translate,
+                                       publishedStrand, stock);
     for (const MemberCheck &member : check.members) {
         inputs.tableForces.push_back(member.tableForce);
     }

@@ -4,6 +4,8 @@
 #include "designcheck.h"
 #include "failureload.h"
 #include "rejections.h"
+#include "sheetworkbench.h"
+#include "strandstock.h"
 #include "trussanalysis.h"
 
 #include <cstdint>
@@ -56,6 +58,7 @@ struct BuildSheet
     bool upward = false;                // the load acts upwards
     std::vector<std::string> notes;     // plausibility
     std::string decimalSeparator = "."; // for the numbers the sheet's own words quote
+    SheetWorkbench workbench;           // coordinates, forces in words, cut list, joints
 };
 
 // The one builder: any truss and its analysis. `tableForces` (kg, member order) and
@@ -73,13 +76,23 @@ struct SheetInputs
     std::vector<double> tableForces;
     std::optional<FailureLoad> tableRuleFailure;
     SheetTranslator translate = nullptr;
+    StrandStock stock = defaultStrandStock;       // for the cut list
+    double strandRadius = publishedStrand.radius; // cm, for the bundles drawn at full size
 };
+
+// The inputs every path fills alike: the load in the title as its magnitude (which way it
+// acts is the sheet's own line), in the reader's separator.
+SheetInputs sheetInputsOf(double load, std::int64_t fixedWeights, const std::string &decimalSeparator,
+                          SheetTranslator translate, const StrandProperties &strand = publishedStrand,
+                          const StrandStock &stock = defaultStrandStock);
+
 BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &analysis, const SheetInputs &inputs);
 
 // The sheet of one model of a complete calculation, with its design check and failure
 // loads.
 BuildSheet buildSheetOf(const Calculation &calculation, const DesignCheck &check, const FailureLoads &failure,
-                        const std::string &decimalSeparator, SheetTranslator translate = nullptr);
+                        const std::string &decimalSeparator, SheetTranslator translate = nullptr,
+                        const StrandStock &stock = defaultStrandStock);
 
 // A plausibility note for the sheet.
 std::string sheetNoteText(const TrussDescription &truss, const PlausibilityNote &note,

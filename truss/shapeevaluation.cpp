@@ -121,11 +121,7 @@ Checked<BuildSheet> shapeSheet(const TeamTruss &truss, double load, double safet
     if (!analysis.accepted()) {
         return analysis.rejection();
     }
-    SheetInputs inputs;
-    inputs.loadText = formatGeneral(std::fabs(load), decimalSeparator);
-    inputs.decimalSeparator = decimalSeparator;
-    inputs.fixedWeights = fixedWeights;
-    inputs.translate = translate;
+    const SheetInputs inputs = sheetInputsOf(load, fixedWeights, decimalSeparator, translate, truss.strand);
     return buildSheetOf(truss.truss, analysis.value(), inputs);
 }
 

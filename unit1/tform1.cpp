@@ -11,12 +11,14 @@
 #include "platform/translations.h"
 #include "report/buildsheetexport.h"
 #include "report/reportexport.h"
+#include "report/templateexport.h"
 #include "truss/buildsheet.h"
 #include "truss/calculation.h"
 #include "truss/designcheck.h"
 #include "truss/diagram.h"
 #include "truss/failureload.h"
 #include "truss/modelcatalogue.h"
+#include "truss/template.h"
 #include "ui_tform1.h"
 
 #include <QAction>
@@ -90,6 +92,13 @@ TForm1::TForm1(NumberSettings settings, QWidget *parent)
     m_askSavePath = [this](const QString &suggested) {
         return QFileDialog::getSaveFileName(this, tr("Save build sheet"), suggested, tr("PDF document (*.pdf)"));
     };
+    m_saveTemplate = new QAction(tr("Save full-size template…"), this);
+    m_saveTemplate->setEnabled(false);
+    m_ui->Tela->addAction(m_saveTemplate);
+    connect(m_saveTemplate, &QAction::triggered, this, [this] { guarded([this] { saveAndOpenTemplate(); }); });
+    m_askTemplatePath = [this](const QString &suggested) {
+        return QFileDialog::getSaveFileName(this, tr("Save full-size template"), suggested, tr("PDF document (*.pdf)"));
+    };
     placeCheckNotice();
     addEditorActions();
 
@@ -124,6 +133,7 @@ void TForm1::setReportTarget(ReportTarget target)
 
 void TForm1::setAskSavePath(AskSavePath ask)
 {
+    m_askTemplatePath = ask;
     m_askSavePath = std::move(ask);
 }
 
@@ -305,6 +315,7 @@ void TForm1::calculateAndShow()
     const Calculation &calculation = result.value();
     m_lastCalculation = calculation;
     m_saveBuildSheet->setEnabled(calculation.models.size() == 1);
+    m_saveTemplate->setEnabled(calculation.models.size() == 1);
     m_editAsOwnTruss->setEnabled(calculation.models.size() == 1);
     m_ui->Tela->setDiagram(diagramOf(calculation));
     m_ui->Label13->setText(QString::fromStdString(calculation.strandTotalText));
@@ -364,28 +375,79 @@ void TForm1::saveAndOpenBuildSheet()
     if (!m_lastCalculation || m_lastCalculation->models.size() != 1) {
         return;
     }
-    const Calculation &calculation = *m_lastCalculation;
-    const ModelEntry &model = *calculation.models.front().model;
+    const ModelEntry &model = *m_lastCalculation->models.front().model;
     const QString suggested =
         QFileInfo(m_reportTarget.path).dir().filePath(QStringLiteral("folha-modelo%1.pdf").arg(model.number));
     const QString path = m_askSavePath(suggested);
     if (path.isEmpty()) {
         return;
     }
-    const Checked<DesignCheck> check = checkDesign(model, calculation.forca);
-    if (!check.accepted()) {
-        warnSheetNotSaved(path, QString::fromStdString(check.message()));
+    const std::optional<BuildSheet> sheet = shownSheet(path, &TForm1::warnSheetNotSaved);
+    if (!sheet) {
         return;
     }
-    const BuildSheet sheet = buildSheetOf(calculation, check.value(),
-                                          failureLoads(calculation.models.front(), calculation.forca, check.value()),
-                                          m_settings.decimalSeparator, translatedText);
-    if (const auto failure = report::saveBuildSheet(path, sheet)) {
+    if (const auto failure = report::saveBuildSheet(path, *sheet)) {
         warnSheetNotSaved(path, failure->reason);
         return;
     }
     if (const std::optional<QString> reason = m_reportTarget.open(path)) {
         m_errorBox->inform(errorBoxTitle(), tr("Build sheet saved to %1.").arg(QDir::toNativeSeparators(path)) +
+                                                QStringLiteral("\n\n") + *reason);
+    }
+}
+
+void TForm1::warnTemplateNotSaved(const QString &path, const QString &reason)
+{
+    m_errorBox->warn(errorBoxTitle(),
+                     tr("Could not save the full-size template to %1: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+// The sheet of the one model shown, which the template is drawn from; a check the model
+// refuses is warned of with `warn`.
+std::optional<BuildSheet> TForm1::shownSheet(const QString &path,
+                                             void (TForm1::*warn)(const QString &, const QString &))
+{
+    const Calculation &calculation = *m_lastCalculation;
+    const ModelEntry &model = *calculation.models.front().model;
+    const Checked<DesignCheck> check = checkDesign(model, calculation.forca);
+    if (!check.accepted()) {
+        (this->*warn)(path, QString::fromStdString(check.message()));
+        return std::nullopt;
+    }
+    return buildSheetOf(calculation, check.value(),
+                        failureLoads(calculation.models.front(), calculation.forca, check.value()),
+                        m_settings.decimalSeparator, translatedText);
+}
+
+// Like the build sheet, no part of the report: a template that cannot be saved is a
+// warning.
+void TForm1::saveAndOpenTemplate()
+{
+    if (!m_lastCalculation || m_lastCalculation->models.size() != 1) {
+        return;
+    }
+    const ModelEntry &model = *m_lastCalculation->models.front().model;
+    const QString suggested =
+        QFileInfo(m_reportTarget.path).dir().filePath(QStringLiteral("molde-modelo%1.pdf").arg(model.number));
+    const QString path = m_askTemplatePath(suggested);
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::optional<BuildSheet> sheet = shownSheet(path, &TForm1::warnTemplateNotSaved);
+    if (!sheet) {
+        return;
+    }
+    const Checked<TrussTemplate> drawing = templateOf(*sheet, TemplatePaper::a4);
+    if (!drawing.accepted()) {
+        warnTemplateNotSaved(path, refusalText(drawing.rejection()));
+        return;
+    }
+    if (const auto failure = report::saveTemplate(path, drawing.value())) {
+        warnTemplateNotSaved(path, failure->reason);
+        return;
+    }
+    if (const std::optional<QString> reason = m_reportTarget.open(path)) {
+        m_errorBox->inform(errorBoxTitle(), tr("Full-size template saved to %1.").arg(QDir::toNativeSeparators(path)) +
                                                 QStringLiteral("\n\n") + *reason);
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/reporttarget.h"
 #include "report/modelpictures.h"
 #include "report/reportpage.h"
+#include "truss/buildsheet.h"
 #include "truss/calculation.h"
 #include "truss/numbersettings.h"
 
@@ -67,6 +68,9 @@ public:
     // "Save build sheet…" ("Salvar folha de montagem…") in the drawing surface's context menu, also on
     // Ctrl+Shift+S and behind the check notice's link.
     QAction *saveBuildSheetAction() const { return m_saveBuildSheet; }
+    // "Save full-size template…" ("Salvar molde 1:1…") beside it: the shown model at 1:1
+    // on A4 tiles, asked for through the same seam.
+    QAction *saveTemplateAction() const { return m_saveTemplate; }
     // The check notice, a label of its own beside the design's controls.
     QLabel *checkNoticeLabel() const { return m_checkNotice; }
     // Beside it, the truss editor: a new truss, a truss file, or the shown model as the
@@ -109,6 +113,9 @@ private:
     void exportAndOpenReport();
     void saveAndOpenBuildSheet();
     void warnSheetNotSaved(const QString &path, const QString &reason);
+    void saveAndOpenTemplate();
+    std::optional<BuildSheet> shownSheet(const QString &path, void (TForm1::*warn)(const QString &, const QString &));
+    void warnTemplateNotSaved(const QString &path, const QString &reason);
     void addEditorActions();
     void buildReportPage();
     void stackWindowedControls();
@@ -127,6 +134,8 @@ private:
     ReportTarget m_reportTarget;
     AskSavePath m_askSavePath;
     QAction *m_saveBuildSheet = nullptr;
+    QAction *m_saveTemplate = nullptr;
+    AskSavePath m_askTemplatePath;
     QLabel *m_checkNotice = nullptr;
     QAction *m_newTruss = nullptr;
     QAction *m_openTruss = nullptr;

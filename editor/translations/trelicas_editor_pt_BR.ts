@@ -255,6 +255,22 @@
         <source>Optimise shape</source>
         <translation>Otimizar forma</translation>
     </message>
+    <message>
+        <source>template-%1.pdf</source>
+        <translation>molde-%1.pdf</translation>
+    </message>
+    <message>
+        <source>%1 is the truss&apos;s own file; choose another for the full-size template.</source>
+        <translation>%1 é o próprio arquivo da treliça; escolha outro para o molde 1:1.</translation>
+    </message>
+    <message>
+        <source>Full-size template</source>
+        <translation>Molde 1:1</translation>
+    </message>
+    <message>
+        <source>Save &amp;full-size template…</source>
+        <translation>Salvar &amp;molde 1:1…</translation>
+    </message>
 </context>
 <context>
     <name>trelicas::editor::MemberTableModel</name>
@@ -535,6 +551,10 @@ O arquivo pode ser salvo, mas só volta a abrir, e o trelicas-calc só o lê, qu
     <message>
         <source>Could not save the build sheet to %1: %2</source>
         <translation>Não foi possível salvar a folha de montagem em %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not save the full-size template to %1: %2</source>
+        <translation>Não foi possível salvar o molde 1:1 em %1: %2</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,78 @@
         <source>The forces come from statics (equilibrium of each node) on the truss&apos;s geometry, in centimetres; the strands, from the published rule n = √(N·l² / (E&apos;·r⁴)) in compression, with each member&apos;s length, and from one strand&apos;s capacity in tension.</source>
         <translation>Os esforços vêm da estática (equilíbrio de cada nó) na geometria da treliça, em centímetros; os fios, da regra publicada n = √(N·l² / (E&apos;·r⁴)) na compressão, com o comprimento de cada barra, e da capacidade de um fio na tração.</translation>
     </message>
+    <message>
+        <source>Nodes and joints</source>
+        <translation>Nós e ligações</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>Nó</translation>
+    </message>
+    <message>
+        <source>x (cm)</source>
+        <translation>x (cm)</translation>
+    </message>
+    <message>
+        <source>y (cm)</source>
+        <translation>y (cm)</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Barras</translation>
+    </message>
+    <message>
+        <source>Members meeting here</source>
+        <translation>Barras que chegam ao nó</translation>
+    </message>
+    <message>
+        <source>Tension and compression</source>
+        <translation>Tração e compressão</translation>
+    </message>
+    <message>
+        <source>sign: the table and statics disagree</source>
+        <translation>sinal: a tabela e a estática discordam</translation>
+    </message>
+    <message>
+        <source>By statics</source>
+        <translation>Pela estática</translation>
+    </message>
+    <message>
+        <source>By the table</source>
+        <translation>Pela tabela</translation>
+    </message>
+    <message>
+        <source>Cut list, with sticks of %1 cm</source>
+        <translation>Lista de corte, com fios inteiros de %1 cm</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Pedaços</translation>
+    </message>
+    <message>
+        <source>Sticks</source>
+        <translation>Fios inteiros</translation>
+    </message>
+    <message>
+        <source>Each piece</source>
+        <translation>Cada pedaço</translation>
+    </message>
+    <message>
+        <source>Splices</source>
+        <translation>Emendas</translation>
+    </message>
+    <message>
+        <source>Tension: the member is pulled (positive force); its strands need only carry the load. Compression: the member is pushed (negative force) and buckles first; its strands are sized by its length. No force: it holds the shape; one strand.</source>
+        <translation>Tração: a barra é puxada (esforço positivo); os fios só precisam aguentar a carga. Compressão: a barra é empurrada (esforço negativo) e flamba antes; os fios são dimensionados pelo seu comprimento. Sem esforço: mantém a forma; um fio.</translation>
+    </message>
+    <message>
+        <source>&quot;sign&quot;: the table and statics disagree on tension or compression, as --check marks it; statics on the real geometry is right.</source>
+        <translation>&quot;sinal&quot;: a tabela e a estática discordam sobre tração ou compressão, como o --check marca; vale a estática na geometria real.</translation>
+    </message>
+    <message>
+        <source>A piece longer than a stick is spliced from whole sticks and a shorter piece; stagger the joins along the bundle so that no two strands are joined at one place.</source>
+        <translation>Um pedaço mais longo que um fio inteiro é emendado de fios inteiros e um pedaço menor; desencontre as emendas ao longo do feixe, para que dois fios nunca sejam emendados no mesmo lugar.</translation>
+    </message>
 </context>
 <context>
     <name>SweepPlot</name>
@@ -117,6 +189,45 @@
     <message>
         <source>Total weight by the published rule (g)</source>
         <translation>Peso total pela regra publicada (g)</translation>
+    </message>
+</context>
+<context>
+    <name>Template</name>
+    <message>
+        <source>load</source>
+        <translation>carga</translation>
+    </message>
+    <message>
+        <source>10 cm</source>
+        <translation>10 cm</translation>
+    </message>
+    <message>
+        <source>This bar must measure 10 cm: if it does not, the printer scaled the page.</source>
+        <translation>Esta barra deve medir 10 cm: se não medir, a impressora mudou a escala da página.</translation>
+    </message>
+    <message>
+        <source>Full-size template - %1, load of %2 kg</source>
+        <translation>Molde 1:1 - %1, carga de %2 kg</translation>
+    </message>
+    <message>
+        <source>print at actual size (100 %)</source>
+        <translation>imprima em tamanho real (100 %)</translation>
+    </message>
+    <message>
+        <source>one page, 1:1</source>
+        <translation>uma página, 1:1</translation>
+    </message>
+    <message>
+        <source>tile %1 of %2 (%3 rows, %4 columns), %5 mm overlap</source>
+        <translation>folha %1 de %2 (%3 linhas, %4 colunas), %5 mm de sobreposição</translation>
+    </message>
+    <message>
+        <source>assembly map</source>
+        <translation>mapa de montagem</translation>
+    </message>
+    <message>
+        <source>%1 tiles, %2 rows by %3 columns, each overlapping the next by %4 mm. Print every page at actual size (100 %), not &quot;fit to page&quot;, and check each scale bar with a ruler. Cut each tile along its frame, lay it over its neighbour up to the dashed line with the registration marks on each other, and tape them together. Lay the strands on the blue bundles and glue the joints in the circles.</source>
+        <translation>%1 folhas, %2 linhas por %3 colunas, cada uma sobrepondo a seguinte em %4 mm. Imprima todas as páginas em tamanho real (100 %), não &quot;ajustar à página&quot;, e confira cada escala com uma régua. Recorte cada folha pela moldura, sobreponha-a à vizinha até a linha tracejada com as marcas de registro uma sobre a outra, e prenda-as com fita. Assente os fios sobre os feixes azuis e cole os nós nos círculos.</translation>
     </message>
 </context>
 </TS>

@@ -88,6 +88,11 @@ TEST(CalcCommand, usageErrorsExitWithTwo)
         {"--model", "1", "--force", "10", "--colour"},
         {"--model", "1", "--force", "10", "extra"},
         {"--model", "1", "--force", "10", "--decimal-separator", ""},
+        {"--model", "1", "--force", "10", "--paper", "a4"},
+        {"--model", "1", "--force", "10", "--template", "molde.pdf", "--paper", "a5"},
+        {"--model", "1", "--force", "10", "--template", "molde.png"},
+        {"--model", "1", "--sweep", "1:2:1", "--template", "molde.pdf"},
+        {"--force", "10", "--template", "molde.pdf"},
     };
     for (const auto &c : cases) {
         const CalcRun run = calc(args(c).replaceInStrings(QStringLiteral("BEYOND"), testing::beyondTheCatalogue()));
@@ -163,6 +168,14 @@ TEST(CalcCommand, conflictingOptionsAreRefusedNamingBoth)
          {m, QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--pdf"), out,
           QStringLiteral("--sheet"), alias},
          {QStringLiteral("--pdf"), QStringLiteral("--sheet")}},
+        {"template and sheet to one file",
+         {m, QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--template"), out,
+          QStringLiteral("--sheet"), alias},
+         {QStringLiteral("--sheet"), QStringLiteral("--template")}},
+        {"the template over the truss file",
+         {QStringLiteral("--truss"), truss, QStringLiteral("--force"), QStringLiteral("10"),
+          QStringLiteral("--template"), truss},
+         {QStringLiteral("--truss"), QStringLiteral("--template")}},
         {"the sheet over the truss file",
          {QStringLiteral("--truss"), truss, QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--sheet"),
           truss},

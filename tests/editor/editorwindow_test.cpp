@@ -733,7 +733,8 @@ TEST_F(EditorWindowTest, writesTheBuildSheetAndTheLoadPlotAsTheCommandLineDoes)
         refusals.clear();
         trigger(QStringLiteral("Load plot…"));
         trigger(QStringLiteral("Save build sheet…"));
-        EXPECT_EQ(refusals.size(), 2) << name.toStdString();
+        trigger(QStringLiteral("Save full-size template…"));
+        EXPECT_EQ(refusals.size(), 3) << name.toStdString();
         ASSERT_TRUE(original.open(QIODevice::ReadOnly));
         EXPECT_TRUE(original.readAll() == saved);
         original.close();
@@ -763,6 +764,15 @@ TEST_F(EditorWindowTest, writesTheBuildSheetAndTheLoadPlotAsTheCommandLineDoes)
     QFile sheet(savePath);
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
     EXPECT_TRUE(sheet.read(5) == "%PDF-");
+
+    savePath = folder.filePath(QStringLiteral("molde.pdf"));
+    trigger(QStringLiteral("Save full-size template…"));
+    ASSERT_EQ(opened.value(2), savePath);
+    QFile drawing(savePath);
+    ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
+    const QByteArray bytes = drawing.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_GT(bytes.count("/Type /Page\n"), 1); // the map and its tiles
 }
 
 TEST(EditorInPortuguese, speaksPortugueseToAPortugueseUser)

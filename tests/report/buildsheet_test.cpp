@@ -3,10 +3,13 @@
 #include "report/buildsheetexport.h"
 #include "tests/support/qtprinters.h"
 #include "truss/calculation.h"
+#include "truss/designcheck.h"
 #include "truss/modelcatalogue.h"
 #include "truss/trussanalysis.h"
 
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +65,8 @@ TEST(BuildSheet, onePageWhoseTextGivesEveryMembersCounts)
         ASSERT_FALSE(exportBuildSheet(path, sheet).has_value());
         const PdfPage page = readPdf(path);
         ASSERT_TRUE(page.loaded);
-        EXPECT_EQ(page.pageCount, 1);
+        // The forces fill the first page; what the bench needs besides takes one more.
+        EXPECT_LE(page.pageCount, 2);
         EXPECT_EQ(page.height, 842);
         ASSERT_EQ(sheet.members.size(), model.table.members.size());
         for (const SheetMember &member : sheet.members) {
@@ -166,7 +170,15 @@ TEST(BuildSheet, everyMemberTotalsAndFailureLoadsOfAnyTrussOnAsManyPagesAsNeeded
         EXPECT_TRUE(all.contains(QStringLiteral("Total pela regra publicada:")));
         EXPECT_TRUE(all.contains(QStringLiteral("Ponte montada com os fios da regra publicada")));
         EXPECT_FALSE(all.contains(QStringLiteral("pela tabela")) || all.contains(QStringLiteral("fios da tabela")));
-        EXPECT_EQ(pages > 1, panels >= 10);
+        // The member table passes the first page for the larger trusses only.
+        QStringList firstPage;
+        for (const testing::PdfWord &word : readPdf(path, 0).words) {
+            firstPage << word.text;
+        }
+        const bool wholeTableOnFirstPage = std::ranges::all_of(sheet.members, [&](const SheetMember &member) {
+            return firstPage.contains(QString::fromStdString(member.name));
+        });
+        EXPECT_EQ(!wholeTableOnFirstPage, panels >= 10);
     }
 }
 
@@ -225,6 +237,73 @@ TEST(BuildSheet, nodeNamesAreWholeWhereTheyFit)
             return w.text == QString::fromStdString(node.name) && w.top < header->top;
         });
         EXPECT_NE(named, page.words.end()) << node.name;
+    }
+}
+
+// The workbench pages as a team reads them: each member's force in words beside its
+// name, Model 3's disagreement marked on C–D and D–G alone, every node's coordinates, and
+// the cut list's lengths.
+TEST(BuildSheet, theWorkbenchSectionsReadBackRowByRow)
+{
+    const PortugueseWords portuguese;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("folha.pdf"));
+    const BuildSheet sheet = sheetFor(3, "10");
+    ASSERT_FALSE(exportBuildSheet(path, sheet).has_value());
+    const int pages = readPdf(path).pageCount;
+    // A member's name is on its table row and on its words row, in that order.
+    std::vector<QStringList> rowsOf(sheet.members.size());
+    std::vector<QStringList> nodeRows(sheet.nodes.size());
+    QStringList everything;
+    for (int p = 0; p < pages; ++p) {
+        const PdfPage page = readPdf(path, p);
+        for (const testing::PdfWord &word : page.words) {
+            everything << word.text;
+            for (std::size_t m = 0; m < sheet.members.size(); ++m) {
+                if (word.text == QString::fromStdString(sheet.members[m].name) && word.left < 60) {
+                    rowsOf[m] << lineAt(page, word.top).join(QLatin1Char(' '));
+                }
+            }
+            for (std::size_t n = 0; n < sheet.nodes.size(); ++n) {
+                const QStringList line = lineAt(page, word.top);
+                bool number = false;
+                if (word.text == QString::fromStdString(sheet.nodes[n].name) && word.left < 60 && line.size() > 1 &&
+                    (line[1].toDouble(&number), number)) {
+                    nodeRows[n] << line.join(QLatin1Char(' '));
+                }
+            }
+        }
+    }
+    const QString all = everything.join(QLatin1Char(' '));
+    for (const char *heading :
+         {"Nós e ligações", "Tração e compressão", "Lista de corte, com fios inteiros de 25 cm"}) {
+        EXPECT_TRUE(all.contains(QString::fromUtf8(heading))) << heading;
+    }
+    const DesignCheck check = checkDesign(*modelNumbered(3), 10).value();
+    for (std::size_t m = 0; m < sheet.members.size(); ++m) {
+        SCOPED_TRACE(sheet.members[m].name);
+        ASSERT_EQ(rowsOf[m].size(), 2);
+        const QString words = rowsOf[m][1];
+        const double statics = check.members[m].staticsForce;
+        EXPECT_TRUE(words.startsWith(QString::fromStdString(sheet.members[m].name) +
+                                     (statics > 0   ? QStringLiteral(" tração")
+                                      : statics < 0 ? QStringLiteral(" compressão")
+                                                    : QStringLiteral(" sem esforço"))))
+            << words.toStdString();
+        EXPECT_EQ(words.contains(QStringLiteral("sinal: a tabela e a estática discordam")),
+                  check.members[m].signDiffers())
+            << words.toStdString();
+    }
+    const TrussDescription &truss = modelDescription(*modelNumbered(3));
+    for (std::size_t n = 0; n < truss.nodes.size(); ++n) {
+        ASSERT_EQ(nodeRows[n].size(), 1) << truss.nodes[n].name;
+        const QStringList cells = nodeRows[n].front().split(QLatin1Char(' '));
+        ASSERT_GE(cells.size(), 4);
+        EXPECT_NEAR(cells[1].toDouble(), truss.nodes[n].x, 0.005) << truss.nodes[n].name;
+        EXPECT_NEAR(cells[2].toDouble(), truss.nodes[n].y, 0.005) << truss.nodes[n].name;
+    }
+    for (const SheetCut &cut : sheet.workbench.cuts) {
+        EXPECT_TRUE(everything.contains(QString::fromStdString(cut.length))) << cut.length;
     }
 }
 

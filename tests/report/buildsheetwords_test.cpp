@@ -112,8 +112,11 @@ TEST(BuildSheetWords, aModelsSheetSaysItsRunInTheCommaForm)
             const DesignCheck check = checkDesign(*modelNumbered(model), calculation.forca).value();
             const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.forca);
             const BuildSheet sheet = buildSheetOf(calculation, check, failure, ",", translatedText);
+            // The title gives the load's magnitude, as every other path's does; which way it
+            // acts is a line of its own.
+            const std::string magnitude = force[0] == '-' ? std::string(force + 1) : std::string(force);
             EXPECT_EQ(sheet.title,
-                      "Folha de montagem - Modelo " + std::to_string(model) + ", carga de " + force + " kg");
+                      "Folha de montagem - Modelo " + std::to_string(model) + ", carga de " + magnitude + " kg");
             ASSERT_EQ(sheet.members.size(), calculation.models.at(0).members.size());
             for (std::size_t i = 0; i < sheet.members.size(); ++i) {
                 const SheetMember &m = sheet.members[i];

@@ -69,6 +69,13 @@ bool isOnePagePdf(const QString &path)
     return page.loaded && page.pageCount == 1 && !page.words.empty();
 }
 
+// A build sheet or a template takes as many pages as its truss needs.
+bool isPdfWithWords(const QString &path)
+{
+    const testing::PdfPage page = testing::readPdf(path);
+    return page.loaded && page.pageCount >= 1 && !page.words.empty();
+}
+
 bool isPng(const QString &path)
 {
     return contentsOf(path).startsWith("\x89PNG") && !QImage(path).isNull();
@@ -104,7 +111,14 @@ const Writer writers[] = {
      "folha.pdf",
      {QStringLiteral("--truss"), QStringLiteral("INPUT"), QStringLiteral("--force"), QStringLiteral("10"),
       QStringLiteral("--sheet"), QStringLiteral("TARGET")},
-     isOnePagePdf,
+     isPdfWithWords,
+     true},
+    {"--template",
+     Kind::tool,
+     "molde.pdf",
+     {QStringLiteral("--truss"), QStringLiteral("INPUT"), QStringLiteral("--force"), QStringLiteral("10"),
+      QStringLiteral("--template"), QStringLiteral("TARGET")},
+     isPdfWithWords,
      true},
     {"--plot",
      Kind::tool,
@@ -119,7 +133,7 @@ const Writer writers[] = {
      {QStringLiteral("--model"), QStringLiteral("2"), QStringLiteral("--export-truss"), QStringLiteral("TARGET")},
      isTrussFile},
     {"the window's report", Kind::windowReport, "teste.pdf", {}, isOnePagePdf},
-    {"the window's build sheet", Kind::windowSheet, "folha.pdf", {}, isOnePagePdf},
+    {"the window's build sheet", Kind::windowSheet, "folha.pdf", {}, isPdfWithWords},
 };
 
 // How one write ended: the tool's status and standard error, or for the window 0 and

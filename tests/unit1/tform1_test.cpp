@@ -665,6 +665,45 @@ TEST_F(RelatorioTest, theBuildSheetWaitsForACompleteCalculation)
     EXPECT_EQ(opened.size(), 1);
 }
 
+// The shown model at full size, beside its build sheet: A4 tiles after an assembly map.
+TEST_F(RelatorioTest, theFullSizeTemplateOfTheShownModel)
+{
+    QStringList asked;
+    form.setAskSavePath([&](const QString &suggested) {
+        asked << suggested;
+        return folder.filePath(QStringLiteral("meu-molde.pdf"));
+    });
+    QAction *save = form.saveTemplateAction();
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(), QStringLiteral("Save full-size template…"));
+    {
+        QObject translators;
+        ASSERT_GT(installTranslations(translators, {QStringLiteral("pt-BR")}), 0);
+        const TForm1 portuguese(NumberSettings{",", "."});
+        EXPECT_EQ(portuguese.saveTemplateAction()->text(), QStringLiteral("Salvar molde 1:1…"));
+    }
+    EXPECT_FALSE(save->isEnabled());
+    calculate("Tmodelo3", "10");
+    ASSERT_TRUE(save->isEnabled());
+    save->trigger();
+    EXPECT_EQ(asked, QStringList{folder.filePath(QStringLiteral("molde-modelo3.pdf"))});
+    EXPECT_EQ(opened, QStringList{folder.filePath(QStringLiteral("meu-molde.pdf"))});
+    QFile pdf(folder.filePath(QStringLiteral("meu-molde.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_GT(bytes.count("/Type /Page\n"), 2); // the map and at least two tiles
+    // A folder in the way is a warning, as for the sheet.
+    const QString folderPath = folder.filePath(QStringLiteral("pasta.pdf"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("pasta.pdf")));
+    form.setAskSavePath([&](const QString &) { return folderPath; });
+    save->trigger();
+    EXPECT_TRUE(errors->texts.isEmpty());
+    EXPECT_EQ(errors->warnings,
+              QStringList{QStringLiteral("Could not save the full-size template to %1: it is a folder")
+                              .arg(QDir::toNativeSeparators(folderPath))});
+}
+
 TEST_F(RelatorioTest, aBuildSheetThatCannotBeSavedIsAWarningTheWindowCarriesOnAfter)
 {
     // A folder where the sheet would go: refused, said once in a warning with OK alone,
@@ -770,11 +809,12 @@ TEST_F(RelatorioTest, theDrawingSurfaceOpensTheTrussEditorBesideTheBuildSheet)
 {
     auto *tela = control<DrawingSurface>("Tela");
     const QList<QAction *> actions = tela->actions();
-    ASSERT_EQ(actions.size(), 4);
+    ASSERT_EQ(actions.size(), 5);
     EXPECT_EQ(actions[0], form.saveBuildSheetAction());
-    EXPECT_EQ(actions[1], form.newTrussAction());
-    EXPECT_EQ(actions[2], form.openTrussAction());
-    EXPECT_EQ(actions[3], form.editAsOwnTrussAction());
+    EXPECT_EQ(actions[1], form.saveTemplateAction());
+    EXPECT_EQ(actions[2], form.newTrussAction());
+    EXPECT_EQ(actions[3], form.openTrussAction());
+    EXPECT_EQ(actions[4], form.editAsOwnTrussAction());
 
     form.newTrussAction()->trigger();
     ASSERT_EQ(openEditors().size(), 1u);

@@ -43,6 +43,38 @@
         <source>team truss</source>
         <translation>treliça da equipe</translation>
     </message>
+    <message>
+        <source>tension</source>
+        <translation>tração</translation>
+    </message>
+    <message>
+        <source>compression</source>
+        <translation>compressão</translation>
+    </message>
+    <message>
+        <source>no force</source>
+        <translation>sem esforço</translation>
+    </message>
+    <message>
+        <source>%1 from a stick</source>
+        <translation>%1 de um fio inteiro</translation>
+    </message>
+    <message>
+        <source>%1 × %2 cm + %3 cm</source>
+        <translation>%1 × %2 cm + %3 cm</translation>
+    </message>
+    <message>
+        <source>%1 × %2 cm</source>
+        <translation>%1 × %2 cm</translation>
+    </message>
+    <message>
+        <source>One truss: %1 pieces from %2 sticks of %3 cm, %4 splices, %5 joints</source>
+        <translation>Uma treliça: %1 pedaços de %2 fios inteiros de %3 cm, %4 emendas, %5 nós</translation>
+    </message>
+    <message>
+        <source>The bridge, two trusses: %1 pieces from %2 sticks of %3 cm, %4 splices, %5 joints</source>
+        <translation>A ponte, duas treliças: %1 pedaços de %2 fios inteiros de %3 cm, %4 emendas, %5 nós</translation>
+    </message>
 </context>
 <context>
     <name>Calculation</name>
@@ -106,6 +138,17 @@
     <message>
         <source>--sweep &apos;%1&apos;: %2</source>
         <translation>--sweep &apos;%1&apos;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Template</name>
+    <message>
+        <source>The drawing is %1 cm by %2 cm: one page is at most %3 cm a side; print it on tiles of a paper size</source>
+        <translation>O desenho tem %1 cm por %2 cm: uma página tem no máximo %3 cm de lado; imprima-o em folhas de um tamanho de papel</translation>
+    </message>
+    <message>
+        <source>The drawing is %1 cm by %2 cm: its template would take %3 pages, more than %4; are the coordinates in centimetres?</source>
+        <translation>O desenho tem %1 cm por %2 cm: o molde ocuparia %3 páginas, mais de %4; as coordenadas estão mesmo em centímetros?</translation>
     </message>
 </context>
 <context>

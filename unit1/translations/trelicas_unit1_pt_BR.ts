@@ -63,5 +63,21 @@
         <source>PDF document (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Save full-size template…</source>
+        <translation>Salvar molde 1:1…</translation>
+    </message>
+    <message>
+        <source>Save full-size template</source>
+        <translation>Salvar molde 1:1</translation>
+    </message>
+    <message>
+        <source>Could not save the full-size template to %1: %2</source>
+        <translation>Não foi possível salvar o molde 1:1 em %1: %2</translation>
+    </message>
+    <message>
+        <source>Full-size template saved to %1.</source>
+        <translation>Molde 1:1 salvo em %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,23 @@
+#include "templatewriting.h"
+
+#include "report/templateexport.h"
+#include "truss/template.h"
+
+namespace trelicas {
+
+std::optional<Rejection> writeTemplateOf(const CalcOptions &options, const BuildSheet &sheet)
+{
+    if (!options.templatePath) {
+        return std::nullopt;
+    }
+    const Checked<TrussTemplate> drawing = templateOf(sheet, options.paper);
+    if (!drawing.accepted()) {
+        return drawing.rejection();
+    }
+    if (const auto failure = report::exportTemplate(*options.templatePath, drawing.value())) {
+        return Rejection{failure->toStdString()};
+    }
+    return std::nullopt;
+}
+
+} // namespace trelicas
