@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/atomicfile.h"
 #include "truss/checked.h"
 
 #include <QString>
@@ -35,6 +36,9 @@ Rejection outOfRangeAt(const std::string &forceText, const Rejection &reason);
 
 // The analysis's refusal of the truss in `file`, after the file's name.
 Rejection ofTrussFile(const std::string &file, const Rejection &reason);
+
+// A file not written: "Unable to create file "PATH"", and the system's reason after it.
+Rejection writeRefusal(const report::WriteFailure &failure);
 
 // The one refusal printer: the refusal in the user's language on standard error, and with
 // `json` as {"error": …} in English on standard output. Answers exitRefused.

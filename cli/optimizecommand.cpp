@@ -142,8 +142,8 @@ std::optional<Rejection> writeFiles(const CalcOptions &options, const Lighter &l
     if (options.optimize->outputPath) {
         QSaveFile output(*options.optimize->outputPath);
         if (const auto failure =
-                report::writeAtomically(output, [&] { return QByteArray::fromStdString(lighter.text); })) {
-            return Rejection{failure->toStdString()};
+                report::replaceAtomically(output, [&] { return QByteArray::fromStdString(lighter.text); })) {
+            return writeRefusal(*failure);
         }
     }
     if (options.sheetPath) {
@@ -152,8 +152,8 @@ std::optional<Rejection> writeFiles(const CalcOptions &options, const Lighter &l
         if (!sheet.accepted()) {
             return sheet.rejection();
         }
-        if (const auto failure = report::exportBuildSheet(*options.sheetPath, sheet.value())) {
-            return Rejection{failure->toStdString()};
+        if (const auto failure = report::saveBuildSheet(*options.sheetPath, sheet.value())) {
+            return writeRefusal(*failure);
         }
     }
     return std::nullopt;

@@ -75,8 +75,8 @@ int runTeamLoad(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOpt
         inputs.fixedWeights = fixedWeights;
         inputs.translate = translatedText;
         const BuildSheet sheet = buildSheetOf(description, analysis.value(), inputs);
-        if (const auto failure = report::exportBuildSheet(*options.sheetPath, sheet)) {
-            return refused(io, failure->toStdString(), options.json);
+        if (const auto failure = report::saveBuildSheet(*options.sheetPath, sheet)) {
+            return refused(io, writeRefusal(*failure), options.json);
         }
     }
     // The names are the file's: their control characters are shown, not acted on.
