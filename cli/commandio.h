@@ -14,6 +14,9 @@ namespace trelicas {
 constexpr int exitDone = 0;
 constexpr int exitRefused = 1;
 constexpr int exitUsage = 2;
+// A run stopped by Ctrl+C after it wrote what it had, as a shell reports SIGINT (128 + 2),
+// so a calling script does not carry on as if it had finished.
+constexpr int exitInterrupted = 130;
 
 // Where a run writes: its table, CSV or JSON on `out`, refusals and progress on `err`.
 struct Streams

@@ -213,7 +213,7 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
     printResult({startFrame, resultFrame, shape.before, lighter.value().shape, shapeOptions.load, shapeOptions.safety,
                  fixedWeights.value(), shape.moveLimit, shape.symmetric, shape.stopped, shape.evaluations},
                 options, io);
-    return exitDone;
+    return shape.stopped ? exitInterrupted : exitDone;
 }
 
 } // namespace trelicas

@@ -347,7 +347,8 @@ TEST(OptimizeCommandProcess, ctrlCStopsWithTheBestShapeSoFar)
     ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0);
+    // Its best shape written, and 130 as a shell says Ctrl+C, so a script does not carry on.
+    EXPECT_EQ(process.exitCode(), 130);
     const QJsonObject json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     EXPECT_TRUE(json[QStringLiteral("stopped")].toBool());
     EXPECT_LE(json[QStringLiteral("after")][QStringLiteral("spaghetti")].toDouble(),
