@@ -11,9 +11,9 @@
 #include "truss/rejections.h"
 #include "truss/shapeoptimizer.h"
 #include "truss/trussfile.h"
+#include "trussreading.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -40,19 +40,6 @@ Checked<double> positiveOption(const char *option, const std::string &text, cons
         return refusal(translatable("OptimizeCommand", "%1 must be above 0, not '%2'"), {option, text});
     }
     return value.value();
-}
-
-// The start as its file gives it.
-Checked<TeamTruss> readStart(const QString &path)
-{
-    const std::string name = path.toStdString();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return refusal(translatable("OptimizeCommand", "%1: cannot be read"), {name});
-    }
-    // One byte past the limit is enough to know the file is too large.
-    const QByteArray bytes = file.read(static_cast<qint64>(maximumTrussFileBytes) + 1);
-    return readTrussFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
 }
 
 // The places in `names` of the nodes --fixed names.
@@ -177,7 +164,7 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
     const auto refuse = [&](const Rejection &rejection) {
         return refused(io, rejection, options.json);
     };
-    const Checked<TeamTruss> start = readStart(*options.trussPath);
+    const Checked<TeamTruss> start = readTeamTrussFile(*options.trussPath);
     if (!start.accepted()) {
         return refuse(start.rejection());
     }

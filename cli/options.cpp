@@ -196,6 +196,12 @@ std::optional<QString> fileProblem(const CommandLine &line)
         if (line.isSet(option) && line.value(option).isEmpty()) {
             return QCoreApplication::translate("Options", "%1 needs a file name").arg(optionName(option));
         }
+        // "-" names no file but the standard streams, which no file option reads or writes.
+        if (line.isSet(option) && line.value(option) == u"-") {
+            return QCoreApplication::translate("Options",
+                                               "%1 takes a file name, not '-'; for a file named -, write ./-")
+                .arg(optionName(option));
+        }
     }
     for (std::size_t i = 0; i < std::size(optionRules::outputOptions); ++i) {
         for (std::size_t j = i + 1; j < std::size(optionRules::outputOptions); ++j) {

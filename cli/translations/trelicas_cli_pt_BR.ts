@@ -95,10 +95,6 @@ de cada barra em vez de %1 cm.
         <translation>%1 deve ser maior que 0, não &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>%1: cannot be read</source>
-        <translation>%1: não pode ser lido</translation>
-    </message>
-    <message>
         <source>--fixed names the unknown node &apos;%1&apos;</source>
         <translation>--fixed cita o nó desconhecido &apos;%1&apos;</translation>
     </message>
@@ -249,20 +245,8 @@ de cada barra em vez de %1 cm.
         <translation>Escreve a geometria do modelo em PATH como arquivo de treliça.</translation>
     </message>
     <message>
-        <source>Size the published rule&apos;s strands for the load times FACTOR, read like the force (default 1).</source>
-        <translation>Dimensiona os fios da regra publicada para a carga vezes FACTOR, lido como a força (padrão 1).</translation>
-    </message>
-    <message>
-        <source>With --truss and --force: move the free nodes to the shape that needs the least spaghetti (strands x length) for the load.</source>
-        <translation>Com --truss e --force: move os nós livres para a forma que precisa de menos macarrão (fios x comprimento) para a carga.</translation>
-    </message>
-    <message>
         <source>With --optimize: keep these nodes in place too, besides the supports and the load.</source>
         <translation>Com --optimize: mantém também estes nós no lugar, além dos apoios e da carga.</translation>
-    </message>
-    <message>
-        <source>With --optimize: move each node at most CM in x and in y (default: half the truss&apos;s height).</source>
-        <translation>Com --optimize: move cada nó no máximo CM em x e em y (padrão: metade da altura da treliça).</translation>
     </message>
     <message>
         <source>With --optimize: let a symmetric truss become unsymmetric.</source>
@@ -380,6 +364,22 @@ de cada barra em vez de %1 cm.
         <source>--thousands-separator &apos;%1&apos; is the decimal separator of the locale; give --decimal-separator too</source>
         <translation>--thousands-separator &apos;%1&apos; é o separador decimal da configuração regional; indique também --decimal-separator</translation>
     </message>
+    <message>
+        <source>%1 takes a file name, not &apos;-&apos;; for a file named -, write ./-</source>
+        <translation>%1 precisa de um nome de arquivo, não &apos;-&apos;; para um arquivo chamado -, escreva ./-</translation>
+    </message>
+    <message>
+        <source>Size the published rule&apos;s strands for the load times FACTOR, read like the force, from 0.1 to 100 (default 1).</source>
+        <translation>Dimensiona os fios da regra publicada para a carga vezes FACTOR, lido como a força, de 0,1 a 100 (padrão 1).</translation>
+    </message>
+    <message>
+        <source>With --truss and --force: move the free nodes to the shape that needs the least spaghetti (strands x length) for the load; the load times the safety factor must be at least 0.01 kg. Ctrl+C stops it with the best shape so far, exit status 130.</source>
+        <translation>Com --truss e --force: move os nós livres para a forma que precisa de menos macarrão (fios x comprimento) para a carga; a carga vezes o fator de segurança deve ser de pelo menos 0,01 kg. Ctrl+C a interrompe com a melhor forma até então, com status de saída 130.</translation>
+    </message>
+    <message>
+        <source>With --optimize: move each node at most CM in x and in y (default: half the truss&apos;s height; at most ten times the truss&apos;s width or height).</source>
+        <translation>Com --optimize: move cada nó no máximo CM em x e em y (padrão: metade da altura da treliça; no máximo dez vezes a largura ou a altura da treliça).</translation>
+    </message>
 </context>
 <context>
     <name>PlausibilityNote</name>
@@ -412,6 +412,10 @@ de cada barra em vez de %1 cm.
     <message>
         <source>&quot;%1&quot; is not a safety factor: it must be above zero</source>
         <translation>&quot;%1&quot; não é um fator de segurança: precisa ser maior que zero</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a safety factor: it must be from 0.1 to 100</source>
+        <translation>&quot;%1&quot; não é um fator de segurança: deve ser de 0,1 a 100</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace trelicas {
 namespace {
@@ -23,6 +28,17 @@ using testing::CalcRun;
 using testing::contentsOf;
 using testing::runCalc;
 using testing::writeFile;
+
+// The administrator reads any file, whatever its permissions say; on Windows they only
+// mark a file read-only.
+bool readsEveryFile()
+{
+#ifdef _WIN32
+    return true;
+#else
+    return ::geteuid() == 0;
+#endif
+}
 
 // The README's truss named `name`, its nodes `a` to `d`, as JSON strings; `d` is free to move.
 QByteArray bridge(const char *name, const char *a, const char *b, const char *c, const char *d)
@@ -164,6 +180,118 @@ TEST(HostileInput, everyOutputIsCheckedBeforeAnyIsWritten)
         EXPECT_EQ(contentsOf(first + QStringLiteral(".json")), earlier);
         EXPECT_EQ(contentsOf(first + QStringLiteral(".pdf")), earlier);
         EXPECT_EQ(contentsOf(readOnly), earlier);
+    }
+}
+
+// --optimize reads its file as --truss does, and says why it cannot.
+TEST(HostileInput, theSearchSaysWhyItsFileCannotBeRead)
+{
+    QTemporaryDir folder;
+    const QString locked = folder.filePath(QStringLiteral("fechado.json"));
+    writeFile(locked, bridge("Ponte", "A", "B", "C", "D"));
+    ASSERT_TRUE(QFile::setPermissions(locked, {}));
+    struct Case
+    {
+        const char *name;
+        QString path;
+        const char *reason;
+        bool needsOrdinaryUser;
+    };
+    const Case cases[] = {
+        {"missing", folder.filePath(QStringLiteral("nada.json")), "No such file or directory", false},
+        {"a folder", folder.path(), "Is a directory", false},
+        {"no permission", locked, "Permission denied", true},
+    };
+    for (const Case &c : cases) {
+        if (c.needsOrdinaryUser && readsEveryFile()) {
+            continue; // root reads it anyway
+        }
+        SCOPED_TRACE(c.name);
+        for (const char *mode : {"--force", "--optimize"}) {
+            QStringList arguments{QStringLiteral("--truss"), c.path, QStringLiteral("--force"), QStringLiteral("10")};
+            if (std::string(mode) == "--optimize") {
+                arguments << QStringLiteral("--optimize");
+            }
+            const CalcRun run = calc(arguments);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, c.path.toStdString() + ": cannot be read: " + c.reason + "\n") << mode;
+        }
+    }
+}
+
+// Loads and factors no bridge is built for, and a box far beyond the truss, are refused
+// before a search that would find nothing or a shape that fails at once.
+TEST(HostileInput, theSearchRefusesAbsurdLoadsFactorsAndLimits)
+{
+    QTemporaryDir folder;
+    const QString truss = testing::exportedModel(folder, 1);
+    struct Case
+    {
+        std::initializer_list<const char *> options;
+        const char *refusal; // how standard error starts, after the file's name where it names it
+        bool namesFile;
+    };
+    const Case cases[] = {
+        {{"--force", "0"}, "the load times the safety factor is 0 kg; the search needs at least 0.01 kg", true},
+        {{"--force", "5e-324"}, "the load times the safety factor is 4.94065645841247E-324 kg", true},
+        {{"--force", "10", "--safety", "1e-300"},
+         "\"1e-300\" is not a safety factor: it must be from 0.1 to 100",
+         false},
+        {{"--force", "10", "--safety", "101"}, "\"101\" is not a safety factor: it must be from 0.1 to 100", false},
+        {{"--force", "10", "--move-limit", "1e308"},
+         "the move limit of 1E308 cm is over ten times the truss's size",
+         true},
+    };
+    for (const Case &c : cases) {
+        QStringList arguments{QStringLiteral("--truss"), truss, QStringLiteral("--optimize")};
+        for (const char *option : c.options) {
+            arguments << QString::fromUtf8(option);
+        }
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const CalcRun run = calc(arguments);
+        EXPECT_EQ(run.status, 1);
+        const std::string start = (c.namesFile ? truss.toStdString() + ": " : std::string()) + c.refusal;
+        EXPECT_EQ(run.err.rfind(start, 0), 0U) << run.err;
+    }
+    // The safety factor's bounds hold in every mode, and the edges are taken.
+    EXPECT_EQ(calc(args({"--model", "1", "--force", "10", "--check", "--safety", "0.09"})).status, 1);
+    EXPECT_EQ(calc(args({"--model", "1", "--force", "10", "--check", "--safety", "0.1"})).status, 0);
+    EXPECT_EQ(calc(args({"--model", "1", "--force", "10", "--check", "--safety", "100"})).status, 0);
+}
+
+// "-" is no file: every file option refuses it as a usage error, and nothing is written.
+TEST(HostileInput, aDashIsNoFileName)
+{
+    QTemporaryDir folder;
+    const QString truss = testing::exportedModel(folder, 1);
+    const QString t = truss;
+    const QStringList cases[] = {
+        {QStringLiteral("--truss"), t, QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--optimize"),
+         QStringLiteral("--output"), QStringLiteral("-")},
+        {QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10"),
+         QStringLiteral("--pdf"), QStringLiteral("-")},
+        {QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--force"), QStringLiteral("10"),
+         QStringLiteral("--sheet"), QStringLiteral("-")},
+        {QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--sweep"), QStringLiteral("1:2:1"),
+         QStringLiteral("--plot"), QStringLiteral("-")},
+        {QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--export-truss"), QStringLiteral("-")},
+        {QStringLiteral("--truss"), QStringLiteral("-"), QStringLiteral("--force"), QStringLiteral("10")},
+    };
+    const QString here = QDir::currentPath();
+    for (const QStringList &arguments : cases) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        QDir::setCurrent(folder.path());
+        const CalcRun run = calc(arguments);
+        QDir::setCurrent(here);
+        EXPECT_EQ(run.status, 2);
+        const std::string option = arguments[arguments.indexOf(QStringLiteral("-")) - 1].toStdString();
+        EXPECT_EQ(run.err.rfind("trelicas-calc: " + option +
+                                    " takes a file name, not '-'; for a file named -, "
+                                    "write ./-\n",
+                                0),
+                  0U)
+            << run.err;
+        EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("-"))));
     }
 }
 

@@ -80,6 +80,14 @@
         <source>no node is free to move: every node is the pin, the roller, the load node or fixed</source>
         <translation>nenhum nó está livre para se mover: todo nó é o apoio fixo, o apoio móvel, o nó da carga ou fixado</translation>
     </message>
+    <message>
+        <source>the move limit of %1 cm is over ten times the truss&apos;s size; at most %2 cm</source>
+        <translation>o limite de movimento de %1 cm passa de dez vezes o tamanho da treliça; no máximo %2 cm</translation>
+    </message>
+    <message>
+        <source>the load times the safety factor is %1 kg; the search needs at least 0.01 kg</source>
+        <translation>a carga vezes o fator de segurança é %1 kg; a busca precisa de pelo menos 0,01 kg</translation>
+    </message>
 </context>
 <context>
     <name>Sweep</name>
