@@ -383,7 +383,7 @@ QByteArray buildSheetPdf(const BuildSheet &sheet)
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(creatorText());
-        writer.setTitle(QString::fromStdString(sheet.title));
+        writer.setTitle(text(sheet.title));
         writer.setResolution(72);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         paintSheet(writer, sheet);
