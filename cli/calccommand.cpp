@@ -5,18 +5,31 @@
 #include "optimizecommand.h"
 #include "options.h"
 #include "sweeprunner.h"
+#include "truss/rejections.h"
 #include "trusscommand.h"
+
+#include <exception>
+#include <new>
+#include <optional>
 
 namespace trelicas {
 
-int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream &err)
+namespace {
+
+// The first output that cannot be written, known before any is: a run that would write
+// two files and fail at the second must not have replaced the first.
+std::optional<Rejection> unwritableOutput(const CalcOptions &options)
 {
-    const Streams io{out, err};
-    const Parsed parsed = parseOptions(arguments, io);
-    if (!parsed.options) {
-        return parsed.status;
+    for (const NamedFile &output : outputFilesOf(options)) {
+        if (const auto problem = report::writeProblem(output.path)) {
+            return writeRefusal(*problem);
+        }
     }
-    const CalcOptions &options = *parsed.options;
+    return std::nullopt;
+}
+
+int runMode(const CalcOptions &options, const Streams &io)
+{
     if (options.exportTrussPath) {
         return exportModelTruss(options, io);
     }
@@ -27,6 +40,33 @@ int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream
         return runTeamTruss(options, io);
     }
     return options.sweep ? runModelSweep(options, io) : runModelLoad(options, io);
+}
+
+} // namespace
+
+int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream &err)
+{
+    const Streams io{out, err};
+    const Parsed parsed = parseOptions(arguments, io);
+    if (!parsed.options) {
+        return parsed.status;
+    }
+    const CalcOptions &options = *parsed.options;
+    // A fault no refusal describes still ends as a refusal, in JSON too, never as an abort.
+    try {
+        if (const auto unwritable = unwritableOutput(options)) {
+            return refused(io, *unwritable, options.json);
+        }
+        return runMode(options, io);
+    } catch (const std::bad_alloc &) {
+        return refused(io, refusal(translatable("CalcCommand", "out of memory")), options.json);
+    } catch (const std::exception &fault) {
+        return refused(io,
+                       refusal(translatable("CalcCommand", "an unexpected fault stopped the run: %1"), {fault.what()}),
+                       options.json);
+    } catch (...) {
+        return refused(io, refusal(translatable("CalcCommand", "an unexpected fault stopped the run")), options.json);
+    }
 }
 
 } // namespace trelicas

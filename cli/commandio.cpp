@@ -37,6 +37,14 @@ Rejection ofTrussFile(const std::string &file, const Rejection &reason)
     return named;
 }
 
+Rejection writeRefusal(const report::WriteFailure &failure)
+{
+    if (failure.reason.isEmpty()) {
+        return Rejection{failure.message.toStdString()};
+    }
+    return Rejection{(failure.message + QStringLiteral(": ") + failure.reason).toStdString()};
+}
+
 int refused(const Streams &io, const Rejection &rejection, bool json)
 {
     // Names from a file or the command line may hold control characters: shown, not acted on.

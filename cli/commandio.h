@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/atomicfile.h"
 #include "truss/checked.h"
 
 #include <QString>
@@ -13,6 +14,9 @@ namespace trelicas {
 constexpr int exitDone = 0;
 constexpr int exitRefused = 1;
 constexpr int exitUsage = 2;
+// A run stopped by Ctrl+C after it wrote what it had, as a shell reports SIGINT (128 + 2),
+// so a calling script does not carry on as if it had finished.
+constexpr int exitInterrupted = 130;
 
 // Where a run writes: its table, CSV or JSON on `out`, refusals and progress on `err`.
 struct Streams
@@ -35,6 +39,9 @@ Rejection outOfRangeAt(const std::string &forceText, const Rejection &reason);
 
 // The analysis's refusal of the truss in `file`, after the file's name.
 Rejection ofTrussFile(const std::string &file, const Rejection &reason);
+
+// A file not written: "Unable to create file "PATH"", and the system's reason after it.
+Rejection writeRefusal(const report::WriteFailure &failure);
 
 // The one refusal printer: the refusal in the user's language on standard error, and with
 // `json` as {"error": …} in English on standard output. Answers exitRefused.

@@ -1,10 +1,13 @@
 #include "jsonoutput.h"
 
 #include "truss/modelcatalogue.h"
+#include "truss/utf8.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdio>
+#include <string_view>
 
 namespace trelicas {
 
@@ -142,7 +145,22 @@ std::string teamJson(const TrussDescription &truss, const TrussAnalysis &analysi
 
 std::string errorJson(const std::string &message)
 {
-    return Json{{"error", message}}.dump();
+    // JSON is UTF-8: a byte that is not, from a file or the command line, becomes the text
+    // \xe9, as the refusal on standard error shows a control character.
+    std::string text;
+    for (std::string_view rest = message; !rest.empty();) {
+        const std::size_t length = utf8SequenceLength(rest);
+        if (length == 0) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(rest[0])));
+            text += escape;
+            rest.remove_prefix(1);
+        } else {
+            text.append(rest.substr(0, length));
+            rest.remove_prefix(length);
+        }
+    }
+    return Json{{"error", text}}.dump();
 }
 
 } // namespace trelicas

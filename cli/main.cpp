@@ -53,6 +53,14 @@ int main(int argc, char *argv[])
     QGuiApplication app(count, arguments.data());
     trelicas::installTranslations(app);
     errno = 0;
-    const int status = trelicas::runCalcCommand(QCoreApplication::arguments(), std::cout, std::cerr);
+    int status = 1;
+    try {
+        status = trelicas::runCalcCommand(QCoreApplication::arguments(), std::cout, std::cerr);
+    } catch (...) {
+        // The run's own catch answers in JSON where asked; this is for a fault outside it.
+        std::cerr << "trelicas-calc: "
+                  << QCoreApplication::translate("CalcCommand", "an unexpected fault stopped the run").toStdString()
+                  << '\n';
+    }
     return outputFailed() ? 1 : status;
 }

@@ -29,8 +29,8 @@ int runModelLoad(const CalcOptions &options, const Streams &io)
         return refused(io, calculation.rejection(), options.json);
     }
     if (options.pdfPath) {
-        if (const auto failure = report::exportReport(*options.pdfPath, calculation.value().report)) {
-            return refused(io, failure->toStdString(), options.json);
+        if (const auto failure = report::saveReport(*options.pdfPath, calculation.value().report)) {
+            return refused(io, writeRefusal(*failure), options.json);
         }
     }
     if (!options.check && !options.sheetPath && !options.templatePath) {
@@ -52,8 +52,8 @@ int runModelLoad(const CalcOptions &options, const Streams &io)
         const BuildSheet sheet = buildSheetOf(calculation.value(), design.value(), failure,
                                               options.settings.decimalSeparator, translatedText);
         if (options.sheetPath) {
-            if (const auto problem = report::exportBuildSheet(*options.sheetPath, sheet)) {
-                return refused(io, problem->toStdString(), options.json);
+            if (const auto problem = report::saveBuildSheet(*options.sheetPath, sheet)) {
+                return refused(io, writeRefusal(*problem), options.json);
             }
         }
         if (const auto problem = writeTemplateOf(options, sheet)) {
@@ -78,8 +78,8 @@ int exportModelTruss(const CalcOptions &options, const Streams &io)
 {
     QSaveFile file(*options.exportTrussPath);
     const std::string text = trussFileOf(*options.model);
-    if (const auto failure = report::writeAtomically(file, [&] { return QByteArray::fromStdString(text); })) {
-        return refused(io, failure->toStdString(), options.json);
+    if (const auto failure = report::replaceAtomically(file, [&] { return QByteArray::fromStdString(text); })) {
+        return refused(io, writeRefusal(*failure), options.json);
     }
     return exitDone;
 }

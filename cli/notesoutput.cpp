@@ -1,5 +1,6 @@
 #include "notesoutput.h"
 
+#include "platform/terminaltext.h"
 #include "truss/numberformat.h"
 
 #include <QCoreApplication>
@@ -42,7 +43,8 @@ void printNotes(std::ostream &err, const TrussDescription &truss, const TrussAna
                        .arg(value);
             break;
         }
-        err << text.toStdString() << '\n';
+        // A member's name is the file's: shown, not acted on.
+        err << escapeControlCharacters(text.toStdString()) << '\n';
     }
 }
 

@@ -12,9 +12,9 @@
 #include "truss/rejections.h"
 #include "truss/shapeoptimizer.h"
 #include "truss/trussfile.h"
+#include "trussreading.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -41,19 +41,6 @@ Checked<double> positiveOption(const char *option, const std::string &text, cons
         return refusal(translatable("OptimizeCommand", "%1 must be above 0, not '%2'"), {option, text});
     }
     return value.value();
-}
-
-// The start as its file gives it.
-Checked<TeamTruss> readStart(const QString &path)
-{
-    const std::string name = path.toStdString();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return refusal(translatable("OptimizeCommand", "%1: cannot be read"), {name});
-    }
-    // One byte past the limit is enough to know the file is too large.
-    const QByteArray bytes = file.read(static_cast<qint64>(maximumTrussFileBytes) + 1);
-    return readTrussFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
 }
 
 // The places in `names` of the nodes --fixed names.
@@ -143,8 +130,8 @@ std::optional<Rejection> writeFiles(const CalcOptions &options, const Lighter &l
     if (options.optimize->outputPath) {
         QSaveFile output(*options.optimize->outputPath);
         if (const auto failure =
-                report::writeAtomically(output, [&] { return QByteArray::fromStdString(lighter.text); })) {
-            return Rejection{failure->toStdString()};
+                report::replaceAtomically(output, [&] { return QByteArray::fromStdString(lighter.text); })) {
+            return writeRefusal(*failure);
         }
     }
     if (options.sheetPath || options.templatePath) {
@@ -154,8 +141,8 @@ std::optional<Rejection> writeFiles(const CalcOptions &options, const Lighter &l
             return sheet.rejection();
         }
         if (options.sheetPath) {
-            if (const auto failure = report::exportBuildSheet(*options.sheetPath, sheet.value())) {
-                return Rejection{failure->toStdString()};
+            if (const auto failure = report::saveBuildSheet(*options.sheetPath, sheet.value())) {
+                return writeRefusal(*failure);
             }
         }
         if (auto failure = writeTemplateOf(options, sheet.value())) {
@@ -183,7 +170,7 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
     const auto refuse = [&](const Rejection &rejection) {
         return refused(io, rejection, options.json);
     };
-    const Checked<TeamTruss> start = readStart(*options.trussPath);
+    const Checked<TeamTruss> start = readTeamTrussFile(*options.trussPath);
     if (!start.accepted()) {
         return refuse(start.rejection());
     }
@@ -219,7 +206,7 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
     printResult({startFrame, resultFrame, shape.before, lighter.value().shape, shapeOptions.load, shapeOptions.safety,
                  fixedWeights.value(), shape.moveLimit, shape.symmetric, shape.stopped, shape.evaluations},
                 options, io);
-    return exitDone;
+    return shape.stopped ? exitInterrupted : exitDone;
 }
 
 } // namespace trelicas

@@ -1,5 +1,6 @@
 #include "optimizeoutput.h"
 
+#include "platform/terminaltext.h"
 #include "texttable.h"
 #include "truss/length.h"
 #include "truss/numberformat.h"
@@ -33,7 +34,8 @@ std::string failureText(const WholeShape &shape, const std::string &separator)
     if (!shape.failureLoad) {
         return str(QCoreApplication::translate("OptimizeOutput", "none"));
     }
-    return formatFixed2(*shape.failureLoad, separator) + " (" + shape.members[shape.failingMember].name + ")";
+    return formatFixed2(*shape.failureLoad, separator) + " (" +
+           escapeControlCharacters(shape.members[shape.failingMember].name) + ")";
 }
 
 double distance(const ShapePoint &a, const ShapePoint &b)
@@ -55,7 +57,7 @@ std::string hyphenated(const std::string &name)
 void writeHeading(std::ostream &out, const OptimizeReport &report, const std::string &separator)
 {
     if (!report.start.name.empty()) {
-        out << report.start.name << '\n';
+        out << escapeControlCharacters(report.start.name) << '\n';
     }
     const QString sizing =
         report.symmetric
@@ -117,7 +119,8 @@ void writeMembers(std::ostream &out, const OptimizeReport &report, const std::st
     for (std::size_t i = 0; i < report.before.members.size(); ++i) {
         const SizedMember &b = report.before.members[i];
         const SizedMember &a = report.after.members[i];
-        table.addRow({b.name, fixed(b.length), fixed(a.length), std::to_string(b.strands), std::to_string(a.strands)});
+        table.addRow({escapeControlCharacters(b.name), fixed(b.length), fixed(a.length), std::to_string(b.strands),
+                      std::to_string(a.strands)});
     }
     out << '\n' << table.text();
 }
@@ -137,14 +140,15 @@ void writeNodes(std::ostream &out, const OptimizeReport &report, const std::stri
     for (std::size_t i = 0; i < report.start.nodeNames.size(); ++i) {
         const ShapePoint &from = report.start.nodes[i];
         const ShapePoint &to = report.result.nodes[i];
-        table.addRow({report.start.nodeNames[i], fixed(from.x), fixed(from.y), fixed(to.x), fixed(to.y),
-                      fixed(distance(from, to))});
+        table.addRow({escapeControlCharacters(report.start.nodeNames[i]), fixed(from.x), fixed(from.y), fixed(to.x),
+                      fixed(to.y), fixed(distance(from, to))});
     }
     out << '\n' << table.text();
 }
 
 } // namespace
 
+// The names are the file's: their control characters are shown, not acted on.
 std::string optimizeTable(const OptimizeReport &report, const std::string &separator)
 {
     std::ostringstream out;

@@ -196,6 +196,12 @@ std::optional<QString> fileProblem(const CommandLine &line)
         if (line.isSet(option) && line.value(option).isEmpty()) {
             return QCoreApplication::translate("Options", "%1 needs a file name").arg(optionName(option));
         }
+        // "-" names no file but the standard streams, which no file option reads or writes.
+        if (line.isSet(option) && line.value(option) == u"-") {
+            return QCoreApplication::translate("Options",
+                                               "%1 takes a file name, not '-'; for a file named -, write ./-")
+                .arg(optionName(option));
+        }
     }
     for (std::size_t i = 0; i < std::size(optionRules::outputOptions); ++i) {
         for (std::size_t j = i + 1; j < std::size(optionRules::outputOptions); ++j) {
@@ -355,13 +361,10 @@ std::optional<QString> readValues(const CommandLine &line, CalcOptions &options)
     return std::nullopt;
 }
 
-// Writing an output over an input would lose the input; nothing is written then.
-std::optional<QString> overwrittenInput(const CalcOptions &options)
+} // namespace
+
+std::vector<NamedFile> outputFilesOf(const CalcOptions &options)
 {
-    std::vector<NamedFile> inputs;
-    if (options.trussPath) {
-        inputs.push_back({QStringLiteral("--truss"), *options.trussPath});
-    }
     std::vector<NamedFile> outputs;
     for (const auto &[option, path] :
          {std::pair{"--pdf", &options.pdfPath}, std::pair{"--sheet", &options.sheetPath},
@@ -374,7 +377,19 @@ std::optional<QString> overwrittenInput(const CalcOptions &options)
     if (options.optimize && options.optimize->outputPath) {
         outputs.push_back({QStringLiteral("--output"), *options.optimize->outputPath});
     }
-    return outputOverwritingInput(inputs, outputs);
+    return outputs;
+}
+
+namespace {
+
+// Writing an output over an input would lose the input; nothing is written then.
+std::optional<QString> overwrittenInput(const CalcOptions &options)
+{
+    std::vector<NamedFile> inputs;
+    if (options.trussPath) {
+        inputs.push_back({QStringLiteral("--truss"), *options.trussPath});
+    }
+    return outputOverwritingInput(inputs, outputFilesOf(options));
 }
 
 // The first reason the options cannot run, in the order a person would fix them.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commandio.h"
+#include "outputtargets.h"
 #include "truss/calculation.h"
 #include "truss/modelcatalogue.h"
 #include "truss/numbersettings.h"
@@ -12,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace trelicas {
 
@@ -54,5 +56,8 @@ struct Parsed
 // Reads the command line (the program name first). Help and the version go to `io.out`;
 // a usage error, with its text on `io.err`, leaves no options and status exitUsage.
 Parsed parseOptions(const QStringList &arguments, const Streams &io);
+
+// Every file a run would write, with the option that names it, in the order they are written.
+std::vector<NamedFile> outputFilesOf(const CalcOptions &options);
 
 } // namespace trelicas

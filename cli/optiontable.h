@@ -79,17 +79,21 @@ inline constexpr OptionDefinition optionDefinitions[] = {
      QT_TRANSLATE_NOOP("Options", "Write the model's geometry to PATH as a truss file."), "PATH"},
     {Option::safety, "safety",
      QT_TRANSLATE_NOOP("Options",
-                       "Size the published rule's strands for the load times FACTOR, read like the force (default 1)."),
+                       "Size the published rule's strands for the load times FACTOR, read like the force, from 0.1 "
+                       "to 100 (default 1)."),
      "FACTOR"},
     {Option::optimize, "optimize",
      QT_TRANSLATE_NOOP("Options", "With --truss and --force: move the free nodes to the shape that needs the least "
-                                  "spaghetti (strands x length) for the load.")},
+                                  "spaghetti (strands x length) for the load; the load times the safety factor "
+                                  "must be at least 0.01 kg. Ctrl+C stops it with the best shape so far, exit "
+                                  "status 130.")},
     {Option::fixed, "fixed",
      QT_TRANSLATE_NOOP("Options", "With --optimize: keep these nodes in place too, besides the supports and the load."),
      "A,B"},
     {Option::moveLimit, "move-limit",
      QT_TRANSLATE_NOOP("Options",
-                       "With --optimize: move each node at most CM in x and in y (default: half the truss's height)."),
+                       "With --optimize: move each node at most CM in x and in y (default: half the truss's height; "
+                       "at most ten times the truss's width or height)."),
      "CM"},
     {Option::noSymmetry, "no-symmetry",
      QT_TRANSLATE_NOOP("Options", "With --optimize: let a symmetric truss become unsymmetric.")},

@@ -28,8 +28,8 @@ int writeSweep(const std::vector<SweepRow> &rows, const std::vector<report::Swee
 {
     if (options.plotPath) {
         if (const auto failure =
-                report::exportSweepPlot(*options.plotPath, points, hasTable, options.settings.decimalSeparator)) {
-            return refused(io, failure->toStdString(), options.json);
+                report::saveSweepPlot(*options.plotPath, points, hasTable, options.settings.decimalSeparator)) {
+            return refused(io, writeRefusal(*failure), options.json);
         }
     }
     if (options.json) {

@@ -1,5 +1,6 @@
 #include "templatewriting.h"
 
+#include "commandio.h"
 #include "report/templateexport.h"
 #include "truss/template.h"
 
@@ -14,8 +15,8 @@ std::optional<Rejection> writeTemplateOf(const CalcOptions &options, const Build
     if (!drawing.accepted()) {
         return drawing.rejection();
     }
-    if (const auto failure = report::exportTemplate(*options.templatePath, drawing.value())) {
-        return Rejection{failure->toStdString()};
+    if (const auto failure = report::saveTemplate(*options.templatePath, drawing.value())) {
+        return writeRefusal(*failure);
     }
     return std::nullopt;
 }

@@ -2,7 +2,6 @@
 
 #include "jsonoutput.h"
 #include "notesoutput.h"
-#include "platform/filereading.h"
 #include "platform/terminaltext.h"
 #include "platform/translations.h"
 #include "report/buildsheetexport.h"
@@ -16,36 +15,13 @@
 #include "truss/trussanalysis.h"
 #include "truss/trussfile.h"
 #include "trussoutput.h"
+#include "trussreading.h"
 
 #include <ostream>
 
 namespace trelicas {
 
 namespace {
-
-struct ReadRefusal
-{
-    ReadFailure failure;
-    TranslatableText text;
-};
-
-// Why a file cannot be read, as the standard tools say it.
-constexpr ReadRefusal readRefusals[] = {
-    {ReadFailure::missing, translatable("TrussCommand", "%1: cannot be read: No such file or directory")},
-    {ReadFailure::folder, translatable("TrussCommand", "%1: cannot be read: Is a directory")},
-    {ReadFailure::permission, translatable("TrussCommand", "%1: cannot be read: Permission denied")},
-    {ReadFailure::linkLoop, translatable("TrussCommand", "%1: cannot be read: Too many levels of symbolic links")},
-};
-
-Rejection unreadable(const std::string &name, const FileStart &file)
-{
-    for (const ReadRefusal &refusalOf : readRefusals) {
-        if (refusalOf.failure == file.failure) {
-            return refusal(refusalOf.text, {name});
-        }
-    }
-    return refusal(translatable("TrussCommand", "%1: cannot be read: %2"), {name, file.systemText.toStdString()});
-}
 
 int runTeamLoad(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOptions &options, const Streams &io)
 {
@@ -74,8 +50,8 @@ int runTeamLoad(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOpt
             sheetInputsOf(force.value(), fixedWeights, options.settings.decimalSeparator, translatedText, truss.strand);
         const BuildSheet sheet = buildSheetOf(description, analysis.value(), inputs);
         if (options.sheetPath) {
-            if (const auto failure = report::exportBuildSheet(*options.sheetPath, sheet)) {
-                return refused(io, failure->toStdString(), options.json);
+            if (const auto failure = report::saveBuildSheet(*options.sheetPath, sheet)) {
+                return refused(io, writeRefusal(*failure), options.json);
             }
         }
         if (const auto failure = writeTemplateOf(options, sheet)) {
@@ -94,15 +70,7 @@ int runTeamLoad(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOpt
 
 int runTeamTruss(const CalcOptions &options, const Streams &io)
 {
-    const std::string name = options.trussPath->toStdString();
-    // One byte past the limit is enough to know the file is too large.
-    const FileStart file = readFileStart(*options.trussPath, static_cast<qint64>(maximumTrussFileBytes) + 1);
-    if (file.failure != ReadFailure::none) {
-        return refused(io, unreadable(name, file), options.json);
-    }
-    const QByteArray &bytes = file.bytes;
-    const Checked<TeamTruss> truss =
-        readTrussFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
+    const Checked<TeamTruss> truss = readTeamTrussFile(*options.trussPath);
     if (!truss.accepted()) {
         return refused(io, truss.rejection(), options.json);
     }

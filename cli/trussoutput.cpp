@@ -1,6 +1,7 @@
 #include "trussoutput.h"
 
 #include "commandio.h"
+#include "platform/terminaltext.h"
 #include "texttable.h"
 #include "truss/numberformat.h"
 #include "truss/rejections.h"
@@ -12,7 +13,7 @@ namespace trelicas {
 std::string teamTable(const TrussDescription &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights,
                       std::string_view decimalSeparator)
 {
-    std::string text = truss.name.empty() ? std::string() : truss.name + '\n';
+    std::string text = truss.name.empty() ? std::string() : escapeControlCharacters(truss.name) + '\n';
     TextTable table({{"#", 5},
                      {translate("TrussOutput", "Member"), 12},
                      {translate("TrussOutput", "Length (cm)"), 12, true},
@@ -20,8 +21,9 @@ std::string teamTable(const TrussDescription &truss, const TrussAnalysis &analys
                      {translate("TrussOutput", "Strands"), 9, true}});
     for (std::size_t i = 0; i < analysis.members.size(); ++i) {
         const MemberAnalysis &m = analysis.members[i];
-        table.addRow({std::to_string(i + 1), memberNameOf(truss, i), formatFixed2(m.length, decimalSeparator),
-                      formatFixed2(m.force, decimalSeparator), std::to_string(m.strands)});
+        table.addRow({std::to_string(i + 1), escapeControlCharacters(memberNameOf(truss, i)),
+                      formatFixed2(m.length, decimalSeparator), formatFixed2(m.force, decimalSeparator),
+                      std::to_string(m.strands)});
     }
     text += table.text();
     text += translate("TrussOutput", "Strand total: ") + std::to_string(analysis.strandTotal) + '\n';
@@ -34,7 +36,7 @@ std::string teamTable(const TrussDescription &truss, const TrussAnalysis &analys
     text += translate("TrussOutput", "Failure load (kg), built with the published rule's strands: ");
     if (analysis.failure) {
         text += formatFixed2(analysis.failure->load, decimalSeparator) + " (" +
-                memberNameOf(truss, analysis.failure->member) + ")\n";
+                escapeControlCharacters(memberNameOf(truss, analysis.failure->member)) + ")\n";
     } else {
         text += translate("TrussOutput", "none") + '\n';
     }

@@ -340,7 +340,11 @@ std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &dra
         points.push_back({load, strands, weight, strands, weight});
         last = std::move(text);
     }
-    return report::exportSweepPlot(path, points, false);
+    if (const auto failure = report::saveSweepPlot(path, points, false)) {
+        return TrussAdapter::tr("Could not save the load plot to %1: %2")
+            .arg(QDir::toNativeSeparators(path), failure->reason);
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -1,17 +1,21 @@
 // Reading a truss file and solving it, against answers found another way: a refusal names
-// the file and says something; a solved truss has the counts a determinate truss must have
+// the file, says something and is UTF-8 whatever bytes the file holds; a file read is one
+// the syntax scan finds no fault in; a solved truss has the counts a determinate truss must have
 // (2 × nodes = members + 3), no more nodes or members than allowed, no member of zero
 // length, and its solved forces hold every joint but the supports in equilibrium; its
 // analysis counts every member, each with the fewest strands that hold its force, or
 // refuses naming one.
 #include "fuzzcommon.h"
 #include "strandcheck.h"
+#include "truss/jsonsyntax.h"
 #include "truss/length.h"
 #include "truss/trussanalysis.h"
 #include "truss/trussfile.h"
+#include "truss/utf8.h"
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using trelicas::fuzzing::check;
@@ -22,8 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const trelicas::Checked<trelicas::TeamTruss> read = trelicas::readTrussFile(text, "fuzz.json");
     if (!read.accepted()) {
         check(read.message().rfind("fuzz.json:", 0) == 0 && read.message().size() > 11);
+        for (std::string_view rest = read.message(); !rest.empty();) {
+            const std::size_t length = trelicas::utf8SequenceLength(rest);
+            check(length > 0);
+            rest.remove_prefix(length);
+        }
         return 0;
     }
+    check(!trelicas::firstJsonSyntaxError(text).has_value());
     const trelicas::TrussDescription &t = read.value().truss;
     check(t.nodes.size() <= trelicas::maximumTrussNodes && t.members.size() <= trelicas::maximumTrussMembers);
     const trelicas::Checked<trelicas::UnitStatics> unit = trelicas::solveUnitStatics(t);

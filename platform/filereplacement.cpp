@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -13,6 +15,7 @@
 #else
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <vector>
 
 #include <fcntl.h>
@@ -37,6 +40,21 @@ QString isNotRegular()
 QString isReadOnly()
 {
     return QCoreApplication::translate("trelicas::FileReplacement", "it is read-only");
+}
+
+// The folder `path` is in, "." for a bare name.
+QString folderOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+#ifdef _WIN32
+    const qsizetype separator = std::max(slash, path.lastIndexOf(QLatin1Char('\\')));
+#else
+    const qsizetype separator = slash;
+#endif
+    if (separator < 0) {
+        return QStringLiteral(".");
+    }
+    return separator == 0 ? path.left(1) : path.left(separator);
 }
 
 } // namespace
@@ -96,6 +114,30 @@ std::optional<QString> replacementRefusal(const QString &path)
     return disk ? std::nullopt : std::optional(isNotRegular());
 }
 
+std::optional<QString> folderRefusal(const QString &path)
+{
+    const DWORD attributes = GetFileAttributesW(nativePath(folderOf(path)).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return qt_error_string(static_cast<int>(GetLastError()));
+    }
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? std::nullopt
+                                                        : std::optional(qt_error_string(ERROR_DIRECTORY));
+}
+
+bool isSymbolicLink(const QString &path)
+{
+    const DWORD attributes = GetFileAttributesW(nativePath(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+std::optional<QString> renameOver(const QString &from, const QString &to)
+{
+    if (!MoveFileExW(nativePath(from).c_str(), nativePath(to).c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        return qt_error_string(static_cast<int>(GetLastError()));
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> keepAttributesOf(const QString &, int)
 {
     // The new file inherits its folder's access rules, and the save file copies the rest.
@@ -145,6 +187,25 @@ bool modeGrantsWriting(const struct stat &status)
     return (status.st_mode & S_IWOTH) != 0;
 }
 
+// A link the kernel's protected_symlinks would not follow: in a sticky folder everyone may
+// write in, and owned by neither this user nor the folder's owner. Such a link may point
+// anywhere its owner chose, a place this user may write and its owner may not.
+bool isStrangersLinkInSharedFolder(const QString &path)
+{
+    struct stat link
+    {
+    };
+    struct stat folder
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &link) != 0 || !S_ISLNK(link.st_mode) ||
+        ::stat(QFile::encodeName(folderOf(path)).constData(), &folder) != 0) {
+        return false;
+    }
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return shared && link.st_uid != geteuid() && link.st_uid != folder.st_uid;
+}
+
 } // namespace
 
 std::optional<FileIdentity> fileIdentity(const QString &path)
@@ -160,6 +221,10 @@ std::optional<FileIdentity> fileIdentity(const QString &path)
 
 std::optional<QString> replacementRefusal(const QString &path)
 {
+    if (isStrangersLinkInSharedFolder(path)) {
+        return QCoreApplication::translate("trelicas::FileReplacement",
+                                           "it is another user's symbolic link in a shared folder");
+    }
     const QByteArray name = QFile::encodeName(path);
     struct stat status
     {
@@ -178,6 +243,30 @@ std::optional<QString> replacementRefusal(const QString &path)
     }
     // The access check adds what the bits do not say: access lists, a read-only mount.
     if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) {
+        return qt_error_string(errno);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> folderRefusal(const QString &path)
+{
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folderOf(path)).constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return qt_error_string(errno);
+    }
+    return std::nullopt;
+}
+
+bool isSymbolicLink(const QString &path)
+{
+    struct stat status
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+std::optional<QString> renameOver(const QString &from, const QString &to)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
         return qt_error_string(errno);
     }
     return std::nullopt;

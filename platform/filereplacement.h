@@ -23,7 +23,20 @@ std::optional<FileIdentity> fileIdentity(const QString &path);
 // there yet, or a regular file (links followed) that this user may write. A device, FIFO,
 // socket or folder is never replaced, and a read-only file stays read-only even for the
 // administrator, whose licence to write anything does not make a file his to replace.
+// A symbolic link in a shared sticky folder (/tmp) that belongs to neither this user nor
+// the folder's owner is refused, as the kernel's protected_symlinks refuses to follow it.
 std::optional<QString> replacementRefusal(const QString &path);
+
+// Why no new file can be made in the folder `path` would be in (it is missing, or not
+// this user's to write in), or nothing.
+std::optional<QString> folderRefusal(const QString &path);
+
+// Whether `path` itself is a symbolic link, dangling or not.
+bool isSymbolicLink(const QString &path);
+
+// Renames the file `from` to `to`, replacing whatever `to` itself is (a link is replaced,
+// not followed); the system's reason where it cannot, or nothing.
+std::optional<QString> renameOver(const QString &from, const QString &to);
 
 // Gives the new file open as `handle` the mode, owner and group of the file at `path` it
 // is about to replace, where there is one. False where they cannot be kept (another

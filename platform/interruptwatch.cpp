@@ -29,6 +29,10 @@ InterruptWatch::InterruptWatch()
     if (earlierHandler == SIG_ERR) {
         earlierHandler = SIG_DFL;
     }
+    // A run its parent told to ignore Ctrl+C (a background job) goes on ignoring it.
+    if (earlierHandler == SIG_IGN) {
+        std::signal(SIGINT, SIG_IGN);
+    }
 }
 
 InterruptWatch::~InterruptWatch()

@@ -3,8 +3,8 @@
 namespace trelicas {
 
 // While one lives, Ctrl+C (SIGINT) is noted instead of ending the process, so a long
-// search can stop with what it has; the earlier handling comes back when it goes. One at
-// a time.
+// search can stop with what it has; the earlier handling comes back when it goes. Where
+// SIGINT was ignored it stays ignored. One at a time.
 class InterruptWatch
 {
 public:

@@ -1,5 +1,7 @@
 #include "terminaltext.h"
 
+#include "truss/utf8.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -7,40 +9,17 @@ namespace trelicas {
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
-std::size_t sequenceLength(std::string_view text)
+// The bidirectional embeddings, overrides and isolates, which reorder the text after them
+// on the screen: LRE, RLE, PDF, LRO, RLO (U+202A to U+202E) and LRI, RLI, FSI, PDI (U+2066
+// to U+2069).
+bool isBidiControl(std::string_view sequence)
 {
-    const auto byte = [&](std::size_t i) {
-        return static_cast<std::uint8_t>(text[i]);
-    };
-    const std::uint8_t lead = byte(0);
-    std::size_t length = 0;
-    std::uint8_t low = 0x80;
-    std::uint8_t high = 0xbf;
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        low = lead == 0xe0 ? 0xa0 : 0x80;
-        high = lead == 0xed ? 0x9f : 0xbf; // no surrogates
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        low = lead == 0xf0 ? 0x90 : 0x80;
-        high = lead == 0xf4 ? 0x8f : 0xbf;
-    } else {
-        return 0;
+    if (sequence.size() != 3 || static_cast<std::uint8_t>(sequence[0]) != 0xe2) {
+        return false;
     }
-    if (text.size() < length || byte(1) < low || byte(1) > high) {
-        return 0;
-    }
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xbf) {
-            return 0;
-        }
-    }
-    return length;
+    const auto second = static_cast<std::uint8_t>(sequence[1]);
+    const auto third = static_cast<std::uint8_t>(sequence[2]);
+    return (second == 0x80 && third >= 0xaa && third <= 0xae) || (second == 0x81 && third >= 0xa6 && third <= 0xa9);
 }
 
 } // namespace
@@ -51,7 +30,7 @@ std::string escapeControlCharacters(std::string_view text, bool keepLineEnds)
     shown.reserve(text.size());
     char escape[8];
     while (!text.empty()) {
-        const std::size_t length = sequenceLength(text);
+        const std::size_t length = utf8SequenceLength(text);
         const auto lead = static_cast<std::uint8_t>(text[0]);
         if (length == 0) {
             shown += "\uFFFD";
@@ -63,6 +42,11 @@ std::string escapeControlCharacters(std::string_view text, bool keepLineEnds)
             shown += escape;
         } else if (length == 2 && lead == 0xc2 && static_cast<std::uint8_t>(text[1]) < 0xa0) {
             std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<std::uint8_t>(text[1])));
+            shown += escape;
+        } else if (isBidiControl(text.substr(0, length))) {
+            std::snprintf(escape, sizeof escape, "\\u%04x",
+                          static_cast<unsigned>(0x2000 | ((static_cast<std::uint8_t>(text[1]) & 0x3f) << 6) |
+                                                (static_cast<std::uint8_t>(text[2]) & 0x3f)));
             shown += escape;
         } else {
             shown.append(text.substr(0, length));

@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "platform/terminaltext.h"
 #include "platform/translations.h"
 
 #include <QCommandLineParser>
@@ -44,6 +45,30 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[], std::ostream &out
     }
     out.flush();
     return out ? 0 : 1;
+}
+
+StartFiles startFiles(const QStringList &arguments)
+{
+    StartFiles start;
+    bool optionsEnded = false;
+    for (const QString &argument : arguments.mid(1)) {
+        if (!optionsEnded && argument == u"--") {
+            optionsEnded = true;
+        } else if (optionsEnded || !argument.startsWith(QLatin1Char('-'))) {
+            start.files << argument;
+        } else if (!start.unknownOption) {
+            start.unknownOption = argument;
+        }
+    }
+    return start;
+}
+
+QString unknownOptionText(const QString &option)
+{
+    return QCoreApplication::translate("trelicas::CommandLine",
+                                       "trelicas: unknown option '%1'; a file whose name starts with '-' goes after "
+                                       "--, as in: trelicas -- %1")
+        .arg(QString::fromStdString(escapeControlCharacters(option.toStdString())));
 }
 
 } // namespace trelicas

@@ -41,6 +41,11 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     trelicas::installTranslations(app);
+    const trelicas::StartFiles start = trelicas::startFiles(QCoreApplication::arguments());
+    if (start.unknownOption) {
+        std::cerr << trelicas::unknownOptionText(*start.unknownOption).toStdString() << '\n';
+        return 2;
+    }
     trelicas::applyUserInterfaceFont(app);
     QApplication::setWindowIcon(trelicas::applicationWindowIcon());
     const trelicas::NumberSettings settings = trelicas::systemNumberSettings();
@@ -51,10 +56,8 @@ int main(int argc, char *argv[])
     }
     form.move(692, 35);
     form.showMaximized();
-    for (const QString &argument : QCoreApplication::arguments().mid(1)) {
-        if (!argument.startsWith(QLatin1Char('-'))) {
-            trelicas::editor::openEditorOnFile(settings, argument, &form);
-        }
+    for (const QString &file : start.files) {
+        trelicas::editor::openEditorOnFile(settings, file, &form);
     }
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "buildsheetexport.h"
 
 #include "atomicfile.h"
+#include "platform/terminaltext.h"
 #include "reportexport.h"
 #include "truss/numberformat.h"
 #include "truss/strandrule.h"
@@ -29,9 +30,11 @@ namespace {
 constexpr double pageWidth = 595;
 constexpr double margin = 40;
 
+// A text of the core for the page: the names in it are a file's, so a control character or
+// a change of writing direction is shown as its escape rather than acted on.
 QString text(const std::string &utf8)
 {
-    return QString::fromStdString(utf8);
+    return QString::fromStdString(escapeControlCharacters(utf8));
 }
 
 QFont sheetFont(ReportFont face, int points, bool bold = false)
@@ -542,7 +545,7 @@ QByteArray buildSheetPdf(const BuildSheet &sheet)
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(creatorText());
-        writer.setTitle(QString::fromStdString(sheet.title));
+        writer.setTitle(text(sheet.title));
         writer.setResolution(72);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         paintSheet(writer, sheet);

@@ -160,4 +160,11 @@ std::optional<QString> exportReport(const QString &path, const ReportTexts &valu
     return exportReport(path, values, ModelPictures(), afterPrint);
 }
 
+std::optional<WriteFailure> saveReport(const QString &path, const ReportTexts &values)
+{
+    QSaveFile file(path);
+    const ModelPictures pictures;
+    return replaceAtomically(file, [&] { return reportPdf(values, pictures); });
+}
+
 } // namespace trelicas::report

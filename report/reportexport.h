@@ -1,5 +1,6 @@
 #pragma once
 
+#include "atomicfile.h"
 #include "modelpictures.h"
 #include "reportpage.h"
 #include "truss/calculation.h"
@@ -50,6 +51,9 @@ void paintReportPage(QPaintDevice &device, const ReportTexts &values, const Mode
                                                   const ModelPictures &pictures, const AfterPrint &afterPrint = {});
 [[nodiscard]] std::optional<QString> exportReport(QSaveFile &file, const ReportTexts &values,
                                                   const AfterPrint &afterPrint = {});
+
+// The same, with the system's reason beside the refusal's text, for a message that has room.
+[[nodiscard]] std::optional<WriteFailure> saveReport(const QString &path, const ReportTexts &values);
 
 // The whole report as PDF bytes.
 QByteArray reportPdf(const ReportTexts &values, const ModelPictures &pictures, const AfterPrint &afterPrint = {});

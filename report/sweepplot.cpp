@@ -240,14 +240,23 @@ QByteArray plotBytes(const QString &path, const std::vector<SweepPoint> &points,
 
 } // namespace
 
-std::optional<QString> exportSweepPlot(const QString &path, const std::vector<SweepPoint> &points, bool hasTable,
-                                       std::string_view decimalSeparator)
+std::optional<WriteFailure> saveSweepPlot(const QString &path, const std::vector<SweepPoint> &points, bool hasTable,
+                                          std::string_view decimalSeparator)
 {
     QSaveFile file(path);
     if (points.empty()) {
-        return QStringLiteral("Unable to create file \"%1\"").arg(path);
+        return WriteFailure{QStringLiteral("Unable to create file \"%1\"").arg(path), QString()};
     }
-    return writeAtomically(file, [&] { return plotBytes(path, points, hasTable, decimalSeparator); });
+    return replaceAtomically(file, [&] { return plotBytes(path, points, hasTable, decimalSeparator); });
+}
+
+std::optional<QString> exportSweepPlot(const QString &path, const std::vector<SweepPoint> &points, bool hasTable,
+                                       std::string_view decimalSeparator)
+{
+    if (auto failure = saveSweepPlot(path, points, hasTable, decimalSeparator)) {
+        return std::move(failure->message);
+    }
+    return std::nullopt;
 }
 
 } // namespace trelicas::report

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "atomicfile.h"
+
 #include <QString>
 
 #include <optional>
@@ -25,6 +27,9 @@ struct SweepPoint
 // load is drawn as points. Returns the error text on failure.
 [[nodiscard]] std::optional<QString> exportSweepPlot(const QString &path, const std::vector<SweepPoint> &points,
                                                      bool hasTable = true, std::string_view decimalSeparator = ",");
+// The same, with the system's reason beside the refusal's text, for a message that has room.
+[[nodiscard]] std::optional<WriteFailure> saveSweepPlot(const QString &path, const std::vector<SweepPoint> &points,
+                                                        bool hasTable = true, std::string_view decimalSeparator = ",");
 
 // Round tick values for the axis from `low` to `high`: at most `most` of them, for any
 // range (found in a bounded number of steps).

@@ -1,6 +1,7 @@
 #include "shapeoptimizer.h"
 
 #include "length.h"
+#include "numberformat.h"
 #include "rejections.h"
 
 #include <nlopt.hpp>
@@ -340,6 +341,14 @@ bool lighter(const WholeShape &a, const WholeShape &b)
     return a.spaghetti <= b.spaghetti + margin && a.strandTotal < b.strandTotal;
 }
 
+// The larger of the truss's width and height.
+double sizeOf(const Nodes &nodes)
+{
+    const auto [left, right] = std::minmax_element(nodes.begin(), nodes.end(),
+                                                   [](const ShapePoint &a, const ShapePoint &b) { return a.x < b.x; });
+    return std::max(right->x - left->x, heightOf(nodes));
+}
+
 // The move limit asked for, or by default half the truss's height.
 Checked<double> moveLimitOf(const Nodes &nodes, const ShapeOptions &options)
 {
@@ -350,7 +359,25 @@ Checked<double> moveLimitOf(const Nodes &nodes, const ShapeOptions &options)
                    : refusal(
                          translatable("ShapeOptimizer", "the truss has no height, so it has no default move limit"));
     }
+    const double largest = largestMoveLimitInTrussSizes * sizeOf(nodes);
+    if (limit > largest) {
+        return refusal(
+            translatable("ShapeOptimizer", "the move limit of %1 cm is over ten times the truss's size; at most %2 cm"),
+            {formatGeneral(limit, "."), formatGeneral(largest, ".")});
+    }
     return limit;
+}
+
+std::optional<Rejection> designLoadRefusal(const ShapeOptions &options)
+{
+    // A design load too large for a double is the analysis's to refuse, as for any load.
+    const double designLoad = std::abs(options.load * options.safety);
+    if (designLoad < smallestDesignLoad) {
+        return refusal(translatable("ShapeOptimizer",
+                                    "the load times the safety factor is %1 kg; the search needs at least 0.01 kg"),
+                       {formatGeneral(designLoad, ".")});
+    }
+    return std::nullopt;
 }
 
 std::vector<bool> heldNodes(const ShapeFrame &frame, const std::vector<std::size_t> &fixed)
@@ -522,6 +549,9 @@ std::optional<std::vector<std::size_t>> mirrorNodes(const TeamTruss &team)
 Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &options)
 {
     const ShapeFrame frame = frameOf(start);
+    if (std::optional<Rejection> refused = designLoadRefusal(options)) {
+        return *refused;
+    }
     const Checked<double> limit = moveLimitOf(frame.nodes, options);
     if (!limit.accepted()) {
         return limit.rejection();

@@ -14,6 +14,12 @@ namespace trelicas {
 // Moving a team truss's free nodes to save spaghetti, keeping its members.
 
 inline constexpr double minimumMemberLength = 5.0; // cm
+// The smallest design load (load × safety) searched for, in kg: the failure loads are
+// given to 0.01 kg, so a lighter design load tells shapes apart by nothing shown.
+inline constexpr double smallestDesignLoad = 0.01;
+// The largest move limit, in the truss's own size (the larger of its width and height):
+// farther, the trial shapes are not the truss any more and the search finds nothing.
+inline constexpr double largestMoveLimitInTrussSizes = 10;
 
 struct ShapeOptions
 {
@@ -49,8 +55,9 @@ struct ShapeResult
 // box of ±moveLimit around its start; every member stays at least 5 cm long (no shorter
 // than at the start, where it was shorter), no two members cross that did not cross at
 // the start, and the truss stays stable. Deterministic. Refuses a start the analysis
-// refuses, a truss with no node free to move or with more than 400 free coordinates,
-// and a move limit that is not above 0.
+// refuses, a truss with no node free to move or with more than 400 free coordinates, a
+// design load below smallestDesignLoad in size, and a move limit that is not above 0 or
+// is over largestMoveLimitInTrussSizes times the truss's size.
 Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &options);
 
 // The start's mirror image of each node about the vertical through the middle of its

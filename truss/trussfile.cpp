@@ -1,11 +1,14 @@
 #include "trussfile.h"
 
 #include "designcheck.h"
+#include "jsonsyntax.h"
 #include "rejections.h"
+#include "utf8.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -27,19 +30,79 @@ struct Refusal
     throw Refusal{text, std::move(arguments)};
 }
 
+// The line and column of `byte`, both from 1, the column counted in characters: a byte
+// that is not UTF-8 counts as one.
 std::pair<std::size_t, std::size_t> lineAndColumn(std::string_view text, std::size_t byte)
 {
     std::size_t line = 1;
     std::size_t column = 1;
-    for (std::size_t i = 0; i < std::min(byte, text.size()); ++i) {
+    std::size_t i = 0;
+    while (i < std::min(byte, text.size())) {
         if (text[i] == '\n') {
             ++line;
             column = 1;
         } else {
             ++column;
         }
+        i += std::max<std::size_t>(1, utf8SequenceLength(text.substr(i)));
     }
     return {line, column};
+}
+
+// "U+201C", as a character is named whatever it looks like.
+std::string codePointName(std::uint32_t point)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(point));
+    return name;
+}
+
+// A character a reader may not see or that acts on the text around it: shown by its name alone.
+bool invisible(std::uint32_t point)
+{
+    return point <= 0x20 || (point >= 0x7f && point <= 0xa0) || point == 0xad || point == 0x1680 ||
+           (point >= 0x2000 && point <= 0x200f) || (point >= 0x2028 && point <= 0x202f) ||
+           (point >= 0x205f && point <= 0x206f) || point == 0x3000 || point == 0xfeff ||
+           (point >= 0xfff9 && point <= 0xfffb);
+}
+
+// The character at `byte` as a refusal shows it: "'“' (U+201C)", or "U+00A0".
+std::string shownCharacter(std::string_view text, std::size_t byte)
+{
+    const std::string_view at = text.substr(byte);
+    const std::uint32_t point = utf8CodePoint(at);
+    if (invisible(point)) {
+        return codePointName(point);
+    }
+    return "'" + std::string(at.substr(0, utf8SequenceLength(at))) + "' (" + codePointName(point) + ")";
+}
+
+// Why the text is not JSON, where it first goes wrong, in our own words.
+Rejection syntaxRefusal(std::string_view text, const std::string &file, const JsonSyntaxError &error)
+{
+    const auto [line, column] = lineAndColumn(text, error.byte);
+    std::vector<std::string> arguments{file, std::to_string(line), std::to_string(column)};
+    switch (error.fault) {
+    case JsonFault::unexpectedCharacter:
+        arguments.push_back(shownCharacter(text, error.byte));
+        return refusal(translatable("TrussFile", "%1:%2:%3: not valid JSON: unexpected character %4"), arguments);
+    case JsonFault::endOfFile:
+        return refusal(translatable("TrussFile", "%1:%2:%3: not valid JSON: unexpected end of file"), arguments);
+    case JsonFault::unterminatedString:
+        return refusal(translatable("TrussFile", "%1:%2:%3: not valid JSON: unterminated string"), arguments);
+    case JsonFault::controlCharacter:
+        arguments.push_back(codePointName(static_cast<unsigned char>(text[error.byte])));
+        return refusal(translatable("TrussFile", "%1:%2:%3: not valid JSON: control character %4 in a string"),
+                       arguments);
+    case JsonFault::invalidEscape:
+        return refusal(translatable("TrussFile", "%1:%2:%3: not valid JSON: invalid escape in a string"), arguments);
+    case JsonFault::invalidUtf8:
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(text[error.byte])));
+        arguments.push_back(byte);
+        return refusal(translatable("TrussFile", "%1:%2:%3: not valid JSON: invalid UTF-8 (byte %4)"), arguments);
+    }
+    return refusal(translatable("TrussFile", "%1:%2:%3: not valid JSON"), arguments);
 }
 
 // Parses the text, refusing a key repeated within one object (JSON itself keeps the last).
@@ -259,15 +322,16 @@ Checked<TeamTruss> readTrussFile(std::string_view text, std::string_view fileNam
         return refusal(translatable("TrussFile", "%1:%2:%3: not valid JSON: a NUL byte"),
                        {file, std::to_string(line), std::to_string(column)});
     }
+    if (const auto error = firstJsonSyntaxError(text)) {
+        return syntaxRefusal(text, file, *error);
+    }
     try {
         return trussFrom(parseStrictly(text));
     } catch (const Json::parse_error &error) {
+        // The reader refuses what the scan took: its place, and no words of its own.
         const auto [line, column] = lineAndColumn(text, error.byte > 0 ? error.byte - 1 : 0);
-        std::string what = error.what();
-        const std::size_t at = what.find(": ");
-        what = at == std::string::npos ? what : what.substr(at + 2);
-        return refusal(translatable("TrussFile", "%1:%2:%3: not valid JSON: %4"),
-                       {file, std::to_string(line), std::to_string(column), what});
+        return refusal(translatable("TrussFile", "%1:%2:%3: not valid JSON"),
+                       {file, std::to_string(line), std::to_string(column)});
     } catch (const Json::out_of_range &error) {
         // JSON has no infinities; the reader refuses a number too large for a double.
         const std::string what = error.what();

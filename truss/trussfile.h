@@ -24,8 +24,10 @@ inline constexpr std::size_t maximumTrussFileBytes = std::size_t{1024} * 1024;
 inline constexpr std::size_t maximumTrussNodes = 500;
 inline constexpr std::size_t maximumTrussMembers = 2000;
 
-// Reads a truss file's text. A refusal names `fileName`, and the line and column where
-// the JSON reader gives them: bad JSON, unknown keys, unknown or duplicate nodes,
+// Reads a truss file's text. A refusal names `fileName` and is UTF-8 whatever the text
+// holds; for bad JSON it gives the line, the column counted in characters and a short
+// reason of its own (an unexpected character, an unterminated string, invalid UTF-8, the
+// end of the file). Refused: bad JSON, unknown keys, unknown or duplicate nodes,
 // duplicate members or members joining a node to itself, coordinates that are not
 // finite, missing supports or load, too many nodes or members, a file over 1 MiB. Whether
 // the truss stands is the analysis's to say (solveUnitStatics).

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CalcCommand</name>
+    <message>
+        <source>out of memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>an unexpected fault stopped the run: %1</source>
+        <translation>uma falha inesperada interrompeu a execução: %1</translation>
+    </message>
+    <message>
+        <source>an unexpected fault stopped the run</source>
+        <translation>uma falha inesperada interrompeu a execução</translation>
+    </message>
+</context>
+<context>
     <name>CheckOutput</name>
     <message>
         <source>none</source>
@@ -81,7 +96,7 @@ de cada barra em vez de %1 cm.
     </message>
     <message>
         <source>%1: cannot be read</source>
-        <translation>%1: não pode ser lido</translation>
+        <translation type="vanished">%1: não pode ser lido</translation>
     </message>
     <message>
         <source>--fixed names the unknown node &apos;%1&apos;</source>
@@ -235,11 +250,11 @@ de cada barra em vez de %1 cm.
     </message>
     <message>
         <source>Size the published rule&apos;s strands for the load times FACTOR, read like the force (default 1).</source>
-        <translation>Dimensiona os fios da regra publicada para a carga vezes FACTOR, lido como a força (padrão 1).</translation>
+        <translation type="vanished">Dimensiona os fios da regra publicada para a carga vezes FACTOR, lido como a força (padrão 1).</translation>
     </message>
     <message>
         <source>With --truss and --force: move the free nodes to the shape that needs the least spaghetti (strands x length) for the load.</source>
-        <translation>Com --truss e --force: move os nós livres para a forma que precisa de menos macarrão (fios x comprimento) para a carga.</translation>
+        <translation type="vanished">Com --truss e --force: move os nós livres para a forma que precisa de menos macarrão (fios x comprimento) para a carga.</translation>
     </message>
     <message>
         <source>With --optimize: keep these nodes in place too, besides the supports and the load.</source>
@@ -247,7 +262,7 @@ de cada barra em vez de %1 cm.
     </message>
     <message>
         <source>With --optimize: move each node at most CM in x and in y (default: half the truss&apos;s height).</source>
-        <translation>Com --optimize: move cada nó no máximo CM em x e em y (padrão: metade da altura da treliça).</translation>
+        <translation type="vanished">Com --optimize: move cada nó no máximo CM em x e em y (padrão: metade da altura da treliça).</translation>
     </message>
     <message>
         <source>With --optimize: let a symmetric truss become unsymmetric.</source>
@@ -385,6 +400,22 @@ de cada barra em vez de %1 cm.
         <source>--paper goes with --template</source>
         <translation>--paper vai com --template</translation>
     </message>
+    <message>
+        <source>%1 takes a file name, not &apos;-&apos;; for a file named -, write ./-</source>
+        <translation>%1 precisa de um nome de arquivo, não &apos;-&apos;; para um arquivo chamado -, escreva ./-</translation>
+    </message>
+    <message>
+        <source>Size the published rule&apos;s strands for the load times FACTOR, read like the force, from 0.1 to 100 (default 1).</source>
+        <translation>Dimensiona os fios da regra publicada para a carga vezes FACTOR, lido como a força, de 0,1 a 100 (padrão 1).</translation>
+    </message>
+    <message>
+        <source>With --truss and --force: move the free nodes to the shape that needs the least spaghetti (strands x length) for the load; the load times the safety factor must be at least 0.01 kg. Ctrl+C stops it with the best shape so far, exit status 130.</source>
+        <translation>Com --truss e --force: move os nós livres para a forma que precisa de menos macarrão (fios x comprimento) para a carga; a carga vezes o fator de segurança deve ser de pelo menos 0,01 kg. Ctrl+C a interrompe com a melhor forma até então, com status de saída 130.</translation>
+    </message>
+    <message>
+        <source>With --optimize: move each node at most CM in x and in y (default: half the truss&apos;s height; at most ten times the truss&apos;s width or height).</source>
+        <translation>Com --optimize: move cada nó no máximo CM em x e em y (padrão: metade da altura da treliça; no máximo dez vezes a largura ou a altura da treliça).</translation>
+    </message>
 </context>
 <context>
     <name>PlausibilityNote</name>
@@ -417,6 +448,10 @@ de cada barra em vez de %1 cm.
     <message>
         <source>&quot;%1&quot; is not a safety factor: it must be above zero</source>
         <translation>&quot;%1&quot; não é um fator de segurança: precisa ser maior que zero</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a safety factor: it must be from 0.1 to 100</source>
+        <translation>&quot;%1&quot; não é um fator de segurança: deve ser de 0,1 a 100</translation>
     </message>
 </context>
 <context>

@@ -556,6 +556,10 @@ O arquivo pode ser salvo, mas só volta a abrir, e o trelicas-calc só o lê, qu
         <source>Could not save the full-size template to %1: %2</source>
         <translation>Não foi possível salvar o molde 1:1 em %1: %2</translation>
     </message>
+    <message>
+        <source>Could not save the load plot to %1: %2</source>
+        <translation>Não foi possível salvar o gráfico de cargas em %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>trelicas::editor::TrussCanvas</name>

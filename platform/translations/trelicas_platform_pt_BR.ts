@@ -34,5 +34,9 @@
         <source>its owner and group cannot be kept</source>
         <translation>seu dono e seu grupo não podem ser mantidos</translation>
     </message>
+    <message>
+        <source>it is another user&apos;s symbolic link in a shared folder</source>
+        <translation>é um link simbólico de outro usuário numa pasta compartilhada</translation>
+    </message>
 </context>
 </TS>

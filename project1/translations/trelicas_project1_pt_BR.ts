@@ -11,5 +11,9 @@
         <source>A truss file to open in the truss editor.</source>
         <translation>Um arquivo de treliça para abrir no editor de treliças.</translation>
     </message>
+    <message>
+        <source>trelicas: unknown option &apos;%1&apos;; a file whose name starts with &apos;-&apos; goes after --, as in: trelicas -- %1</source>
+        <translation>trelicas: opção desconhecida &apos;%1&apos;; um arquivo cujo nome começa com &apos;-&apos; vem depois de --, como em: trelicas -- %1</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace trelicas {
 namespace {
 
@@ -119,17 +121,24 @@ TEST(ExitStatus, everyOutputThatCannotBeWrittenIsARefusal)
         for (char ch : shown) {
             escaped += ch == '\\' ? std::string("\\\\") : std::string(1, ch);
         }
+        // The message, then the system's reason on the same line.
+        const auto withReason = [](const std::string &text, const std::string &before, const std::string &after) {
+            return text.rfind(before + ": ", 0) == 0 && text.size() > before.size() + 2 + after.size() &&
+                   text.compare(text.size() - after.size(), after.size(), after) == 0 &&
+                   std::count(text.begin(), text.end(), '\n') == std::count(after.begin(), after.end(), '\n');
+        };
         const CalcRun run = calc(arguments);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, failure + "\n");
+        EXPECT_TRUE(withReason(run.err, failure, "\n")) << run.err;
         EXPECT_FALSE(QFileInfo::exists(path));
         if (arguments.contains(QStringLiteral("--export-truss"))) {
             continue; // it prints nothing, so it takes no --json
         }
         const CalcRun json = calc(arguments + QStringList{QStringLiteral("--json")});
         EXPECT_EQ(json.status, 1);
-        EXPECT_EQ(json.err, failure + "\n");
-        EXPECT_EQ(json.out, "{\"error\":\"Unable to create file \\\"" + escaped + "\\\"\"}\n");
+        EXPECT_EQ(json.err, run.err);
+        EXPECT_TRUE(withReason(json.out, "{\"error\":\"Unable to create file \\\"" + escaped + "\\\"", "\"}\n"))
+            << json.out;
     }
 }
 

@@ -347,7 +347,8 @@ TEST(OptimizeCommandProcess, ctrlCStopsWithTheBestShapeSoFar)
     ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0);
+    // Its best shape written, and 130 as a shell says Ctrl+C, so a script does not carry on.
+    EXPECT_EQ(process.exitCode(), 130);
     const QJsonObject json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     EXPECT_TRUE(json[QStringLiteral("stopped")].toBool());
     EXPECT_LE(json[QStringLiteral("after")][QStringLiteral("spaghetti")].toDouble(),
@@ -357,6 +358,44 @@ TEST(OptimizeCommandProcess, ctrlCStopsWithTheBestShapeSoFar)
     ASSERT_EQ(reread.status, 0) << reread.err;
     EXPECT_EQ(jsonOf(reread)[QStringLiteral("strandTotal")],
               json[QStringLiteral("after")][QStringLiteral("strandTotal")]);
+}
+
+// A search its parent told to ignore Ctrl+C (a background job) goes on ignoring it.
+TEST(OptimizeCommandProcess, aSearchStartedWithCtrlCIgnoredKeepsIgnoringIt)
+{
+    QTemporaryDir folder;
+    const QString input = folder.filePath(QStringLiteral("warren.json"));
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(warrenFile(26));
+    file.close();
+    QProcess process;
+    process.start(QStringLiteral("env"), {QStringLiteral("--ignore-signal=INT"), QStringLiteral(TRELICAS_CALC_PATH),
+                                          QStringLiteral("--truss"), input, QStringLiteral("--optimize"),
+                                          QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--json")});
+    ASSERT_TRUE(process.waitForStarted(30000));
+    // The search has started once the tool has read its file and holds its translations:
+    // by then an installed watch would show among the signals it catches.
+    const auto listed = [&](const char *line) {
+        QFile statusFile(QStringLiteral("/proc/%1/status").arg(process.processId()));
+        if (!statusFile.open(QIODevice::ReadOnly)) {
+            return false;
+        }
+        for (const QByteArray &entry : statusFile.readAll().split('\n')) {
+            if (entry.startsWith(line)) {
+                return (entry.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGINT - 1) & 1) != 0;
+            }
+        }
+        return false;
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_TRUE(listed("SigIgn:"));
+    EXPECT_FALSE(listed("SigCgt:"));
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_FALSE(QJsonDocument::fromJson(process.readAllStandardOutput()).object()[QStringLiteral("stopped")].toBool());
 }
 #endif
 

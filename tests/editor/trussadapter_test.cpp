@@ -4,6 +4,9 @@
 #include "truss/trussanalysis.h"
 #include "truss/trussfile.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace trelicas::editor {
@@ -161,6 +164,31 @@ TEST(TrussAdapter, notesWhatLooksImplausibleInTheUsersFormat)
         << heavy.sizing->notes.front().toStdString();
 
     EXPECT_TRUE(analyseDraft(readme(), 10, ",").sizing->notes.empty());
+}
+
+} // namespace
+} // namespace trelicas::editor
+
+namespace trelicas::editor {
+namespace {
+
+// The editor's messages have room for the reason, for the plot as for the sheet.
+TEST(TrussAdapter, aFileNotWrittenSaysWhy)
+{
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("nada/grafico.png"));
+    const NumberSettings settings{",", "."};
+    const auto plot = writeDraftPlot(missing, readme(), 20, 1, 150, settings);
+    ASSERT_TRUE(plot.has_value());
+    EXPECT_TRUE(
+        plot->startsWith(QStringLiteral("Could not save the load plot to %1: ").arg(QDir::toNativeSeparators(missing))))
+        << plot->toStdString();
+    EXPECT_GT(plot->size(), QStringLiteral("Could not save the load plot to %1: ").arg(missing).size());
+    const QString sheetFolder = folder.path();
+    const auto sheet = writeDraftSheet(sheetFolder, readme(), 10, 150, settings);
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_EQ(*sheet, QStringLiteral("Could not save the build sheet to %1: it is a folder")
+                          .arg(QDir::toNativeSeparators(sheetFolder)));
 }
 
 } // namespace

@@ -34,6 +34,10 @@ TEST(TerminalText, controlCharactersAreShownNotActedOn)
         {"bytes that are not UTF-8", "a\xff\xc3(b\xe2\x82", "a\uFFFD\uFFFD(b\uFFFD\uFFFD"},
         {"an overlong encoding of ESC", "\xc0\x9b", "\uFFFD\uFFFD"},
         {"a surrogate", "\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},
+        {"a right-to-left override", "A\u202eB", "A\\u202eB"},
+        {"every embedding and override", "\u202a\u202b\u202c\u202d", "\\u202a\\u202b\\u202c\\u202d"},
+        {"every isolate", "\u2066\u2067\u2068\u2069", "\\u2066\\u2067\\u2068\\u2069"},
+        {"neighbours of the bidi controls stay", "\u2029\u202f\u2065\u206a\u2013", "\u2029\u202f\u2065\u206a\u2013"},
         {"four-byte characters stay", "\xf0\x9f\x8c\x89", "\xf0\x9f\x8c\x89"},
     };
     for (const Case &c : cases) {

@@ -153,13 +153,15 @@ protected:
         }
     }
 
-    void expectRefused(const QString &path)
+    // The tool has room for the reason after the refusal's text.
+    void expectRefused(const QString &path, const QString &reason)
     {
         std::unique_ptr<QProcess> process(startCalc(path));
         ASSERT_TRUE(process->waitForFinished(30000));
         EXPECT_EQ(process->exitCode(), 1);
         const QString errors = QString::fromUtf8(process->readAllStandardError());
-        EXPECT_TRUE(errors.endsWith(failureText(path) + QLatin1Char('\n'))) << errors.toStdString();
+        EXPECT_TRUE(errors.endsWith(failureText(path) + QStringLiteral(": ") + reason + QLatin1Char('\n')))
+            << errors.toStdString();
     }
 };
 
@@ -170,7 +172,8 @@ TEST_F(ReportFaultProcessTest, folderIsNotWritable)
     if (::geteuid() != 0) {
         QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
     }
-    expectRefused(target());
+    // As root, the earlier report is root's and read-only to the ordinary user running the tool.
+    expectRefused(target(), ::geteuid() == 0 ? QStringLiteral("it is read-only") : QStringLiteral("Permission denied"));
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     expectEarlierReportAlone();
 }
@@ -181,7 +184,7 @@ TEST_F(ReportFaultProcessTest, targetIsReadOnly)
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
                                              QFile::WriteOther | QFile::ExeOther);
     QFile::setPermissions(target(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    expectRefused(target());
+    expectRefused(target(), QStringLiteral("it is read-only"));
     QFile::setPermissions(target(), QFile::ReadOwner | QFile::WriteOwner);
     expectEarlierReportAlone();
 }
@@ -291,12 +294,13 @@ TEST_F(ReportFaultTest, targetsThatAreNotRegularFilesAreRefused)
         const char *name;
         NodeKind kind;
         mode_t type;
+        const char *reason; // as the tool gives it
     };
     const NodeCase cases[] = {
-        {"fifo", NodeKind::fifo, S_IFIFO},
-        {"socket", NodeKind::socket, S_IFSOCK},
-        {"directory", NodeKind::directory, S_IFDIR},
-        {"character device", NodeKind::device, S_IFCHR},
+        {"fifo", NodeKind::fifo, S_IFIFO, "it is not a regular file"},
+        {"socket", NodeKind::socket, S_IFSOCK, "it is not a regular file"},
+        {"directory", NodeKind::directory, S_IFDIR, "it is a folder"},
+        {"character device", NodeKind::device, S_IFCHR, "it is not a regular file"},
     };
     for (const NodeCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,7 +318,8 @@ TEST_F(ReportFaultTest, targetsThatAreNotRegularFilesAreRefused)
         process.start(QStringLiteral(TRELICAS_CALC_PATH), reportArguments(path));
         ASSERT_TRUE(process.waitForFinished(30000));
         EXPECT_EQ(process.exitCode(), 1);
-        EXPECT_TRUE(process.readAllStandardError().endsWith((failureText(path) + QLatin1Char('\n')).toUtf8()));
+        EXPECT_TRUE(process.readAllStandardError().endsWith(
+            (failureText(path) + QStringLiteral(": ") + QString::fromLatin1(c.reason) + QLatin1Char('\n')).toUtf8()));
         EXPECT_EQ(nodeType(path), c.type);
         if (unprivilegedReachable) {
             std::unique_ptr<QProcess> ordinary(startCalc(path));

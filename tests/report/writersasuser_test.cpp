@@ -57,6 +57,7 @@ struct Situation
     QFile::Permissions target;
     bool targetIsTheUsers; // owned by the user who runs the tool
     bool needsRoot;        // to make a file of another owner
+    const char *reason;    // the one the tool gives after its refusal
 };
 
 struct Writer
@@ -85,10 +86,11 @@ TEST(WritersAsAnOrdinaryUser, refuseWhatTheyMayNotReplaceAndKeepIt)
     }
     const Situation situations[] = {
         // Its own file, but no way to put a new one in its place at once.
-        {"read-only folder", readable | traversable, QFile::ReadOwner | QFile::WriteOwner | readable, true, false},
-        {"read-only file", readable | traversable | writable, readable, true, false},
+        {"read-only folder", readable | traversable, QFile::ReadOwner | QFile::WriteOwner | readable, true, false,
+         "Permission denied"},
+        {"read-only file", readable | traversable | writable, readable, true, false, "it is read-only"},
         {"another user's file", readable | traversable | writable, QFile::ReadOwner | QFile::WriteOwner | readable,
-         false, true},
+         false, true, "it is read-only"},
     };
     const Writer writers[] = {
         {"report",
@@ -128,7 +130,8 @@ TEST(WritersAsAnOrdinaryUser, refuseWhatTheyMayNotReplaceAndKeepIt)
             const ToolRun run = runAsOrdinaryUser(w.arguments + QStringList{target});
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             EXPECT_EQ(run.status, 1);
-            EXPECT_TRUE(run.err.endsWith(QStringLiteral("Unable to create file \"%1\"\n").arg(target)))
+            EXPECT_TRUE(run.err.endsWith(
+                QStringLiteral("Unable to create file \"%1\": %2\n").arg(target, QString::fromLatin1(s.reason))))
                 << run.err.toStdString();
             EXPECT_EQ(contentsOf(target), earlier);
             EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),

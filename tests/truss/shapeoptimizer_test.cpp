@@ -368,3 +368,60 @@ TEST(ShapeOptimizer, findsNoMirrorInAnUnsymmetricTruss)
 
 } // namespace
 } // namespace trelicas
+
+namespace trelicas {
+namespace {
+
+// A load no failure load could tell shapes apart by, and a box far beyond the truss, are
+// refused before any search; the edges themselves are searched.
+TEST(ShapeOptimizer, refusesADesignLoadTooSmallAndAMoveLimitTooLarge)
+{
+    const TeamTruss start = modelTrussFile(1);
+    double size = 0;
+    for (const auto &a : start.truss.nodes) {
+        for (const auto &b : start.truss.nodes) {
+            size = std::max({size, std::abs(a.x - b.x), std::abs(a.y - b.y)});
+        }
+    }
+    struct Case
+    {
+        const char *name;
+        double load;
+        double safety;
+        std::optional<double> moveLimit;
+        const char *refusal; // nothing where the search runs
+    };
+    const Case cases[] = {
+        {"no load", 0, 1, std::nullopt, "the load times the safety factor is 0 kg; the search needs at least 0.01 kg"},
+        {"the smallest double", 5e-324, 1, std::nullopt, "the load times the safety factor is "},
+        {"a tiny safety factor", 10, 1e-300, std::nullopt, "the load times the safety factor is "},
+        {"just under the edge upwards", -0.0099, 1, std::nullopt,
+         "the load times the safety factor is 0.0099 kg; the search needs at least 0.01 kg"},
+        {"the edge", 0.01, 1, std::nullopt, nullptr},
+        {"the edge upwards", -0.005, 2, std::nullopt, nullptr},
+        {"a move limit of 1e308", 10, 1, 1e308, "the move limit of 1E308 cm is over ten times the truss's size"},
+        {"just over ten sizes", 10, 1, 10 * size * (1 + 1e-12), "the move limit of "},
+        {"ten sizes", 10, 1, 10 * size, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ShapeOptions options;
+        options.load = c.load;
+        options.safety = c.safety;
+        options.moveLimit = c.moveLimit;
+        long polls = 0;
+        options.stopRequested = [&] {
+            return ++polls > 20; // the edges need only start
+        };
+        const Checked<ShapeResult> result = optimizeShape(start, options);
+        if (c.refusal == nullptr) {
+            EXPECT_TRUE(result.accepted()) << result.message();
+            continue;
+        }
+        ASSERT_FALSE(result.accepted());
+        EXPECT_EQ(result.message().rfind(c.refusal, 0), 0U) << result.message();
+    }
+}
+
+} // namespace
+} // namespace trelicas

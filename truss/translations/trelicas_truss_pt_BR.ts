@@ -112,6 +112,14 @@
         <source>no node is free to move: every node is the pin, the roller, the load node or fixed</source>
         <translation>nenhum nó está livre para se mover: todo nó é o apoio fixo, o apoio móvel, o nó da carga ou fixado</translation>
     </message>
+    <message>
+        <source>the move limit of %1 cm is over ten times the truss&apos;s size; at most %2 cm</source>
+        <translation>o limite de movimento de %1 cm passa de dez vezes o tamanho da treliça; no máximo %2 cm</translation>
+    </message>
+    <message>
+        <source>the load times the safety factor is %1 kg; the search needs at least 0.01 kg</source>
+        <translation>a carga vezes o fator de segurança é %1 kg; a busca precisa de pelo menos 0,01 kg</translation>
+    </message>
 </context>
 <context>
     <name>Sweep</name>
@@ -325,10 +333,6 @@
         <translation>%1: o arquivo passa de 1 MiB</translation>
     </message>
     <message>
-        <source>%1:%2:%3: not valid JSON: %4</source>
-        <translation>%1:%2:%3: JSON inválido: %4</translation>
-    </message>
-    <message>
         <source>%1: a number that is not finite</source>
         <translation>%1: um número que não é finito</translation>
     </message>
@@ -343,6 +347,34 @@
     <message>
         <source>%1: the JSON reader refused the file: %2</source>
         <translation>%1: o leitor de JSON recusou o arquivo: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: not valid JSON: unexpected character %4</source>
+        <translation>%1:%2:%3: JSON inválido: caractere inesperado %4</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: not valid JSON: unexpected end of file</source>
+        <translation>%1:%2:%3: JSON inválido: fim de arquivo inesperado</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: not valid JSON: unterminated string</source>
+        <translation>%1:%2:%3: JSON inválido: texto entre aspas não fechado</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: not valid JSON: control character %4 in a string</source>
+        <translation>%1:%2:%3: JSON inválido: caractere de controle %4 num texto entre aspas</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: not valid JSON: invalid escape in a string</source>
+        <translation>%1:%2:%3: JSON inválido: sequência de escape inválida num texto entre aspas</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: not valid JSON: invalid UTF-8 (byte %4)</source>
+        <translation>%1:%2:%3: JSON inválido: UTF-8 inválido (byte %4)</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: not valid JSON</source>
+        <translation>%1:%2:%3: JSON inválido</translation>
     </message>
 </context>
 </TS>
