@@ -95,13 +95,15 @@ void EditorWindow::updateTitle()
 
 bool EditorWindow::maySetAside()
 {
-    if (m_document->undoStack()->isClean()) {
+    if (!hasUnsavedChanges()) {
         return true;
     }
     switch (m_prompts.askUnsaved(displayName())) {
     case UnsavedAnswer::save:
         return save();
     case UnsavedAnswer::discard:
+        m_changesDropped = true;
+        keepRecoveryCopy();
         return true;
     case UnsavedAnswer::cancel:
         break;

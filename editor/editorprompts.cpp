@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace trelicas::editor {
 
@@ -37,6 +38,37 @@ EditorPrompts dialogPrompts(QWidget *window)
         return answer == QMessageBox::Save
                    ? UnsavedAnswer::save
                    : (answer == QMessageBox::Discard ? UnsavedAnswer::discard : UnsavedAnswer::cancel);
+    };
+    prompts.askUnsavedAtExit = [window](const QString &name) {
+        QMessageBox box(QMessageBox::Warning, PromptTexts::tr("Unsaved changes"),
+                        PromptTexts::tr("The program is ending, and the truss \"%1\" has changes that are not "
+                                        "saved. Save them?")
+                            .arg(name),
+                        QMessageBox::Save | QMessageBox::Discard, window);
+        QPushButton *keep = box.addButton(PromptTexts::tr("Keep for the next start"), QMessageBox::RejectRole);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(keep);
+        box.setInformativeText(PromptTexts::tr("Kept changes are offered again the next time the program starts."));
+        box.exec();
+        if (box.clickedButton() == box.button(QMessageBox::Save)) {
+            return UnsavedAnswer::save;
+        }
+        return box.clickedButton() == box.button(QMessageBox::Discard) ? UnsavedAnswer::discard : UnsavedAnswer::cancel;
+    };
+    prompts.askRecover = [window](const QStringList &names) {
+        QMessageBox box(QMessageBox::Question, PromptTexts::tr("Recover unsaved trusses"),
+                        PromptTexts::tr("When the program last ended, these trusses had changes that were not "
+                                        "saved:\n\n%1\n\nOpen them as they were?")
+                            .arg(names.join(QLatin1Char('\n'))),
+                        QMessageBox::Open | QMessageBox::Discard, window);
+        QPushButton *later = box.addButton(PromptTexts::tr("Ask again later"), QMessageBox::RejectRole);
+        box.setDefaultButton(QMessageBox::Open);
+        box.setEscapeButton(later);
+        box.exec();
+        if (box.clickedButton() == box.button(QMessageBox::Open)) {
+            return UnsavedAnswer::save;
+        }
+        return box.clickedButton() == box.button(QMessageBox::Discard) ? UnsavedAnswer::discard : UnsavedAnswer::cancel;
     };
     prompts.askSaveIncomplete = [window](const QString &reason) {
         return QMessageBox::question(

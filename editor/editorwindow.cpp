@@ -55,6 +55,7 @@ EditorWindow::EditorWindow(NumberSettings settings, QWidget *parent)
                                      fromUtf8(formatFixed2(y, m_settings.decimalSeparator))));
     });
     buildMenus();
+    watchForRecovery();
 
     connect(m_document, &TrussDocument::changed, this, [this] {
         showStrand();
@@ -75,7 +76,13 @@ EditorWindow::EditorWindow(NumberSettings settings, QWidget *parent)
         tr("Click to add a node; drag from a node to another to add a member; Ctrl+drag a node to move it."));
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow()
+{
+    // A window that goes with unsaved changes (the program ends) leaves them recoverable.
+    if (hasUnsavedChanges()) {
+        keepRecoveryCopy();
+    }
+}
 
 void EditorWindow::buildPanel(QWidget *panel)
 {

@@ -243,6 +243,8 @@ void TForm1::stackWindowedControls()
 void TForm1::showError(const QString &message)
 {
     if (!m_errorBox->carryOn(errorBoxTitle(), errorBoxText(message))) {
+        // Cancel ends the program, but never with an editor's work unasked for.
+        editor::settleEditorsBeforeTheProgramEnds();
         QCoreApplication::exit(0);
     }
 }

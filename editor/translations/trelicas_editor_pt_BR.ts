@@ -255,6 +255,10 @@
         <source>Optimise shape</source>
         <translation>Otimizar forma</translation>
     </message>
+    <message>
+        <source>Recover unsaved changes</source>
+        <translation>Recuperar alterações não salvas</translation>
+    </message>
 </context>
 <context>
     <name>trelicas::editor::MemberTableModel</name>
@@ -332,6 +336,38 @@ O arquivo pode ser salvo, mas só volta a abrir, e o trelicas-calc só o lê, qu
     <message>
         <source>New name:</source>
         <translation>Novo nome:</translation>
+    </message>
+    <message>
+        <source>The program is ending, and the truss &quot;%1&quot; has changes that are not saved. Save them?</source>
+        <translation>O programa vai fechar, e a treliça &quot;%1&quot; tem alterações não salvas. Salvá-las?</translation>
+    </message>
+    <message>
+        <source>Keep for the next start</source>
+        <translation>Guardar para a próxima vez</translation>
+    </message>
+    <message>
+        <source>Kept changes are offered again the next time the program starts.</source>
+        <translation>As alterações guardadas são oferecidas de novo na próxima vez que o programa abrir.</translation>
+    </message>
+    <message>
+        <source>Recover unsaved trusses</source>
+        <translation>Recuperar treliças não salvas</translation>
+    </message>
+    <message>
+        <source>When the program last ended, these trusses had changes that were not saved:
+
+%1
+
+Open them as they were?</source>
+        <translation>Quando o programa fechou da última vez, estas treliças tinham alterações não salvas:
+
+%1
+
+Abri-las como estavam?</translation>
+    </message>
+    <message>
+        <source>Ask again later</source>
+        <translation>Perguntar depois</translation>
     </message>
 </context>
 <context>
