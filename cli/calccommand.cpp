@@ -11,12 +11,12 @@ namespace trelicas {
 
 int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream &err)
 {
-    const Streams io{out, err};
-    const Parsed parsed = parseOptions(arguments, io);
+    const Parsed parsed = parseOptions(arguments, Streams{out, err});
     if (!parsed.options) {
         return parsed.status;
     }
     const CalcOptions &options = *parsed.options;
+    const Streams io{out, err, options.settings.decimalSeparator};
     if (options.exportTrussPath) {
         return exportModelTruss(options, io);
     }

@@ -313,7 +313,7 @@ std::optional<QString> readValues(const CommandLine &line, CalcOptions &options)
     if (line.isSet(sweep)) {
         const Checked<SweepRange> range = readSweepRange(line.value(sweep).toStdString(), options.settings);
         if (!range.accepted()) {
-            return refusalText(range.rejection());
+            return refusalText(range.rejection(), options.settings.decimalSeparator);
         }
         options.sweep = range.value();
     }

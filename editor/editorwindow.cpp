@@ -224,7 +224,8 @@ void EditorWindow::reanalyse()
         m_load = load.value();
         m_analysis = analyseDraft(draft, load.value(), m_settings.decimalSeparator);
     } else {
-        m_analysis = DraftAnalysis{std::nullopt, tr("Load F: %1").arg(trelicas::refusalText(load.rejection()))};
+        m_analysis = DraftAnalysis{
+            std::nullopt, tr("Load F: %1").arg(trelicas::refusalText(load.rejection(), m_settings.decimalSeparator))};
     }
     m_canvas->setSizing(m_analysis.sizing);
     m_model->show(draft, m_analysis.sizing);
@@ -255,7 +256,8 @@ void EditorWindow::reanalyse()
     } else {
         m_totals->setText(tr("Strands: %1 (weight: %2)")
                               .arg(sizing.strandTotal)
-                              .arg(trelicas::refusalText(!bar.accepted() ? bar.rejection() : pvc.rejection())));
+                              .arg(trelicas::refusalText(!bar.accepted() ? bar.rejection() : pvc.rejection(),
+                                                         m_settings.decimalSeparator)));
     }
     if (sizing.failureLoad) {
         m_failure->setText(tr("Failure load: %1 kg (%2)")
@@ -312,8 +314,9 @@ void EditorWindow::applyStrandField(QLineEdit *edit, double DraftStrand::*field)
 {
     const Checked<double> value = readForce(edit->text().toStdString(), m_settings);
     if (!value.accepted() || !(value.value() > 0)) {
-        statusBar()->showMessage(value.accepted() ? tr("A strand property must be above zero.")
-                                                  : trelicas::refusalText(value.rejection()));
+        statusBar()->showMessage(value.accepted()
+                                     ? tr("A strand property must be above zero.")
+                                     : trelicas::refusalText(value.rejection(), m_settings.decimalSeparator));
         showStrand();
         return;
     }
@@ -334,7 +337,8 @@ void EditorWindow::editCoordinates(int node)
     const Checked<double> x = readForce(answer->first.toStdString(), m_settings);
     const Checked<double> y = readForce(answer->second.toStdString(), m_settings);
     if (!x.accepted() || !y.accepted()) {
-        statusBar()->showMessage(trelicas::refusalText(!x.accepted() ? x.rejection() : y.rejection()));
+        statusBar()->showMessage(
+            trelicas::refusalText(!x.accepted() ? x.rejection() : y.rejection(), m_settings.decimalSeparator));
         return;
     }
     TrussDraft next = m_document->draft();

@@ -112,7 +112,8 @@ private:
     bool writeTo(const QString &path);
     void saveBuildSheet();
     void saveLoadPlot();
-    void openWritten(const QString &path, const QString &what);
+    // Opens a file just written and says so: `savedIn`'s %1 is its path.
+    void openWritten(const QString &path, const QString &savedIn);
     // Where to write an output beside the truss, named after it (`nameTemplate`'s %1);
     // empty if the user cancels or picks the truss's own file, which `ownFileRefusal`
     // (its %1 the path) then says.

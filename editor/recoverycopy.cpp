@@ -87,14 +87,16 @@ std::optional<RecoveredTruss> readRecoveryText(const QByteArray &text)
     recovered.forceText = copy.value(QStringLiteral("force")).toString();
     TrussDraft &draft = recovered.draft;
     draft.name = copy.value(QStringLiteral("name")).toString().toStdString();
-    for (const QJsonValue &value : copy.value(QStringLiteral("nodes")).toArray()) {
+    const QJsonArray nodes = copy.value(QStringLiteral("nodes")).toArray();
+    for (const auto &value : nodes) {
         const QJsonArray node = value.toArray();
         if (node.size() != 3 || !node[1].isDouble() || !node[2].isDouble()) {
             return std::nullopt;
         }
         draft.nodes.push_back({node[0].toString().toStdString(), node[1].toDouble(), node[2].toDouble()});
     }
-    for (const QJsonValue &value : copy.value(QStringLiteral("members")).toArray()) {
+    const QJsonArray members = copy.value(QStringLiteral("members")).toArray();
+    for (const auto &value : members) {
         const QJsonArray member = value.toArray();
         const int from = member.size() == 2 ? indexIn(member[0], draft.nodes.size()) : -1;
         const int to = member.size() == 2 ? indexIn(member[1], draft.nodes.size()) : -1;

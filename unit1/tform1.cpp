@@ -7,6 +7,7 @@
 #include "errorbox.h"
 #include "picturebox.h"
 #include "platform/documentsfolder.h"
+#include "platform/programname.h"
 #include "platform/reporttarget.h"
 #include "platform/translations.h"
 #include "report/buildsheetexport.h"
@@ -338,7 +339,7 @@ void TForm1::exportAndOpenReport()
         // Written but not opened: the student must still learn where the file is. Windows
         // answers nothing here.
         if (const std::optional<QString> reason = m_reportTarget.open(m_reportTarget.path)) {
-            m_errorBox->inform(errorBoxTitle(), reportSavedText(m_reportTarget.path, *reason));
+            m_errorBox->inform(programDisplayName(), reportSavedText(m_reportTarget.path, *reason));
         }
         return;
     }
@@ -350,12 +351,12 @@ void TForm1::exportAndOpenReport()
         return;
     }
     const std::optional<QString> reason = m_reportTarget.open(fallback);
-    m_errorBox->inform(errorBoxTitle(), reason ? reportSavedText(fallback, *reason) : reportSavedText(fallback));
+    m_errorBox->inform(programDisplayName(), reason ? reportSavedText(fallback, *reason) : reportSavedText(fallback));
 }
 
 void TForm1::warnSheetNotSaved(const QString &path, const QString &reason)
 {
-    m_errorBox->warn(errorBoxTitle(),
+    m_errorBox->warn(programDisplayName(),
                      tr("Could not save the build sheet to %1: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
@@ -387,8 +388,8 @@ void TForm1::saveAndOpenBuildSheet()
         return;
     }
     if (const std::optional<QString> reason = m_reportTarget.open(path)) {
-        m_errorBox->inform(errorBoxTitle(), tr("Build sheet saved to %1.").arg(QDir::toNativeSeparators(path)) +
-                                                QStringLiteral("\n\n") + *reason);
+        m_errorBox->inform(programDisplayName(), tr("Build sheet saved to %1.").arg(QDir::toNativeSeparators(path)) +
+                                                     QStringLiteral("\n\n") + *reason);
     }
 }
 

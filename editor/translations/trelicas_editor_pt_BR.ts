@@ -192,24 +192,12 @@
         <translation>Salvo em %1</translation>
     </message>
     <message>
-        <source>%1 saved in %2; it could not be opened: %3</source>
-        <translation>%1 salvo em %2; não foi possível abri-lo: %3</translation>
-    </message>
-    <message>
-        <source>%1 saved in %2</source>
-        <translation>%1 salvo em %2</translation>
-    </message>
-    <message>
         <source>sheet-%1.pdf</source>
         <translation>folha-%1.pdf</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Build sheet</source>
-        <translation>Folha de montagem</translation>
     </message>
     <message>
         <source>The plot needs a load above zero.</source>
@@ -222,10 +210,6 @@
     <message>
         <source>PNG picture (*.png);;PDF document (*.pdf)</source>
         <translation>Imagem PNG (*.png);;Documento PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Load plot</source>
-        <translation>Gráfico da carga</translation>
     </message>
     <message>
         <source>No recent files</source>
@@ -258,6 +242,18 @@
     <message>
         <source>Recover unsaved changes</source>
         <translation>Recuperar alterações não salvas</translation>
+    </message>
+    <message>
+        <source>%1; the file could not be opened: %2</source>
+        <translation>%1; não foi possível abrir o arquivo: %2</translation>
+    </message>
+    <message>
+        <source>Build sheet saved in %1</source>
+        <translation>Folha de montagem salva em %1</translation>
+    </message>
+    <message>
+        <source>Load plot saved in %1</source>
+        <translation>Gráfico da carga salvo em %1</translation>
     </message>
 </context>
 <context>

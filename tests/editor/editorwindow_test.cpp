@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -777,6 +778,43 @@ TEST(EditorInPortuguese, speaksPortugueseToAPortugueseUser)
     draft.nodes.push_back({"D", 20, 0});
     window.document()->reset(draft);
     EXPECT_EQ(window.refusalText(), QStringLiteral("O nó D não está ligado a nenhuma barra."));
+}
+
+} // namespace
+} // namespace trelicas::editor
+
+namespace trelicas::editor {
+namespace {
+
+TEST_F(EditorWindowTest, speaksPortugueseInItsPanelAndStatusBarNamingTheDecimalSeparator)
+{
+    buildReadmeTruss();
+    // The texts made from here on; the menus were made before, in English.
+    QObject translators;
+    ASSERT_GT(installTranslations(translators, {QStringLiteral("pt-BR")}), 0);
+    const struct
+    {
+        const char *typed;
+        const char *refusal;
+    } cases[] = {
+        {"abc", "Carga F: \"abc\" não é um número válido"},
+        {"12.5", "Carga F: \"12.5\" não é um número válido; use vírgula como separador decimal"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeLoad(QString::fromUtf8(c.typed));
+        EXPECT_EQ(window.refusalText(), QString::fromUtf8(c.refusal));
+    }
+    typeLoad(QStringLiteral("12,5"));
+    EXPECT_TRUE(window.refusalText().isEmpty());
+    savePath = folder.filePath(QStringLiteral("folha.pdf"));
+    for (QAction *action : window.findChildren<QAction *>()) {
+        if (action->text() == QStringLiteral("Save build &sheet…")) {
+            action->trigger();
+        }
+    }
+    EXPECT_EQ(window.statusBar()->currentMessage(),
+              QStringLiteral("Folha de montagem salva em %1").arg(QDir::toNativeSeparators(savePath)));
 }
 
 } // namespace

@@ -721,6 +721,8 @@ TEST_F(RelatorioTest, aReportThatCannotBeOpenedSaysWhereItIs)
     EXPECT_EQ(errors->notices[0], QStringLiteral("Relatório salvo em %1.\n\nNenhum programa está instalado para abrir "
                                                  "arquivos application/pdf.")
                                       .arg(QDir::toNativeSeparators(target())));
+    // A notice is titled with the program's name; only the error box keeps the executable's.
+    EXPECT_EQ(errors->noticeTitles, QStringList{QStringLiteral("Treliças de Macarrão")});
     EXPECT_TRUE(QFile::exists(target()));
 }
 

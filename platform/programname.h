@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace trelicas {
+
+// The program's name as a person reads it, for the titles of its notices and of "About"
+// (the error box keeps the executable's name, as designed; the application's display
+// name stays unset, since X11 would append it to every window's title, the main
+// window's designed caption too).
+inline QString programDisplayName()
+{
+    return QStringLiteral("Treliças de Macarrão");
+}
+
+} // namespace trelicas
