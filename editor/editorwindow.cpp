@@ -1,5 +1,6 @@
 #include "editorwindow.h"
 
+#include "helpdialogs.h"
 #include "membertablemodel.h"
 #include "platform/translations.h"
 #include "shapesearchdialog.h"
@@ -195,6 +196,25 @@ void EditorWindow::buildMenus()
 
     QMenu *tools = menuBar()->addMenu(tr("&Tools"));
     add(tools, tr("&Optimise shape…"), [this] { openShapeSearch(); });
+    buildHelpMenu();
+}
+
+void EditorWindow::buildHelpMenu()
+{
+    const auto add = [this](QMenu *menu, const QString &text, auto slot, const QList<QKeySequence> &keys = {}) {
+        QAction *action = menu->addAction(text);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    add(
+        help, tr("&How to draw…"), [this] { showGestures(this); },
+        QKeySequence::keyBindings(QKeySequence::HelpContents));
+    add(help, tr("&What the drawing shows…"), [this] { showFigures(this); });
+    add(help, tr("Student's &guide…"), [this] { showGuide(this); });
+    help->addSeparator();
+    add(help, tr("&About…"), [this] { showAbout(this); });
 }
 
 ShapeSearchDialog *EditorWindow::openShapeSearch()

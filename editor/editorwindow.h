@@ -94,6 +94,7 @@ protected:
 private:
     void buildPanel(QWidget *panel);
     void buildMenus();
+    void buildHelpMenu();
     void watchForRecovery();
     void reanalyse();
     void showStrand();

@@ -4,6 +4,7 @@
 #include "checknoticelabel.h"
 #include "drawingsurface.h"
 #include "editor/editorlaunch.h"
+#include "editor/helpdialogs.h"
 #include "errorbox.h"
 #include "picturebox.h"
 #include "platform/documentsfolder.h"
@@ -140,7 +141,9 @@ void TForm1::addEditorActions()
     m_editAsOwnTruss = new QAction(tr("Edit as own truss"), this);
     // Like the build sheet, the shown model waits for a complete calculation.
     m_editAsOwnTruss->setEnabled(false);
-    m_ui->Tela->addActions({m_newTruss, m_openTruss, m_editAsOwnTruss});
+    m_guide = new QAction(tr("Student's guide…"), this);
+    m_ui->Tela->addActions({m_newTruss, m_openTruss, m_editAsOwnTruss, m_guide});
+    connect(m_guide, &QAction::triggered, this, [this] { editor::showGuide(this); });
     m_askOpenPath = [this] {
         return QFileDialog::getOpenFileName(this, tr("Open truss"), QDir::homePath(),
                                             tr("Truss files (*.trelica.json *.json);;All files (*)"));

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QJsonArray>
@@ -25,6 +26,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUndoStack>
 #include <QWheelEvent>
 
@@ -760,12 +762,18 @@ TEST(EditorInPortuguese, speaksPortugueseToAPortugueseUser)
         menus << menu->text();
     }
     EXPECT_EQ(menus, (QStringList{QStringLiteral("&Arquivo"), QStringLiteral("&Editar"), QStringLiteral("E&xibir"),
-                                  QStringLiteral("&Ferramentas")}));
+                                  QStringLiteral("&Ferramentas"), QStringLiteral("Aj&uda")}));
     QStringList tools;
-    for (QAction *entry : window.menuBar()->actions().back()->menu()->actions()) {
+    for (QAction *entry : window.menuBar()->actions().at(3)->menu()->actions()) {
         tools << entry->text();
     }
     EXPECT_EQ(tools, QStringList{QStringLiteral("&Otimizar forma…")});
+    QStringList help;
+    for (QAction *entry : window.menuBar()->actions().back()->menu()->actions()) {
+        help << entry->text();
+    }
+    EXPECT_EQ(help, (QStringList{QStringLiteral("&Como desenhar…"), QStringLiteral("&O que o desenho mostra…"),
+                                 QStringLiteral("&Guia do estudante…"), QString(), QStringLiteral("&Sobre…")}));
     TrussDraft draft = emptyDraft();
     draft.nodes = {{"A", 0, 0}, {"B", 10, 0}, {"C", 5, 5}};
     draft.members = {{0, 1}, {1, 2}};
@@ -815,6 +823,58 @@ TEST_F(EditorWindowTest, speaksPortugueseInItsPanelAndStatusBarNamingTheDecimalS
     }
     EXPECT_EQ(window.statusBar()->currentMessage(),
               QStringLiteral("Folha de montagem salva em %1").arg(QDir::toNativeSeparators(savePath)));
+}
+
+} // namespace
+} // namespace trelicas::editor
+
+namespace trelicas::editor {
+namespace {
+
+TEST_F(EditorWindowTest, theHelpMenuShowsTheGesturesTheFiguresTheGuideAndAboutAndF1HowToDraw)
+{
+    auto *help = window.findChild<QMenu *>(QStringLiteral("helpMenu"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(window.menuBar()->actions().contains(help->menuAction()));
+    struct HelpCase
+    {
+        const char *entry;
+        const char *dialog;
+        const char *holds;
+    };
+    const HelpCase cases[] = {
+        {"How to draw…", "gestures", "Ctrl+drag it"},
+        {"What the drawing shows…", "figures", "The member that fails first as the load grows."},
+        {"Student's guide…", "guide", "O editor de treliças"},
+        {"About…", "about", "MIT licence"},
+    };
+    for (const HelpCase &c : cases) {
+        SCOPED_TRACE(c.entry);
+        QAction *chosen = nullptr;
+        for (QAction *action : help->actions()) {
+            if (action->text().remove(QLatin1Char('&')) == QString::fromUtf8(c.entry)) {
+                chosen = action;
+            }
+        }
+        ASSERT_NE(chosen, nullptr);
+        chosen->trigger();
+        auto *dialog = window.findChild<QDialog *>(QString::fromLatin1(c.dialog));
+        ASSERT_NE(dialog, nullptr);
+        const QString text = dialog->findChild<QTextBrowser *>()->toPlainText();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.holds))) << text.left(200).toStdString();
+        if (QString::fromLatin1(c.dialog) == QStringLiteral("about")) {
+            EXPECT_TRUE(text.contains(QStringLiteral("1.0.0")));
+        }
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // F1 asks how to draw.
+    window.activateWindow();
+    QTest::keyClick(&window, Qt::Key_F1);
+    auto *gestures = window.findChild<QDialog *>(QStringLiteral("gestures"));
+    ASSERT_NE(gestures, nullptr);
+    gestures->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,7 @@
 #include <QResource>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -772,11 +774,20 @@ TEST_F(RelatorioTest, theDrawingSurfaceOpensTheTrussEditorBesideTheBuildSheet)
 {
     auto *tela = control<DrawingSurface>("Tela");
     const QList<QAction *> actions = tela->actions();
-    ASSERT_EQ(actions.size(), 4);
+    ASSERT_EQ(actions.size(), 5);
     EXPECT_EQ(actions[0], form.saveBuildSheetAction());
     EXPECT_EQ(actions[1], form.newTrussAction());
     EXPECT_EQ(actions[2], form.openTrussAction());
     EXPECT_EQ(actions[3], form.editAsOwnTrussAction());
+    EXPECT_EQ(actions[4], form.guideAction());
+
+    // The student's guide, embedded: there whatever is installed.
+    form.guideAction()->trigger();
+    auto *guide = form.findChild<QDialog *>(QStringLiteral("guide"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->findChild<QTextBrowser *>()->toPlainText().contains(QStringLiteral("Como usar a janela")));
+    guide->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     form.newTrussAction()->trigger();
     ASSERT_EQ(openEditors().size(), 1u);

@@ -63,5 +63,9 @@
         <source>PDF document (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Student&apos;s guide…</source>
+        <translation>Guia do estudante…</translation>
+    </message>
 </context>
 </TS>
