@@ -2,6 +2,7 @@
 
 #include "commandio.h"
 #include "texttable.h"
+#include "truss/loadnotes.h"
 #include "truss/numberformat.h"
 #include "truss/rejections.h"
 
@@ -38,7 +39,7 @@ std::string teamTable(const TrussDescription &truss, const TrussAnalysis &analys
     } else {
         text += translate("TrussOutput", "none") + '\n';
     }
-    if (std::signbit(analysis.load)) {
+    if (loadActsUpward(analysis)) {
         text += translate("TrussOutput", "The load acts upwards; the failure load is a load upwards.") + '\n';
     }
     return text;
