@@ -453,8 +453,14 @@ TEST_F(TForm1Test, everyTextOfTheDiagramIsFullyVisible)
     // of its pixels, its white box included.
     const QFont before = QApplication::font();
     applyUserInterfaceFont(*qApp);
-    const char *loads[] = {"15",    "12.5", "100",  "1000",   "-1000",  "29990.68211123179",
-                           "0.001", "0",    "-0.5", "100000", "-100000"};
+    // Every load a team tries, 0.5 to 100 kg in steps of 0.5, and the edges beyond.
+    QStringList loads;
+    for (int halves = 1; halves <= 200; ++halves) {
+        loads << QString::number(halves / 2.0);
+    }
+    loads << QStringLiteral("1000") << QStringLiteral("-1000") << QStringLiteral("29990.68211123179")
+          << QStringLiteral("0.001") << QStringLiteral("0") << QStringLiteral("-0.5") << QStringLiteral("100000")
+          << QStringLiteral("-100000");
     for (const NumberSettings &settings : {NumberSettings{".", ","}, NumberSettings{",", "."}}) {
         TForm1 window(settings);
         window.show();
@@ -463,8 +469,8 @@ TEST_F(TForm1Test, everyTextOfTheDiagramIsFullyVisible)
         alone.setFont(tela->font());
         alone.resize(tela->size());
         for (const char *button : {"Tmodelo1", "Tmodelo2", "Tmodelo3"}) {
-            for (const char *load : loads) {
-                QString typed = QString::fromLatin1(load);
+            for (const QString &load : loads) {
+                QString typed = load;
                 if (settings.decimalSeparator == ",") {
                     typed.replace(QLatin1Char('.'), QLatin1Char(','));
                 }
