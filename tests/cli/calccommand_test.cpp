@@ -264,11 +264,13 @@ TEST(CalcCommand, csvFieldsAreQuotedWhereTheSeparatorNeedsIt)
         const char *separator;
         const char *sweep;
         const char *secondLine;
+        char field; // what separates the fields: ';' where the decimals take the comma
     };
     const CsvCase cases[] = {
-        {".", "0.5:1:0.5", "0.5,"},
-        {",", "0,5:1:0,5", "\"0,5\","},
-        {"\"", "0\"5:1:0\"5", "\"0\"\"5\","},
+        {".", "0.5:1:0.5", "0.5,", ','},
+        {",", "0,5:1:0,5", "0,5;", ';'},
+        {"\"", "0\"5:1:0\"5", "\"0\"\"5\",", ','},
+        {";", "0;5:1:0;5", "0;5,", ','},
     };
     for (const CsvCase &c : cases) {
         SCOPED_TRACE(c.separator);
@@ -284,7 +286,7 @@ TEST(CalcCommand, csvFieldsAreQuotedWhereTheSeparatorNeedsIt)
             bool quoted = false;
             for (const char ch : line) {
                 quoted = ch == '"' ? !quoted : quoted;
-                fields += (ch == ',' && !quoted) ? 1 : 0;
+                fields += (ch == c.field && !quoted) ? 1 : 0;
             }
             EXPECT_EQ(fields, 5) << line;
         }
@@ -532,7 +534,13 @@ TEST(CalcCommandSweep, oneLinePerLoad)
     const CalcRun comma = calc(args(
         {"--model", "1", "--sweep", "0:1:0,5", "--csv", "--decimal-separator", ",", "--thousands-separator", "."}));
     ASSERT_EQ(comma.status, 0) << comma.err;
-    EXPECT_NE(comma.out.find("\"0,5\","), std::string::npos) << comma.out;
+    // The same lines as with a decimal point, the fields separated by ';' and no quotes.
+    std::string expected = calc(args({"--model", "1", "--sweep", "0:1:0.5", "--csv", "--decimal-separator", ".",
+                                      "--thousands-separator", ""}))
+                               .out;
+    std::replace(expected.begin(), expected.end(), ',', ';');
+    std::replace(expected.begin(), expected.end(), '.', ',');
+    EXPECT_EQ(comma.out, expected);
     const CalcRun json = calc(args({"--model", "2", "--sweep", "10:10:1", "--json"}));
     const QJsonArray rows =
         QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object()[QStringLiteral("sweep")].toArray();
