@@ -3,6 +3,7 @@
 #include "optionrules.h"
 #include "optiontable.h"
 #include "outputtargets.h"
+#include "platform/programname.h"
 #include "platform/systemlocale.h"
 #include "platform/translations.h"
 
@@ -398,7 +399,7 @@ Parsed parseOptions(const QStringList &arguments, const Streams &io)
     // --help-all, which the help offers, would add Qt's window options; the tool shows no
     // window and takes none, so both print the same.
     if (line.helpAsked()) {
-        io.out << line.parser().helpText().toStdString();
+        io.out << helpTextNamingTheProgram(line.parser()).toStdString();
         return {std::nullopt, exitDone};
     }
     if (line.versionAsked()) {

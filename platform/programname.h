@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QCommandLineParser;
+
 namespace trelicas {
 
 // The program's name as a person reads it, for the titles of its notices and of "About"
@@ -12,5 +14,9 @@ inline QString programDisplayName()
 {
     return QStringLiteral("Treliças de Macarrão");
 }
+
+// The parser's help, its usage line naming the program as typed at a prompt (its file
+// name), not by the full path it was started with.
+QString helpTextNamingTheProgram(const QCommandLineParser &parser);
 
 } // namespace trelicas

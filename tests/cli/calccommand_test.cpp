@@ -883,6 +883,8 @@ TEST(CalcCommandProcess, speaksTheLanguageOfTheLocale)
          "não pode ser lido: arquivo ou pasta inexistente",
          "cannot be read: No such file or directory"},
         {"the help", {"--help"}, 0, "Carga no meio do vão em kg", "Load at mid-span in kg"},
+        // Named as typed at a prompt, though started by its whole path.
+        {"the usage line", {"--help"}, 0, "Uso: trelicas-calc [opções]\n", "Usage: trelicas-calc [options]\n"},
         // A number that does not read, in the reader's language; the window's error box
         // keeps the run time's own English text.
         {"an invalid float",
