@@ -13,7 +13,7 @@ QString helpTextNamingTheProgram(const QCommandLineParser &parser)
     if (arguments.isEmpty() || arguments.constFirst().isEmpty()) {
         return text;
     }
-    const QString started = arguments.constFirst();
+    const QString &started = arguments.constFirst();
     const QString name = QFileInfo(started).completeBaseName();
     const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
     const qsizetype at = text.indexOf(started);
