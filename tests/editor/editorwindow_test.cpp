@@ -879,3 +879,28 @@ TEST_F(EditorWindowTest, theHelpMenuShowsTheGesturesTheFiguresTheGuideAndAboutAn
 
 } // namespace
 } // namespace trelicas::editor
+
+namespace trelicas::editor {
+namespace {
+
+TEST_F(EditorWindowTest, theMemberTableShowsLengthsWhileTheTrussCannotBeSizedYet)
+{
+    // The README's truss without its supports: no sizing, but every length is geometry.
+    for (const Place &p : readmeNodes) {
+        click(p.x, p.y);
+    }
+    for (const auto &[from, to] : readmeMembers) {
+        drag(readmeNodes[from], readmeNodes[to]);
+    }
+    ASSERT_FALSE(window.analysis().sizing);
+    ASSERT_EQ(window.memberTable()->model()->rowCount(), 5);
+    // A–B and B–C 27.5 cm; A–D and D–C √(27.5² + 20²) = 34.0037 cm; B–D 20 cm.
+    const char *lengths[] = {"27,50", "27,50", "34,00", "34,00", "20,00"};
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(cell(row, 1), QString::fromLatin1(lengths[row])) << row;
+        EXPECT_TRUE(cell(row, 2).isEmpty()) << row;
+    }
+}
+
+} // namespace
+} // namespace trelicas::editor
