@@ -26,7 +26,10 @@ TEST(RecoveryAfterAKill, anEditorKilledMidEditLeavesItsWorkAndTheNextStartRecove
     ASSERT_TRUE(output.contains("written")) << child.readAllStandardError().toStdString();
     child.kill();
     ASSERT_TRUE(child.waitForFinished(10000));
+#ifndef _WIN32
+    // Killed, not ended: SIGKILL, which no handler sees.
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+#endif
 
     const std::vector<RecoveredTruss> left = abandonedCopies(folder.path());
     ASSERT_EQ(left.size(), 1u);
