@@ -46,12 +46,12 @@ int runMode(const CalcOptions &options, const Streams &io)
 
 int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream &err)
 {
-    const Streams io{out, err};
-    const Parsed parsed = parseOptions(arguments, io);
+    const Parsed parsed = parseOptions(arguments, Streams{out, err});
     if (!parsed.options) {
         return parsed.status;
     }
     const CalcOptions &options = *parsed.options;
+    const Streams io{out, err, options.settings.decimalSeparator};
     // A fault no refusal describes still ends as a refusal, in JSON too, never as an abort.
     try {
         if (const auto unwritable = unwritableOutput(options)) {

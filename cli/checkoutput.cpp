@@ -2,6 +2,7 @@
 
 #include "commandio.h"
 #include "texttable.h"
+#include "truss/loadnotes.h"
 #include "truss/modelcatalogue.h"
 #include "truss/numberformat.h"
 #include "truss/rejections.h"
@@ -64,7 +65,7 @@ std::string checkTable(const DesignCheck &check, std::int64_t fixedWeights, cons
                          {formatGeneral(check.analysis.safety, decimalSeparator)}) +
                 '\n';
     }
-    if (std::signbit(check.analysis.load)) {
+    if (loadActsUpward(check.analysis)) {
         text += translate("CheckOutput", "The load acts upwards; every failure load is a load upwards.") + '\n';
     }
     return text + filledIn(translate("CheckOutput",

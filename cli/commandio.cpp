@@ -48,7 +48,7 @@ Rejection writeRefusal(const report::WriteFailure &failure)
 int refused(const Streams &io, const Rejection &rejection, bool json)
 {
     // Names from a file or the command line may hold control characters: shown, not acted on.
-    io.err << escapeControlCharacters(refusalText(rejection).toStdString()) << '\n';
+    io.err << escapeControlCharacters(refusalText(rejection, io.decimalSeparator).toStdString()) << '\n';
     if (json) {
         io.out << errorJson(rejection.message) << '\n';
     }

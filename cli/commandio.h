@@ -23,6 +23,8 @@ struct Streams
 {
     std::ostream &out;
     std::ostream &err;
+    // The run's decimal separator, which a refusal of a number names.
+    std::string decimalSeparator = ".";
 };
 
 // A text of trelicas-calc in the user's language, as UTF-8. QCoreApplication::translate

@@ -6,11 +6,11 @@ namespace trelicas {
 
 namespace {
 
-// A field as RFC 4180 writes it: quoted, with its quotes doubled, where it holds a comma,
-// a quote or a line break (a decimal comma or a typed '"' separator).
-std::string csvField(const std::string &text)
+// A field as RFC 4180 writes it: quoted, with its quotes doubled, where it holds the
+// separator, a quote or a line break (a typed ';' or '"' decimal separator).
+std::string csvField(const std::string &text, char separator)
 {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+    if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) {
         return text;
     }
     std::string quoted = "\"";
@@ -25,16 +25,28 @@ std::string csvField(const std::string &text)
 
 } // namespace
 
-std::string sweepCsvHeader()
+char csvSeparatorFor(const std::string &decimalSeparator)
 {
-    return "force,tableStrands,tableWeight,checkStrands,checkWeight\n";
+    return decimalSeparator == "," ? ';' : ',';
 }
 
-std::string sweepCsvLine(const SweepRow &row)
+std::string sweepCsvHeader(char separator)
+{
+    std::string header;
+    for (const char *field : {"force", "tableStrands", "tableWeight", "checkStrands", "checkWeight"}) {
+        if (!header.empty()) {
+            header += separator;
+        }
+        header += field;
+    }
+    return header + '\n';
+}
+
+std::string sweepCsvLine(const SweepRow &row, char separator)
 {
     std::ostringstream out;
-    out << csvField(row.force) << ',' << row.tableStrands << ',' << row.tableWeight << ',' << row.checkStrands << ','
-        << row.checkWeight << '\n';
+    out << csvField(row.force, separator) << separator << row.tableStrands << separator << row.tableWeight << separator
+        << row.checkStrands << separator << row.checkWeight << '\n';
     return out.str();
 }
 

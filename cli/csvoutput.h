@@ -6,9 +6,13 @@
 
 namespace trelicas {
 
-// A sweep as comma-separated values: a header of the JSON's field names, then one line a
-// load.
-std::string sweepCsvHeader();
-std::string sweepCsvLine(const SweepRow &row);
+// The fields' separator: ';' where the decimal separator is a comma, as a spreadsheet in
+// such a locale reads it, a comma elsewhere.
+char csvSeparatorFor(const std::string &decimalSeparator);
+
+// A sweep as character-separated values: a header of the JSON's field names, then one
+// line a load; a field is quoted only where it holds the separator, a quote or a line break.
+std::string sweepCsvHeader(char separator = ',');
+std::string sweepCsvLine(const SweepRow &row, char separator = ',');
 
 } // namespace trelicas

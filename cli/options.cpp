@@ -3,6 +3,7 @@
 #include "optionrules.h"
 #include "optiontable.h"
 #include "outputtargets.h"
+#include "platform/programname.h"
 #include "platform/systemlocale.h"
 #include "platform/translations.h"
 
@@ -343,7 +344,7 @@ std::optional<QString> readValues(const CommandLine &line, CalcOptions &options)
     if (line.isSet(sweep)) {
         const Checked<SweepRange> range = readSweepRange(line.value(sweep).toStdString(), options.settings);
         if (!range.accepted()) {
-            return refusalText(range.rejection());
+            return refusalText(range.rejection(), options.settings.decimalSeparator);
         }
         options.sweep = range.value();
     }
@@ -438,7 +439,7 @@ Parsed parseOptions(const QStringList &arguments, const Streams &io)
     // --help-all, which the help offers, would add Qt's window options; the tool shows no
     // window and takes none, so both print the same.
     if (line.helpAsked()) {
-        io.out << line.parser().helpText().toStdString();
+        io.out << helpTextNamingTheProgram(line.parser()).toStdString();
         return {std::nullopt, exitDone};
     }
     if (line.versionAsked()) {

@@ -25,12 +25,13 @@ std::vector<std::string> cells(const SweepRow &row)
 
 } // namespace
 
-std::string sweepText(const std::vector<SweepRow> &rows, bool csv)
+std::string sweepText(const std::vector<SweepRow> &rows, bool csv, const std::string &decimalSeparator)
 {
     if (csv) {
-        std::string text = sweepCsvHeader();
+        const char separator = csvSeparatorFor(decimalSeparator);
+        std::string text = sweepCsvHeader(separator);
         for (const SweepRow &row : rows) {
-            text += sweepCsvLine(row);
+            text += sweepCsvLine(row, separator);
         }
         return text;
     }

@@ -16,8 +16,9 @@ struct SweepRow
     std::int64_t checkWeight;
 };
 
-// The sweep as a readable table, or with `csv` as comma-separated values: the header,
-// then one line a load. The table's columns widen to the widest value of the sweep.
-std::string sweepText(const std::vector<SweepRow> &rows, bool csv);
+// The sweep as a readable table, or with `csv` as separated values (`;` where the
+// `decimalSeparator` is a comma, `,` elsewhere): the header, then one line a load. The
+// table's columns widen to the widest value of the sweep.
+std::string sweepText(const std::vector<SweepRow> &rows, bool csv, const std::string &decimalSeparator);
 
 } // namespace trelicas

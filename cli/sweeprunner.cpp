@@ -36,7 +36,7 @@ int writeSweep(const std::vector<SweepRow> &rows, const std::vector<report::Swee
         io.out << sweepJson(rows) << '\n';
         return exitDone;
     }
-    io.out << sweepText(rows, options.csv);
+    io.out << sweepText(rows, options.csv, options.settings.decimalSeparator);
     return exitDone;
 }
 

@@ -3,6 +3,7 @@
 #include "commandio.h"
 #include "platform/terminaltext.h"
 #include "texttable.h"
+#include "truss/loadnotes.h"
 #include "truss/numberformat.h"
 #include "truss/rejections.h"
 
@@ -40,7 +41,7 @@ std::string teamTable(const TrussDescription &truss, const TrussAnalysis &analys
     } else {
         text += translate("TrussOutput", "none") + '\n';
     }
-    if (std::signbit(analysis.load)) {
+    if (loadActsUpward(analysis)) {
         text += translate("TrussOutput", "The load acts upwards; the failure load is a load upwards.") + '\n';
     }
     return text;

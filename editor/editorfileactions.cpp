@@ -95,13 +95,15 @@ void EditorWindow::updateTitle()
 
 bool EditorWindow::maySetAside()
 {
-    if (m_document->undoStack()->isClean()) {
+    if (!hasUnsavedChanges()) {
         return true;
     }
     switch (m_prompts.askUnsaved(displayName())) {
     case UnsavedAnswer::save:
         return save();
     case UnsavedAnswer::discard:
+        m_changesDropped = true;
+        keepRecoveryCopy();
         return true;
     case UnsavedAnswer::cancel:
         break;
@@ -228,13 +230,13 @@ bool EditorWindow::isTheTrussFile(const QString &path) const
     return target && target == fileIdentity(m_path);
 }
 
-void EditorWindow::openWritten(const QString &path, const QString &what)
+void EditorWindow::openWritten(const QString &path, const QString &savedIn)
 {
+    const QString saved = savedIn.arg(QDir::toNativeSeparators(path));
     if (const std::optional<QString> reason = m_prompts.open(path)) {
-        statusBar()->showMessage(
-            tr("%1 saved in %2; it could not be opened: %3").arg(what, QDir::toNativeSeparators(path), *reason));
+        statusBar()->showMessage(tr("%1; the file could not be opened: %2").arg(saved, *reason));
     } else {
-        statusBar()->showMessage(tr("%1 saved in %2").arg(what, QDir::toNativeSeparators(path)), 5000);
+        statusBar()->showMessage(saved, 5000);
     }
 }
 
@@ -265,7 +267,7 @@ void EditorWindow::saveBuildSheet()
         m_prompts.showRefusal(*failure);
         return;
     }
-    openWritten(path, tr("Build sheet"));
+    openWritten(path, tr("Build sheet saved in %1"));
 }
 
 void EditorWindow::saveTemplate()
@@ -308,7 +310,7 @@ void EditorWindow::saveLoadPlot()
         m_prompts.showRefusal(*failure);
         return;
     }
-    openWritten(path, tr("Load plot"));
+    openWritten(path, tr("Load plot saved in %1"));
 }
 
 } // namespace trelicas::editor

@@ -2,6 +2,12 @@
 
 #include "editorwindow.h"
 
+#include "editorprompts.h"
+#include "platform/recoveryfolder.h"
+#include "recoverycopy.h"
+
+#include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace trelicas::editor {
@@ -40,6 +46,53 @@ EditorWindow *openEditorOnFile(const NumberSettings &settings, const QString &pa
     }
     window->show();
     return window;
+}
+
+void settleEditorsBeforeTheProgramEnds()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<EditorWindow *>(widget)) {
+            window->settleBeforeTheProgramEnds();
+        }
+    }
+}
+
+std::vector<EditorWindow *> offerRecoveredTrusses(const NumberSettings &settings, QWidget *parent,
+                                                  const QString &folder)
+{
+    const QString where = folder.isEmpty() ? recoveryFolder() : folder;
+    const std::vector<RecoveredTruss> copies = abandonedCopies(where);
+    std::vector<EditorWindow *> opened;
+    if (copies.empty()) {
+        return opened;
+    }
+    QStringList names;
+    for (const RecoveredTruss &copy : copies) {
+        names << (copy.path.isEmpty() ? (copy.draft.name.empty() ? EditorWindow::tr("Untitled truss")
+                                                                 : QString::fromStdString(copy.draft.name))
+                                      : QFileInfo(copy.path).fileName());
+    }
+    switch (dialogPrompts(parent).askRecover(names)) {
+    case UnsavedAnswer::save:
+        for (const RecoveredTruss &copy : copies) {
+            EditorWindow *window = newWindow(settings);
+            if (!folder.isEmpty()) {
+                window->setRecoveryFolder(folder);
+            }
+            window->show();
+            window->startFromRecovery(copy);
+            opened.push_back(window);
+        }
+        break;
+    case UnsavedAnswer::discard:
+        for (const RecoveredTruss &copy : copies) {
+            removeCopy(copy.copyFile);
+        }
+        break;
+    case UnsavedAnswer::cancel:
+        break;
+    }
+    return opened;
 }
 
 EditorWindow *openEditorOnModel(const NumberSettings &settings, int modelNumber, const QString &forceText)

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QWidget;
 
 namespace trelicas::editor {
@@ -16,5 +18,15 @@ EditorWindow *openEmptyEditor(const NumberSettings &settings);
 EditorWindow *openEditorOnFile(const NumberSettings &settings, const QString &path, QWidget *parent);
 // Model N as the team's own truss, under the load `forceText` (as typed).
 EditorWindow *openEditorOnModel(const NumberSettings &settings, int modelNumber, const QString &forceText);
+
+// Every open editor with unsaved changes asks to save them or keeps them in its recovery
+// copy: the program is about to end.
+void settleEditorsBeforeTheProgramEnds();
+
+// The trusses a program that ended without saving them left in `folder` (the user's
+// recovery folder when empty): offered over `parent`, and opened each in an editor of its
+// own, dropped, or kept for the next start, as the user answers. The editors opened.
+std::vector<EditorWindow *> offerRecoveredTrusses(const NumberSettings &settings, QWidget *parent,
+                                                  const QString &folder = {});
 
 } // namespace trelicas::editor

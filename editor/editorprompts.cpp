@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace trelicas::editor {
 
@@ -18,6 +19,48 @@ class PromptTexts
 {
     Q_DECLARE_TR_FUNCTIONS(trelicas::editor::PromptTexts)
 };
+
+namespace {
+
+// Which of a box's answers was clicked: its Save, its Discard, or anything else.
+UnsavedAnswer answerOf(const QMessageBox &box, QMessageBox::StandardButton yes)
+{
+    if (box.clickedButton() == box.button(yes)) {
+        return UnsavedAnswer::save;
+    }
+    return box.clickedButton() == box.button(QMessageBox::Discard) ? UnsavedAnswer::discard : UnsavedAnswer::cancel;
+}
+
+UnsavedAnswer askUnsavedAtExit(QWidget *window, const QString &name)
+{
+    QMessageBox box(QMessageBox::Warning, PromptTexts::tr("Unsaved changes"),
+                    PromptTexts::tr("The program is ending, and the truss \"%1\" has changes that are not "
+                                    "saved. Save them?")
+                        .arg(name),
+                    QMessageBox::Save | QMessageBox::Discard, window);
+    QPushButton *keep = box.addButton(PromptTexts::tr("Keep for the next start"), QMessageBox::RejectRole);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(keep);
+    box.setInformativeText(PromptTexts::tr("Kept changes are offered again the next time the program starts."));
+    box.exec();
+    return answerOf(box, QMessageBox::Save);
+}
+
+UnsavedAnswer askRecover(QWidget *window, const QStringList &names)
+{
+    QMessageBox box(QMessageBox::Question, PromptTexts::tr("Recover unsaved trusses"),
+                    PromptTexts::tr("When the program last ended, these trusses had changes that were not "
+                                    "saved:\n\n%1\n\nOpen them as they were?")
+                        .arg(names.join(QLatin1Char('\n'))),
+                    QMessageBox::Open | QMessageBox::Discard, window);
+    QPushButton *later = box.addButton(PromptTexts::tr("Ask again later"), QMessageBox::RejectRole);
+    box.setDefaultButton(QMessageBox::Open);
+    box.setEscapeButton(later);
+    box.exec();
+    return answerOf(box, QMessageBox::Open);
+}
+
+} // namespace
 
 EditorPrompts dialogPrompts(QWidget *window)
 {
@@ -37,6 +80,12 @@ EditorPrompts dialogPrompts(QWidget *window)
         return answer == QMessageBox::Save
                    ? UnsavedAnswer::save
                    : (answer == QMessageBox::Discard ? UnsavedAnswer::discard : UnsavedAnswer::cancel);
+    };
+    prompts.askUnsavedAtExit = [window](const QString &name) {
+        return askUnsavedAtExit(window, name);
+    };
+    prompts.askRecover = [window](const QStringList &names) {
+        return askRecover(window, names);
     };
     prompts.askSaveIncomplete = [window](const QString &reason) {
         return QMessageBox::question(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -22,6 +23,12 @@ struct EditorPrompts
     std::function<QString(const QString &suggested, const QString &filter)> askSavePath;
     // The truss `name` has unsaved changes: save them, drop them, or stay.
     std::function<UnsavedAnswer(const QString &name)> askUnsaved;
+    // The program is ending and the truss `name` has unsaved changes: save them, drop
+    // them, or (cancel) keep them in the recovery copy for the next start.
+    std::function<UnsavedAnswer(const QString &name)> askUnsavedAtExit;
+    // The trusses `names` were left unsaved when the program last ended: open them
+    // (save), drop them (discard), or ask again next time (cancel).
+    std::function<UnsavedAnswer(const QStringList &names)> askRecover;
     // The truss cannot be sized yet (`reason`); save it all the same?
     std::function<bool(const QString &reason)> askSaveIncomplete;
     // A file could not be read or written: the reader's or the writer's own message.

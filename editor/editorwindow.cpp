@@ -1,5 +1,6 @@
 #include "editorwindow.h"
 
+#include "helpdialogs.h"
 #include "membertablemodel.h"
 #include "platform/translations.h"
 #include "shapesearchdialog.h"
@@ -55,6 +56,7 @@ EditorWindow::EditorWindow(NumberSettings settings, QWidget *parent)
                                      fromUtf8(formatFixed2(y, m_settings.decimalSeparator))));
     });
     buildMenus();
+    watchForRecovery();
 
     connect(m_document, &TrussDocument::changed, this, [this] {
         showStrand();
@@ -75,7 +77,13 @@ EditorWindow::EditorWindow(NumberSettings settings, QWidget *parent)
         tr("Click to add a node; drag from a node to another to add a member; Ctrl+drag a node to move it."));
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow()
+{
+    // A window that goes with unsaved changes (the program ends) leaves them recoverable.
+    if (hasUnsavedChanges()) {
+        keepRecoveryCopy();
+    }
+}
 
 void EditorWindow::buildPanel(QWidget *panel)
 {
@@ -189,6 +197,25 @@ void EditorWindow::buildMenus()
 
     QMenu *tools = menuBar()->addMenu(tr("&Tools"));
     add(tools, tr("&Optimise shape…"), [this] { openShapeSearch(); });
+    buildHelpMenu();
+}
+
+void EditorWindow::buildHelpMenu()
+{
+    const auto add = [this](QMenu *menu, const QString &text, auto slot, const QList<QKeySequence> &keys = {}) {
+        QAction *action = menu->addAction(text);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    add(
+        help, tr("&How to draw…"), [this] { showGestures(this); },
+        QKeySequence::keyBindings(QKeySequence::HelpContents));
+    add(help, tr("&What the drawing shows…"), [this] { showFigures(this); });
+    add(help, tr("Student's &guide…"), [this] { showGuide(this); });
+    help->addSeparator();
+    add(help, tr("&About…"), [this] { showAbout(this); });
 }
 
 ShapeSearchDialog *EditorWindow::openShapeSearch()
@@ -218,7 +245,8 @@ void EditorWindow::reanalyse()
         m_load = load.value();
         m_analysis = analyseDraft(draft, load.value(), m_settings.decimalSeparator);
     } else {
-        m_analysis = DraftAnalysis{std::nullopt, tr("Load F: %1").arg(trelicas::refusalText(load.rejection()))};
+        m_analysis = DraftAnalysis{
+            std::nullopt, tr("Load F: %1").arg(trelicas::refusalText(load.rejection(), m_settings.decimalSeparator))};
     }
     m_canvas->setSizing(m_analysis.sizing);
     m_model->show(draft, m_analysis.sizing);
@@ -250,7 +278,8 @@ void EditorWindow::reanalyse()
     } else {
         m_totals->setText(tr("Strands: %1 (weight: %2)")
                               .arg(sizing.strandTotal)
-                              .arg(trelicas::refusalText(!bar.accepted() ? bar.rejection() : pvc.rejection())));
+                              .arg(trelicas::refusalText(!bar.accepted() ? bar.rejection() : pvc.rejection(),
+                                                         m_settings.decimalSeparator)));
     }
     if (sizing.failureLoad) {
         m_failure->setText(tr("Failure load: %1 kg (%2)")
@@ -307,8 +336,9 @@ void EditorWindow::applyStrandField(QLineEdit *edit, double DraftStrand::*field)
 {
     const Checked<double> value = readForce(edit->text().toStdString(), m_settings);
     if (!value.accepted() || !(value.value() > 0)) {
-        statusBar()->showMessage(value.accepted() ? tr("A strand property must be above zero.")
-                                                  : trelicas::refusalText(value.rejection()));
+        statusBar()->showMessage(value.accepted()
+                                     ? tr("A strand property must be above zero.")
+                                     : trelicas::refusalText(value.rejection(), m_settings.decimalSeparator));
         showStrand();
         return;
     }
@@ -329,7 +359,8 @@ void EditorWindow::editCoordinates(int node)
     const Checked<double> x = readForce(answer->first.toStdString(), m_settings);
     const Checked<double> y = readForce(answer->second.toStdString(), m_settings);
     if (!x.accepted() || !y.accepted()) {
-        statusBar()->showMessage(trelicas::refusalText(!x.accepted() ? x.rejection() : y.rejection()));
+        statusBar()->showMessage(
+            trelicas::refusalText(!x.accepted() ? x.rejection() : y.rejection(), m_settings.decimalSeparator));
         return;
     }
     TrussDraft next = m_document->draft();

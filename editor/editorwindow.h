@@ -10,6 +10,7 @@
 //   actions (new, open, save, the build sheet and the load plot) are in editorfileactions.cpp.
 
 #include "editorprompts.h"
+#include "recoverycopy.h"
 #include "truss/numbersettings.h"
 #include "trussadapter.h"
 
@@ -23,6 +24,7 @@ class QLineEdit;
 class QMenu;
 class QSettings;
 class QTableView;
+class QTimer;
 
 namespace trelicas::editor {
 
@@ -55,6 +57,20 @@ public:
     bool save();
     bool saveAs();
 
+    bool hasUnsavedChanges() const;
+    // Where the recovery copies go; the user's data folder unless a test gives another.
+    void setRecoveryFolder(const QString &folder);
+    // Writes the recovery copy now while there are unsaved changes, else removes it; the
+    // window does it by itself a few seconds after each change.
+    void keepRecoveryCopy();
+    QString recoveryCopyFile() const;
+    // A truss left unsaved when the program last ended, as it was: unsaved again, under
+    // its own file's name when it had one.
+    void startFromRecovery(const RecoveredTruss &recovered);
+    // The program is about to end: unsaved changes are saved, dropped, or kept in the
+    // recovery copy, as the user answers.
+    void settleBeforeTheProgramEnds();
+
     // Ferramentas → "Optimise shape…": the search's dialog over this window, with the
     // panel's load; Apply moves the nodes as one undoable step.
     ShapeSearchDialog *openShapeSearch();
@@ -78,6 +94,8 @@ protected:
 private:
     void buildPanel(QWidget *panel);
     void buildMenus();
+    void buildHelpMenu();
+    void watchForRecovery();
     void reanalyse();
     void showStrand();
     void applyStrandField(QLineEdit *edit, double DraftStrand::*field);
@@ -96,7 +114,8 @@ private:
     void saveBuildSheet();
     void saveTemplate();
     void saveLoadPlot();
-    void openWritten(const QString &path, const QString &what);
+    // Opens a file just written and says so: `savedIn`'s %1 is its path.
+    void openWritten(const QString &path, const QString &savedIn);
     // Where to write an output beside the truss, named after it (`nameTemplate`'s %1);
     // empty if the user cancels or picks the truss's own file, which `ownFileRefusal`
     // (its %1 the path) then says.
@@ -131,6 +150,10 @@ private:
     QAction *m_templateAction = nullptr;
     QAction *m_plotAction = nullptr;
     QString m_path;
+    std::optional<QString> m_recoveryFolder;
+    std::unique_ptr<RecoveryCopy> m_recovery;
+    QTimer *m_recoveryTimer = nullptr;
+    bool m_changesDropped = false; // the user chose to lose the unsaved changes
     DraftAnalysis m_analysis;
     std::optional<double> m_load; // kg, when the load field reads
     bool m_syncingSelection = false;

@@ -23,12 +23,15 @@ void MemberTableModel::show(const TrussDraft &draft, const std::optional<DraftSi
     std::vector<Row> rows;
     rows.reserve(draft.members.size());
     const bool sized = sizing && sizing->members.size() == draft.members.size();
+    // Lengths are geometry: shown while the truss cannot be sized yet too.
+    const std::vector<double> lengths = memberLengths(draft);
     for (std::size_t i = 0; i < draft.members.size(); ++i) {
         Row row;
         row.member = QString::fromStdString(memberName(draft, static_cast<int>(i)));
+        row.length = QString::fromStdString(
+            formatFixed2(sized ? sizing->members[i].length : lengths[i], m_settings.decimalSeparator));
         if (sized) {
             const MemberSizing &m = sizing->members[i];
-            row.length = QString::fromStdString(formatFixed2(m.length, m_settings.decimalSeparator));
             row.force = QString::fromStdString(formatFixed2(m.force + 0.0, m_settings.decimalSeparator));
             row.strands = QString::number(m.strands);
             row.forceValue = m.force;

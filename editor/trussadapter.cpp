@@ -214,6 +214,17 @@ DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::str
     return result;
 }
 
+std::vector<double> memberLengths(const TrussDraft &draft)
+{
+    std::vector<double> lengths;
+    lengths.reserve(draft.members.size());
+    for (const DraftMember &member : draft.members) {
+        lengths.push_back(lengthBetween(draft.nodes.at(static_cast<std::size_t>(member.from)),
+                                        draft.nodes.at(static_cast<std::size_t>(member.to))));
+    }
+    return lengths;
+}
+
 Checked<TrussDraft> readDraft(std::string_view text, std::string_view fileName)
 {
     const Checked<TeamTruss> read = readTrussFile(text, fileName);

@@ -56,6 +56,10 @@ struct DraftAnalysis
 // `trelicas-calc --truss` sizes its file; the notes' numbers with `decimalSeparator`.
 DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::string &decimalSeparator = ".");
 
+// Every member's length in cm, in the draft's member order, as the analysis measures it:
+// geometry alone, so known before the truss can be sized.
+std::vector<double> memberLengths(const TrussDraft &draft);
+
 // A truss file's text read by the command line's own reader; its refusal names
 // `fileName`, with line and column for bad JSON.
 Checked<TrussDraft> readDraft(std::string_view text, std::string_view fileName);

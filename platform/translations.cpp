@@ -63,6 +63,51 @@ QString refusalText(const Rejection &rejection)
     return QString::fromStdString(filledIn(translated.toStdString(), rejection.arguments));
 }
 
+namespace {
+
+QString separatorName(const std::string &separator)
+{
+    if (separator == ",") {
+        return QCoreApplication::translate("NumberRefusal", "a comma");
+    }
+    if (separator == ".") {
+        return QCoreApplication::translate("NumberRefusal", "a point");
+    }
+    return QStringLiteral("\"%1\"").arg(QString::fromStdString(separator));
+}
+
+QString numberRefusalText(const Rejection &rejection, const std::string &decimalSeparator)
+{
+    const QString typed = QString::fromStdString(rejection.typed);
+    if (rejection.number == NumberRefusal::invalidInteger) {
+        return QCoreApplication::translate("NumberRefusal", "\"%1\" is an invalid integer").arg(typed);
+    }
+    QString text = QCoreApplication::translate("NumberRefusal", "\"%1\" is an invalid float").arg(typed);
+    for (const char other : {'.', ','}) {
+        if (rejection.typed.find(other) != std::string::npos && decimalSeparator != std::string(1, other)) {
+            return text + QCoreApplication::translate("NumberRefusal", "; use %1 as the decimal separator")
+                              .arg(separatorName(decimalSeparator));
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+QString refusalText(const Rejection &rejection, const std::string &decimalSeparator)
+{
+    if (rejection.number != NumberRefusal::none) {
+        return numberRefusalText(rejection, decimalSeparator);
+    }
+    if (rejection.causes.empty() || rejection.context == nullptr || rejection.arguments.empty()) {
+        return refusalText(rejection);
+    }
+    std::vector<std::string> arguments = rejection.arguments;
+    arguments.back() = refusalText(rejection.causes.front(), decimalSeparator).toStdString();
+    const QString translated = QCoreApplication::translate(rejection.context, rejection.source);
+    return QString::fromStdString(filledIn(translated.toStdString(), arguments));
+}
+
 std::string translatedText(TranslatableText text)
 {
     return QCoreApplication::translate(text.context, text.source).toStdString();

@@ -31,6 +31,12 @@ void installTranslations(QCoreApplication &app);
 // texts (which carry no source) exactly as they are.
 QString refusalText(const Rejection &rejection);
 
+// A refusal as a student reads it outside the main window (whose error box shows the
+// run time's texts as they are): a number that does not read in the user's language,
+// naming the decimal separator to use when the text holds a point or a comma that is
+// not it; a refusal that quotes another, with the other worded so too.
+QString refusalText(const Rejection &rejection, const std::string &decimalSeparator);
+
 // A text the core marked with `translatable`, in the reader's language (UTF-8).
 std::string translatedText(TranslatableText text);
 

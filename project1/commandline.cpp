@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "platform/programname.h"
 #include "platform/terminaltext.h"
 #include "platform/translations.h"
 
@@ -41,7 +42,7 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[], std::ostream &out
     if (parser.isSet(version) && !parser.isSet(help) && !parser.isSet(QStringLiteral("help-all"))) {
         out << "trelicas " << TRELICAS_VERSION << '\n';
     } else {
-        out << parser.helpText().toStdString();
+        out << helpTextNamingTheProgram(parser).toStdString();
     }
     out.flush();
     return out ? 0 : 1;

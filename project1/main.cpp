@@ -1,7 +1,7 @@
 // Start-up: --help and --version before anything else, then the application, its
 // translations, its icon, the regional number settings read once, and the main window
 // shown maximised; a truss file named on the command line (as a file manager names it)
-// opens in the truss editor over it.
+// opens in the truss editor over it, and the trusses an earlier run left unsaved are offered.
 #include "editor/editorlaunch.h"
 #include "platform/systemlocale.h"
 #include "platform/translations.h"
@@ -58,6 +58,10 @@ int main(int argc, char *argv[])
     form.showMaximized();
     for (const QString &file : start.files) {
         trelicas::editor::openEditorOnFile(settings, file, &form);
+    }
+    if (!qEnvironmentVariableIsSet("TRELICAS_QUIT_AFTER_FIRST_FRAME")) {
+        // Once the window shows: what an earlier run left unsaved, offered over it.
+        QTimer::singleShot(0, &form, [&form, settings] { trelicas::editor::offerRecoveredTrusses(settings, &form); });
     }
     return QApplication::exec();
 }

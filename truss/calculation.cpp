@@ -14,15 +14,15 @@ Checked<Calculation> calculate(const CalculationInput &input, const NumberSettin
 {
     const Checked<double> forca = readForce(input.forceText, settings);
     if (!forca.accepted()) {
-        return Rejection{forca.message()};
+        return forca.rejection();
     }
     const Checked<std::int32_t> barWeight = readWeight(input.barWeightText);
     if (!barWeight.accepted()) {
-        return Rejection{barWeight.message()};
+        return barWeight.rejection();
     }
     const Checked<std::int32_t> pvcWeight = readWeight(input.pvcWeightText);
     if (!pvcWeight.accepted()) {
-        return Rejection{pvcWeight.message()};
+        return pvcWeight.rejection();
     }
 
     Calculation result;

@@ -7,6 +7,9 @@
 
 namespace trelicas {
 
+// Which of the run time's number refusals a rejection is, for a place that words it itself.
+enum class NumberRefusal { none, invalidFloat, invalidInteger };
+
 // An input the program refuses, with the exact text the user is shown in English.
 // A refusal of the program's own (not one of the run time's texts, which are never
 // translated) also keeps its English source with %1, %2… for what it quotes, so the
@@ -23,6 +26,11 @@ struct Rejection
     const char *context = nullptr; // the translation context; null for a text never translated
     const char *source = nullptr;  // the English source text
     std::vector<std::string> arguments;
+    // A number that does not read: which refusal, and the text exactly as typed.
+    NumberRefusal number = NumberRefusal::none;
+    std::string typed;
+    // A refusal this one quotes as its last argument, for a place that words it itself.
+    std::vector<Rejection> causes;
 };
 
 // Either a value or the rejection that stands in its place.

@@ -8,7 +8,7 @@ namespace trelicas {
 namespace {
 
 // Built by appending: GCC 12 at -O3 reports a false -Wrestrict inside operator+ chains.
-Rejection quoted(std::string_view text, std::string_view reason)
+Rejection quoted(std::string_view text, std::string_view reason, NumberRefusal kind)
 {
     std::string message;
     message.reserve(text.size() + reason.size() + 3);
@@ -16,19 +16,22 @@ Rejection quoted(std::string_view text, std::string_view reason)
     message += text;
     message += "\" ";
     message += reason;
-    return Rejection{std::move(message)};
+    Rejection rejection{std::move(message)};
+    rejection.number = kind;
+    rejection.typed = std::string(text);
+    return rejection;
 }
 
 } // namespace
 
 Rejection invalidFloat(std::string_view text)
 {
-    return quoted(text, "is an invalid float");
+    return quoted(text, "is an invalid float", NumberRefusal::invalidFloat);
 }
 
 Rejection invalidInteger(std::string_view text)
 {
-    return quoted(text, "is an invalid integer");
+    return quoted(text, "is an invalid integer", NumberRefusal::invalidInteger);
 }
 
 Rejection outOfRange(std::string_view forceText)

@@ -66,7 +66,9 @@ Checked<SweepRange> readSweepRange(std::string_view text, const NumberSettings &
         start = colon + 1;
         const Checked<double> value = readForce(part, settings);
         if (!value.accepted()) {
-            return refusal(translatable("Sweep", "--sweep '%1': %2"), {typed, value.message()});
+            Rejection refused = refusal(translatable("Sweep", "--sweep '%1': %2"), {typed, value.message()});
+            refused.causes = {value.rejection()};
+            return refused;
         }
         values[i] = value.value();
     }

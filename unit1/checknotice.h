@@ -13,7 +13,7 @@ namespace trelicas {
 // shows; saving the build sheet reads them again for the sheet.
 struct CheckNotice
 {
-    enum class Kind { none, warning, confirmation };
+    enum class Kind { none, warning, confirmation, note };
     Kind kind = Kind::none;
     // Rich text, in the user's decimal format. A warning links buildSheetLink to the
     // build sheet, which has the strands that carry the load.
@@ -24,6 +24,8 @@ inline constexpr char buildSheetLink[] = "#folha-de-montagem";
 
 // A warning when some member has fewer strands than the published rule needs for it, a
 // confirmation otherwise; nothing unless exactly one model ran and the check can size it.
+// After it, what the load suggests (a note alone where there is no more): zero, upwards,
+// or so large it looks typed in grams.
 CheckNotice checkNoticeOf(const Calculation &calculation, const NumberSettings &settings);
 
 } // namespace trelicas

@@ -4,9 +4,11 @@
 #include "checknoticelabel.h"
 #include "drawingsurface.h"
 #include "editor/editorlaunch.h"
+#include "editor/helpdialogs.h"
 #include "errorbox.h"
 #include "picturebox.h"
 #include "platform/documentsfolder.h"
+#include "platform/programname.h"
 #include "platform/reporttarget.h"
 #include "platform/translations.h"
 #include "report/buildsheetexport.h"
@@ -149,7 +151,9 @@ void TForm1::addEditorActions()
     m_editAsOwnTruss = new QAction(tr("Edit as own truss"), this);
     // Like the build sheet, the shown model waits for a complete calculation.
     m_editAsOwnTruss->setEnabled(false);
-    m_ui->Tela->addActions({m_newTruss, m_openTruss, m_editAsOwnTruss});
+    m_guide = new QAction(tr("Student's guide…"), this);
+    m_ui->Tela->addActions({m_newTruss, m_openTruss, m_editAsOwnTruss, m_guide});
+    connect(m_guide, &QAction::triggered, this, [this] { editor::showGuide(this); });
     m_askOpenPath = [this] {
         return QFileDialog::getOpenFileName(this, tr("Open truss"), QDir::homePath(),
                                             tr("Truss files (*.trelica.json *.json);;All files (*)"));
@@ -253,6 +257,8 @@ void TForm1::stackWindowedControls()
 void TForm1::showError(const QString &message)
 {
     if (!m_errorBox->carryOn(errorBoxTitle(), errorBoxText(message))) {
+        // Cancel ends the program, but never with an editor's work unasked for.
+        editor::settleEditorsBeforeTheProgramEnds();
         QCoreApplication::exit(0);
     }
 }
@@ -347,7 +353,7 @@ void TForm1::exportAndOpenReport()
         // Written but not opened: the student must still learn where the file is. Windows
         // answers nothing here.
         if (const std::optional<QString> reason = m_reportTarget.open(m_reportTarget.path)) {
-            m_errorBox->inform(errorBoxTitle(), reportSavedText(m_reportTarget.path, *reason));
+            m_errorBox->inform(programDisplayName(), reportSavedText(m_reportTarget.path, *reason));
         }
         return;
     }
@@ -359,12 +365,12 @@ void TForm1::exportAndOpenReport()
         return;
     }
     const std::optional<QString> reason = m_reportTarget.open(fallback);
-    m_errorBox->inform(errorBoxTitle(), reason ? reportSavedText(fallback, *reason) : reportSavedText(fallback));
+    m_errorBox->inform(programDisplayName(), reason ? reportSavedText(fallback, *reason) : reportSavedText(fallback));
 }
 
 void TForm1::warnSheetNotSaved(const QString &path, const QString &reason)
 {
-    m_errorBox->warn(errorBoxTitle(),
+    m_errorBox->warn(programDisplayName(),
                      tr("Could not save the build sheet to %1: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
@@ -391,8 +397,8 @@ void TForm1::saveAndOpenBuildSheet()
         return;
     }
     if (const std::optional<QString> reason = m_reportTarget.open(path)) {
-        m_errorBox->inform(errorBoxTitle(), tr("Build sheet saved to %1.").arg(QDir::toNativeSeparators(path)) +
-                                                QStringLiteral("\n\n") + *reason);
+        m_errorBox->inform(programDisplayName(), tr("Build sheet saved to %1.").arg(QDir::toNativeSeparators(path)) +
+                                                     QStringLiteral("\n\n") + *reason);
     }
 }
 

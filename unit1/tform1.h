@@ -78,6 +78,8 @@ public:
     QAction *newTrussAction() const { return m_newTruss; }
     QAction *openTrussAction() const { return m_openTruss; }
     QAction *editAsOwnTrussAction() const { return m_editAsOwnTruss; }
+    // The student's guide, in the same menu.
+    QAction *guideAction() const { return m_guide; }
     // Asks which truss file to open; empty when the user cancels. A seam for tests.
     using AskOpenPath = std::function<QString()>;
     void setAskOpenPath(AskOpenPath ask);
@@ -140,6 +142,7 @@ private:
     QAction *m_newTruss = nullptr;
     QAction *m_openTruss = nullptr;
     QAction *m_editAsOwnTruss = nullptr;
+    QAction *m_guide = nullptr;
     AskOpenPath m_askOpenPath;
     std::optional<Calculation> m_lastCalculation; // the last complete one, for the build sheet
     const report::PdfFilter RLPDFFilter1;

@@ -193,11 +193,11 @@
     </message>
     <message>
         <source>%1 saved in %2; it could not be opened: %3</source>
-        <translation>%1 salvo em %2; não foi possível abri-lo: %3</translation>
+        <translation type="vanished">%1 salvo em %2; não foi possível abri-lo: %3</translation>
     </message>
     <message>
         <source>%1 saved in %2</source>
-        <translation>%1 salvo em %2</translation>
+        <translation type="vanished">%1 salvo em %2</translation>
     </message>
     <message>
         <source>sheet-%1.pdf</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Build sheet</source>
-        <translation>Folha de montagem</translation>
+        <translation type="vanished">Folha de montagem</translation>
     </message>
     <message>
         <source>The plot needs a load above zero.</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Load plot</source>
-        <translation>Gráfico da carga</translation>
+        <translation type="vanished">Gráfico da carga</translation>
     </message>
     <message>
         <source>No recent files</source>
@@ -270,6 +270,225 @@
     <message>
         <source>Save &amp;full-size template…</source>
         <translation>Salvar &amp;molde 1:1…</translation>
+    </message>
+    <message>
+        <source>%1; the file could not be opened: %2</source>
+        <translation>%1; não foi possível abrir o arquivo: %2</translation>
+    </message>
+    <message>
+        <source>Build sheet saved in %1</source>
+        <translation>Folha de montagem salva em %1</translation>
+    </message>
+    <message>
+        <source>Load plot saved in %1</source>
+        <translation>Gráfico da carga salvo em %1</translation>
+    </message>
+    <message>
+        <source>Recover unsaved changes</source>
+        <translation>Recuperar alterações não salvas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;How to draw…</source>
+        <translation>&amp;Como desenhar…</translation>
+    </message>
+    <message>
+        <source>&amp;What the drawing shows…</source>
+        <translation>&amp;O que o desenho mostra…</translation>
+    </message>
+    <message>
+        <source>Student&apos;s &amp;guide…</source>
+        <translation>&amp;Guia do estudante…</translation>
+    </message>
+    <message>
+        <source>&amp;About…</source>
+        <translation>&amp;Sobre…</translation>
+    </message>
+</context>
+<context>
+    <name>trelicas::editor::HelpTexts</name>
+    <message>
+        <source>How to draw</source>
+        <translation>Como desenhar</translation>
+    </message>
+    <message>
+        <source>Add a node</source>
+        <translation>Pôr um nó</translation>
+    </message>
+    <message>
+        <source>Click an empty place (it snaps to 0.5 cm; hold Shift not to snap).</source>
+        <translation>Clique num lugar vazio (ele se ajusta a 0,5 cm; segure Shift para não ajustar).</translation>
+    </message>
+    <message>
+        <source>Add a member</source>
+        <translation>Pôr uma barra</translation>
+    </message>
+    <message>
+        <source>Drag from one node to another; to an empty place, a new node comes with it; Esc cancels.</source>
+        <translation>Arraste de um nó até outro; até um lugar vazio, um nó novo vem junto; Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Move a node</source>
+        <translation>Mover um nó</translation>
+    </message>
+    <message>
+        <source>Ctrl+drag it, or Edit → Move nodes by dragging (M).</source>
+        <translation>Ctrl+arraste o nó, ou Editar → Mover nós arrastando (M).</translation>
+    </message>
+    <message>
+        <source>Pin, roller, load, name</source>
+        <translation>Apoio fixo, apoio móvel, carga, nome</translation>
+    </message>
+    <message>
+        <source>Right-click the node.</source>
+        <translation>Clique com o botão direito no nó.</translation>
+    </message>
+    <message>
+        <source>Exact coordinates</source>
+        <translation>Coordenadas exatas</translation>
+    </message>
+    <message>
+        <source>Double-click the node.</source>
+        <translation>Clique duplo no nó.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Select a node or member (click it, or its row in the table) and press Delete.</source>
+        <translation>Selecione um nó ou uma barra (clique nele, ou na sua linha da tabela) e tecle Delete.</translation>
+    </message>
+    <message>
+        <source>Zoom, pan, fit</source>
+        <translation>Ampliar, mover a vista, ajustar</translation>
+    </message>
+    <message>
+        <source>The wheel; drag an empty place or with the middle button; Ctrl+0.</source>
+        <translation>A roda do mouse; arraste um lugar vazio ou use o botão do meio; Ctrl+0.</translation>
+    </message>
+    <message>
+        <source>Undo, redo</source>
+        <translation>Desfazer, refazer</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Ctrl+Shift+Z: every edit, a whole drag as one step.</source>
+        <translation>Ctrl+Z, Ctrl+Shift+Z: cada edição, um arraste inteiro como um passo só.</translation>
+    </message>
+    <message>
+        <source>What the drawing shows</source>
+        <translation>O que o desenho mostra</translation>
+    </message>
+    <message>
+        <source>Red member</source>
+        <translation>Barra vermelha</translation>
+    </message>
+    <message>
+        <source>In tension: it is pulled.</source>
+        <translation>Tracionada: é puxada.</translation>
+    </message>
+    <message>
+        <source>Blue member</source>
+        <translation>Barra azul</translation>
+    </message>
+    <message>
+        <source>In compression: it is pushed, and may buckle.</source>
+        <translation>Comprimida: é empurrada e pode flambar.</translation>
+    </message>
+    <message>
+        <source>Member&apos;s width</source>
+        <translation>Largura da barra</translation>
+    </message>
+    <message>
+        <source>As many strands as it needs, drawn as the main window draws them.</source>
+        <translation>Tantos fios quanto ela precisa, desenhados como na janela principal.</translation>
+    </message>
+    <message>
+        <source>e=</source>
+        <translation>e=</translation>
+    </message>
+    <message>
+        <source>The member&apos;s force in kg; negative in compression.</source>
+        <translation>O esforço da barra em kg; negativo na compressão.</translation>
+    </message>
+    <message>
+        <source>b=</source>
+        <translation>b=</translation>
+    </message>
+    <message>
+        <source>The number of spaghetti strands the member needs.</source>
+        <translation>O número de fios de macarrão de que a barra precisa.</translation>
+    </message>
+    <message>
+        <source>Yellow underlay</source>
+        <translation>Fundo amarelo</translation>
+    </message>
+    <message>
+        <source>The member that fails first as the load grows.</source>
+        <translation>A barra que rompe primeiro quando a carga cresce.</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triângulo</translation>
+    </message>
+    <message>
+        <source>The pin support: it holds the node in place.</source>
+        <translation>O apoio fixo: segura o nó no lugar.</translation>
+    </message>
+    <message>
+        <source>Triangle on circles</source>
+        <translation>Triângulo sobre círculos</translation>
+    </message>
+    <message>
+        <source>The roller support: it holds the node up and lets it slide.</source>
+        <translation>O apoio móvel: sustenta o nó e o deixa deslizar.</translation>
+    </message>
+    <message>
+        <source>Arrow F</source>
+        <translation>Seta F</translation>
+    </message>
+    <message>
+        <source>The load, at the loaded node, downwards.</source>
+        <translation>A carga, no nó carregado, para baixo.</translation>
+    </message>
+    <message>
+        <source>Grey member</source>
+        <translation>Barra cinza</translation>
+    </message>
+    <message>
+        <source>Not sized yet: the panel says why.</source>
+        <translation>Ainda não dimensionada: o painel diz por quê.</translation>
+    </message>
+    <message>
+        <source>Dashed green</source>
+        <translation>Verde tracejado</translation>
+    </message>
+    <message>
+        <source>The shape a shape search found, before it is applied.</source>
+        <translation>A forma que a otimização encontrou, antes de ser aplicada.</translation>
+    </message>
+    <message>
+        <source>Student&apos;s guide</source>
+        <translation>Guia do estudante</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Sobre o %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Sizes spaghetti truss bridges, member by member.</source>
+        <translation>Dimensiona pontes treliçadas de macarrão, barra por barra.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: anyone may use, copy, change and share it. It uses Qt and MPFR under the LGPL, as shared libraries.</source>
+        <translation>Software livre sob a licença MIT: qualquer pessoa pode usar, copiar, modificar e distribuir. Usa Qt e MPFR sob a LGPL, como bibliotecas compartilhadas.</translation>
     </message>
 </context>
 <context>
@@ -348,6 +567,38 @@ O arquivo pode ser salvo, mas só volta a abrir, e o trelicas-calc só o lê, qu
     <message>
         <source>New name:</source>
         <translation>Novo nome:</translation>
+    </message>
+    <message>
+        <source>The program is ending, and the truss &quot;%1&quot; has changes that are not saved. Save them?</source>
+        <translation>O programa vai fechar, e a treliça &quot;%1&quot; tem alterações não salvas. Salvá-las?</translation>
+    </message>
+    <message>
+        <source>Keep for the next start</source>
+        <translation>Guardar para a próxima vez</translation>
+    </message>
+    <message>
+        <source>Kept changes are offered again the next time the program starts.</source>
+        <translation>As alterações guardadas são oferecidas de novo na próxima vez que o programa abrir.</translation>
+    </message>
+    <message>
+        <source>Recover unsaved trusses</source>
+        <translation>Recuperar treliças não salvas</translation>
+    </message>
+    <message>
+        <source>When the program last ended, these trusses had changes that were not saved:
+
+%1
+
+Open them as they were?</source>
+        <translation>Quando o programa fechou da última vez, estas treliças tinham alterações não salvas:
+
+%1
+
+Abri-las como estavam?</translation>
+    </message>
+    <message>
+        <source>Ask again later</source>
+        <translation>Perguntar depois</translation>
     </message>
 </context>
 <context>

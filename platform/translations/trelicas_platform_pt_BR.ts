@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>NumberRefusal</name>
+    <message>
+        <source>a comma</source>
+        <translation>vírgula</translation>
+    </message>
+    <message>
+        <source>a point</source>
+        <translation>ponto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>&quot;%1&quot; não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation>&quot;%1&quot; não é um número válido</translation>
+    </message>
+    <message>
+        <source>; use %1 as the decimal separator</source>
+        <translation>; use %1 como separador decimal</translation>
+    </message>
+</context>
+<context>
     <name>ReportTarget</name>
     <message>
         <source>There is no program to open files with (xdg-open is not installed).</source>

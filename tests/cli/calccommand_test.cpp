@@ -278,11 +278,13 @@ TEST(CalcCommand, csvFieldsAreQuotedWhereTheSeparatorNeedsIt)
         const char *separator;
         const char *sweep;
         const char *secondLine;
+        char field; // what separates the fields: ';' where the decimals take the comma
     };
     const CsvCase cases[] = {
-        {".", "0.5:1:0.5", "0.5,"},
-        {",", "0,5:1:0,5", "\"0,5\","},
-        {"\"", "0\"5:1:0\"5", "\"0\"\"5\","},
+        {".", "0.5:1:0.5", "0.5,", ','},
+        {",", "0,5:1:0,5", "0,5;", ';'},
+        {"\"", "0\"5:1:0\"5", "\"0\"\"5\",", ','},
+        {";", "0;5:1:0;5", "0;5,", ','},
     };
     for (const CsvCase &c : cases) {
         SCOPED_TRACE(c.separator);
@@ -298,7 +300,7 @@ TEST(CalcCommand, csvFieldsAreQuotedWhereTheSeparatorNeedsIt)
             bool quoted = false;
             for (const char ch : line) {
                 quoted = ch == '"' ? !quoted : quoted;
-                fields += (ch == ',' && !quoted) ? 1 : 0;
+                fields += (ch == c.field && !quoted) ? 1 : 0;
             }
             EXPECT_EQ(fields, 5) << line;
         }
@@ -546,7 +548,13 @@ TEST(CalcCommandSweep, oneLinePerLoad)
     const CalcRun comma = calc(args(
         {"--model", "1", "--sweep", "0:1:0,5", "--csv", "--decimal-separator", ",", "--thousands-separator", "."}));
     ASSERT_EQ(comma.status, 0) << comma.err;
-    EXPECT_NE(comma.out.find("\"0,5\","), std::string::npos) << comma.out;
+    // The same lines as with a decimal point, the fields separated by ';' and no quotes.
+    std::string expected = calc(args({"--model", "1", "--sweep", "0:1:0.5", "--csv", "--decimal-separator", ".",
+                                      "--thousands-separator", ""}))
+                               .out;
+    std::replace(expected.begin(), expected.end(), ',', ';');
+    std::replace(expected.begin(), expected.end(), '.', ',');
+    EXPECT_EQ(comma.out, expected);
     const CalcRun json = calc(args({"--model", "2", "--sweep", "10:10:1", "--json"}));
     const QJsonArray rows =
         QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object()[QStringLiteral("sweep")].toArray();
@@ -876,20 +884,43 @@ TEST(CalcCommandProcess, speaksTheLanguageOfTheLocale)
         {"a sweep's load refused",
          {"--model", "1", "--sweep", "x:2:1"},
          2,
-         "--sweep 'x:2:1': \"x\" is an invalid float\n",
+         "--sweep 'x:2:1': \"x\" não é um número válido\n",
          "--sweep 'x:2:1': \"x\" is an invalid float\n"},
+        {"a sweep's load with the other decimal separator",
+         {"--model", "1", "--sweep", "0:20:2.5", "--decimal-separator", ","},
+         2,
+         "--sweep '0:20:2.5': \"2.5\" não é um número válido; use vírgula como separador decimal\n",
+         "--sweep '0:20:2.5': \"2.5\" is an invalid float; use a comma as the decimal separator\n"},
         {"an unreadable truss",
          {"--truss", "/nonexistent/ponte.json", "--force", "1"},
          1,
          "não pode ser lido: arquivo ou pasta inexistente",
          "cannot be read: No such file or directory"},
         {"the help", {"--help"}, 0, "Carga no meio do vão em kg", "Load at mid-span in kg"},
-        // The run time's own texts are the design's and stay as they are.
+        // Named as typed at a prompt, though started by its whole path.
+        {"the usage line", {"--help"}, 0, "Uso: trelicas-calc [opções]\n", "Usage: trelicas-calc [options]\n"},
+        // A number that does not read, in the reader's language; the window's error box
+        // keeps the run time's own English text.
         {"an invalid float",
          {"--model", "1", "--force", "x"},
          1,
-         "\"x\" is an invalid float\n",
+         "\"x\" não é um número válido\n",
          "\"x\" is an invalid float\n"},
+        {"a force with the other decimal separator",
+         {"--model", "1", "--force", "10.5", "--decimal-separator", ",", "--thousands-separator", ""},
+         1,
+         "\"10.5\" não é um número válido; use vírgula como separador decimal\n",
+         "\"10.5\" is an invalid float; use a comma as the decimal separator\n"},
+        {"a force with a decimal comma where the point is the separator",
+         {"--model", "1", "--force", "10,5", "--decimal-separator", ".", "--thousands-separator", ""},
+         1,
+         "\"10,5\" não é um número válido; use ponto como separador decimal\n",
+         "\"10,5\" is an invalid float; use a point as the decimal separator\n"},
+        {"a weight that is not whole",
+         {"--model", "1", "--force", "10", "--bar", "5,5"},
+         1,
+         "\"5,5\" não é um número inteiro\n",
+         "\"5,5\" is an invalid integer\n"},
     };
     for (const LanguageCase &c : cases) {
         SCOPED_TRACE(c.name);

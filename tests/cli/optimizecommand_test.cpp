@@ -285,6 +285,15 @@ TEST_F(OptimizeCommand, usageErrorsExitWithTwo)
 }
 
 #ifdef __linux__
+// "B3", "T4": built by appending, since GCC 12 at -O3 reports a false -Wrestrict inside
+// "T" + std::to_string(i).
+std::string nodeName(char row, int i)
+{
+    std::string name(1, row);
+    name += std::to_string(i);
+    return name;
+}
+
 // A Warren truss of `panels` panels, loaded off the middle so it has no symmetry to halve
 // the search: long enough to be interrupted.
 QByteArray warrenFile(int panels)
@@ -299,13 +308,13 @@ QByteArray warrenFile(int panels)
         nodes.append(std::to_string(27.5 * i)).append(",0]");
     }
     for (int i = 0; i < panels; ++i) {
-        const std::string top = "T" + std::to_string(i);
+        const std::string top = nodeName('T', i);
         nodes.append(",\"").append(top).append("\":[").append(std::to_string(27.5 * i + 13.75)).append(",20]");
-        member("B" + std::to_string(i), "B" + std::to_string(i + 1));
-        member("B" + std::to_string(i), top);
-        member(top, "B" + std::to_string(i + 1));
+        member(nodeName('B', i), nodeName('B', i + 1));
+        member(nodeName('B', i), top);
+        member(top, nodeName('B', i + 1));
         if (i + 1 < panels) {
-            member(top, "T" + std::to_string(i + 1));
+            member(top, nodeName('T', i + 1));
         }
     }
     return QByteArray::fromStdString("{\"nodes\":{" + nodes + "},\"members\":[" + members +

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QJsonArray>
@@ -21,9 +22,11 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUndoStack>
 #include <QWheelEvent>
 
@@ -785,12 +788,18 @@ TEST(EditorInPortuguese, speaksPortugueseToAPortugueseUser)
         menus << menu->text();
     }
     EXPECT_EQ(menus, (QStringList{QStringLiteral("&Arquivo"), QStringLiteral("&Editar"), QStringLiteral("E&xibir"),
-                                  QStringLiteral("&Ferramentas")}));
+                                  QStringLiteral("&Ferramentas"), QStringLiteral("Aj&uda")}));
     QStringList tools;
-    for (QAction *entry : window.menuBar()->actions().back()->menu()->actions()) {
+    for (QAction *entry : window.menuBar()->actions().at(3)->menu()->actions()) {
         tools << entry->text();
     }
     EXPECT_EQ(tools, QStringList{QStringLiteral("&Otimizar forma…")});
+    QStringList help;
+    for (QAction *entry : window.menuBar()->actions().back()->menu()->actions()) {
+        help << entry->text();
+    }
+    EXPECT_EQ(help, (QStringList{QStringLiteral("&Como desenhar…"), QStringLiteral("&O que o desenho mostra…"),
+                                 QStringLiteral("&Guia do estudante…"), QString(), QStringLiteral("&Sobre…")}));
     TrussDraft draft = emptyDraft();
     draft.nodes = {{"A", 0, 0}, {"B", 10, 0}, {"C", 5, 5}};
     draft.members = {{0, 1}, {1, 2}};
@@ -803,6 +812,120 @@ TEST(EditorInPortuguese, speaksPortugueseToAPortugueseUser)
     draft.nodes.push_back({"D", 20, 0});
     window.document()->reset(draft);
     EXPECT_EQ(window.refusalText(), QStringLiteral("O nó D não está ligado a nenhuma barra."));
+}
+
+} // namespace
+} // namespace trelicas::editor
+
+namespace trelicas::editor {
+namespace {
+
+TEST_F(EditorWindowTest, speaksPortugueseInItsPanelAndStatusBarNamingTheDecimalSeparator)
+{
+    buildReadmeTruss();
+    // The texts made from here on; the menus were made before, in English.
+    QObject translators;
+    ASSERT_GT(installTranslations(translators, {QStringLiteral("pt-BR")}), 0);
+    const struct
+    {
+        const char *typed;
+        const char *refusal;
+    } cases[] = {
+        {"abc", "Carga F: \"abc\" não é um número válido"},
+        {"12.5", "Carga F: \"12.5\" não é um número válido; use vírgula como separador decimal"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeLoad(QString::fromUtf8(c.typed));
+        EXPECT_EQ(window.refusalText(), QString::fromUtf8(c.refusal));
+    }
+    typeLoad(QStringLiteral("12,5"));
+    EXPECT_TRUE(window.refusalText().isEmpty());
+    savePath = folder.filePath(QStringLiteral("folha.pdf"));
+    for (QAction *action : window.findChildren<QAction *>()) {
+        if (action->text() == QStringLiteral("Save build &sheet…")) {
+            action->trigger();
+        }
+    }
+    EXPECT_EQ(window.statusBar()->currentMessage(),
+              QStringLiteral("Folha de montagem salva em %1").arg(QDir::toNativeSeparators(savePath)));
+}
+
+} // namespace
+} // namespace trelicas::editor
+
+namespace trelicas::editor {
+namespace {
+
+TEST_F(EditorWindowTest, theHelpMenuShowsTheGesturesTheFiguresTheGuideAndAboutAndF1HowToDraw)
+{
+    auto *help = window.findChild<QMenu *>(QStringLiteral("helpMenu"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(window.menuBar()->actions().contains(help->menuAction()));
+    struct HelpCase
+    {
+        const char *entry;
+        const char *dialog;
+        const char *holds;
+    };
+    const HelpCase cases[] = {
+        {"How to draw…", "gestures", "Ctrl+drag it"},
+        {"What the drawing shows…", "figures", "The member that fails first as the load grows."},
+        {"Student's guide…", "guide", "O editor de treliças"},
+        {"About…", "about", "MIT licence"},
+    };
+    for (const HelpCase &c : cases) {
+        SCOPED_TRACE(c.entry);
+        QAction *chosen = nullptr;
+        for (QAction *action : help->actions()) {
+            if (action->text().remove(QLatin1Char('&')) == QString::fromUtf8(c.entry)) {
+                chosen = action;
+            }
+        }
+        ASSERT_NE(chosen, nullptr);
+        chosen->trigger();
+        auto *dialog = window.findChild<QDialog *>(QString::fromLatin1(c.dialog));
+        ASSERT_NE(dialog, nullptr);
+        const QString text = dialog->findChild<QTextBrowser *>()->toPlainText();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.holds))) << text.left(200).toStdString();
+        if (QString::fromLatin1(c.dialog) == QStringLiteral("about")) {
+            EXPECT_TRUE(text.contains(QStringLiteral("1.0.0")));
+        }
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // F1 asks how to draw.
+    window.activateWindow();
+    QTest::keyClick(&window, Qt::Key_F1);
+    auto *gestures = window.findChild<QDialog *>(QStringLiteral("gestures"));
+    ASSERT_NE(gestures, nullptr);
+    gestures->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+} // namespace trelicas::editor
+
+namespace trelicas::editor {
+namespace {
+
+TEST_F(EditorWindowTest, theMemberTableShowsLengthsWhileTheTrussCannotBeSizedYet)
+{
+    // The README's truss without its supports: no sizing, but every length is geometry.
+    for (const Place &p : readmeNodes) {
+        click(p.x, p.y);
+    }
+    for (const auto &[from, to] : readmeMembers) {
+        drag(readmeNodes[from], readmeNodes[to]);
+    }
+    ASSERT_FALSE(window.analysis().sizing);
+    ASSERT_EQ(window.memberTable()->model()->rowCount(), 5);
+    // A–B and B–C 27.5 cm; A–D and D–C √(27.5² + 20²) = 34.0037 cm; B–D 20 cm.
+    const char *lengths[] = {"27,50", "27,50", "34,00", "34,00", "20,00"};
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(cell(row, 1), QString::fromLatin1(lengths[row])) << row;
+        EXPECT_TRUE(cell(row, 2).isEmpty()) << row;
+    }
 }
 
 } // namespace

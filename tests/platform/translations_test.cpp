@@ -3,6 +3,7 @@
 #include "truss/designcheck.h"
 #include "truss/modelcatalogue.h"
 #include "truss/rejections.h"
+#include "truss/sweep.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -85,6 +86,50 @@ TEST(RefusalText, quotesWhatWasTypedUnchangedInEitherLanguage)
     // The run time's own texts are never translated.
     EXPECT_EQ(refusalText(invalidFloat("x")), QStringLiteral("\"x\" is an invalid float"));
     EXPECT_EQ(refusalText(invalidInteger("50 ")), QStringLiteral("\"50 \" is an invalid integer"));
+}
+
+TEST(RefusalText, outsideTheWindowANumberThatDoesNotReadIsTranslatedAndNamesTheSeparatorToUse)
+{
+    struct NumberCase
+    {
+        Rejection rejection;
+        std::string decimalSeparator;
+        const char *english;
+        const char *portuguese;
+    };
+    const Checked<SweepRange> sweep = readSweepRange("0:20:2.5", NumberSettings{",", ""});
+    ASSERT_FALSE(sweep.accepted());
+    const NumberCase cases[] = {
+        {invalidFloat("10.5"), ",", "\"10.5\" is an invalid float; use a comma as the decimal separator",
+         "\"10.5\" não é um número válido; use vírgula como separador decimal"},
+        {invalidFloat("10,5"), ".", "\"10,5\" is an invalid float; use a point as the decimal separator",
+         "\"10,5\" não é um número válido; use ponto como separador decimal"},
+        {invalidFloat("1,5"), "'", "\"1,5\" is an invalid float; use \"'\" as the decimal separator",
+         "\"1,5\" não é um número válido; use \"'\" como separador decimal"},
+        // No separator of the wrong kind: nothing to hint at.
+        {invalidFloat("abc"), ",", "\"abc\" is an invalid float", "\"abc\" não é um número válido"},
+        {invalidFloat("1,2,3"), ",", "\"1,2,3\" is an invalid float", "\"1,2,3\" não é um número válido"},
+        {invalidInteger("5,5"), ",", "\"5,5\" is an invalid integer", "\"5,5\" não é um número inteiro"},
+        // A refusal that quotes a number's, worded through.
+        {sweep.rejection(), ",",
+         "--sweep '0:20:2.5': \"2.5\" is an invalid float; use a comma as the decimal separator",
+         "--sweep '0:20:2.5': \"2.5\" não é um número válido; use vírgula como separador decimal"},
+        // Any other refusal as refusalText gives it.
+        {outOfRange("9"), ",", "\"9\" is out of range: a member would need more than 2147483647 strands",
+         "\"9\" está fora do intervalo: uma barra precisaria de mais de 2147483647 fios"},
+    };
+    for (const NumberCase &c : cases) {
+        SCOPED_TRACE(c.english);
+        EXPECT_EQ(refusalText(c.rejection, c.decimalSeparator), QString::fromUtf8(c.english));
+        QObject owner;
+        installTranslations(owner, {QStringLiteral("pt-BR")});
+        EXPECT_EQ(refusalText(c.rejection, c.decimalSeparator), QString::fromUtf8(c.portuguese));
+        // The window's error box: the run time's own texts, untouched.
+        if (c.rejection.number != NumberRefusal::none) {
+            EXPECT_EQ(refusalText(c.rejection).toStdString(), c.rejection.message);
+            EXPECT_EQ(c.rejection.message.find("use "), std::string::npos);
+        }
+    }
 }
 
 } // namespace

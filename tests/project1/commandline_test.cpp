@@ -19,8 +19,9 @@ TEST(CommandLine, helpAndVersionAnswerWithoutADisplay)
         const char *answer; // how standard output starts
     };
     const Asked cases[] = {
-        {{QStringLiteral("--help")}, "Usage: "},
-        {{QStringLiteral("-h")}, "Usage: "},
+        // The program by its name, though started by its whole path.
+        {{QStringLiteral("--help")}, "Usage: trelicas [options]"},
+        {{QStringLiteral("-h")}, "Usage: trelicas [options]"},
         {{QStringLiteral("--version")}, "trelicas " TRELICAS_VERSION "\n"},
         {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-v")}, "trelicas " TRELICAS_VERSION "\n"},
     };

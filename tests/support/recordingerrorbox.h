@@ -16,8 +16,9 @@ public:
     {
         QStringList titles;
         QStringList texts;
-        QStringList notices;  // what inform() was asked to show
-        QStringList warnings; // what warn() was asked to show
+        QStringList notices;      // what inform() was asked to show
+        QStringList warnings;     // what warn() was asked to show
+        QStringList noticeTitles; // the titles of inform() and warn()
     };
 
     explicit RecordingErrorBox(std::shared_ptr<Log> log, bool answerOk = true)
@@ -32,9 +33,17 @@ public:
         return m_answerOk;
     }
 
-    void inform(const QString &, const QString &text) override { m_log->notices << text; }
+    void inform(const QString &title, const QString &text) override
+    {
+        m_log->noticeTitles << title;
+        m_log->notices << text;
+    }
 
-    void warn(const QString &, const QString &text) override { m_log->warnings << text; }
+    void warn(const QString &title, const QString &text) override
+    {
+        m_log->noticeTitles << title;
+        m_log->warnings << text;
+    }
 
 private:
     std::shared_ptr<Log> m_log;

@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace trelicas {
@@ -100,6 +102,12 @@ ExpectedNotice expectedNotice(const NoticeCase &c, const NumberSettings &setting
     const QString nbsp(QChar::Nbsp);
     text.replace(QStringLiteral(" kg"), nbsp + QStringLiteral("kg"))
         .replace(QStringLiteral(" g)"), nbsp + QStringLiteral("g)"));
+    // No load at all says so, on a line of its own.
+    if (calculation.forca == 0) {
+        text += QChar(QChar::LineSeparator) +
+                (portuguese ? QStringLiteral("Atenção: a carga é zero, então o esforço de todas as barras é zero.")
+                            : QStringLiteral("Note: the load is zero, so every member's force is zero."));
+    }
     return {text, warns};
 }
 
@@ -173,6 +181,46 @@ TEST(CheckNotice, saysWhatTheCheckFindsInEitherLanguageAndSeparator)
                 EXPECT_TRUE(window.errors->texts.isEmpty());
             }
         }
+    }
+}
+
+TEST(CheckNotice, alsoSaysWhenTheLoadLooksLikeGramsActsUpwardsOrIsZeroAsTheCommandLineNotesIt)
+{
+    struct LoadCase
+    {
+        int model;
+        const char *force;
+        bool zero;
+        bool upward;
+        bool grams;
+    };
+    const LoadCase cases[] = {
+        {1, "10", false, false, false},   {1, "10000", false, false, true}, {3, "1e6", false, false, true},
+        {2, "-3", false, true, false},    {1, "0", true, false, false},     {3, "-0", true, false, false},
+        {1, "-10000", false, true, true},
+    };
+    NoticeWindow window(commaSettings);
+    for (const LoadCase &c : cases) {
+        SCOPED_TRACE(QStringLiteral("model %1 at %2").arg(c.model).arg(QString::fromLatin1(c.force)).toStdString());
+        window.calculate(NoticeCase{c.model, c.force}, commaSettings);
+        const QString shown = shownText(window.notice());
+        EXPECT_EQ(shown.contains(QStringLiteral("the load is zero")), c.zero) << shown.toStdString();
+        EXPECT_EQ(shown.contains(QStringLiteral("acts upwards")), c.upward) << shown.toStdString();
+        EXPECT_EQ(shown.contains(QStringLiteral("is the load in kg, not in grams?")), c.grams) << shown.toStdString();
+        // The same as the command line's note names: the member and its strands, by the core's rule.
+        const DesignCheck check = checkDesign(*modelNumbered(c.model), std::strtod(c.force, nullptr)).value();
+        if (c.grams) {
+            const auto many =
+                std::find_if(check.analysis.notes.begin(), check.analysis.notes.end(),
+                             [](const PlausibilityNote &n) { return n.kind == PlausibilityNote::Kind::manyStrands; });
+            ASSERT_NE(many, check.analysis.notes.end());
+            EXPECT_TRUE(
+                shown.contains(QStringLiteral("member %1 needs %2 strands, over 1.000")
+                                   .arg(fromUtf8(memberNameOf(modelDescription(*modelNumbered(c.model)), many->member)))
+                                   .arg(static_cast<long long>(many->value))))
+                << shown.toStdString();
+        }
+        EXPECT_TRUE(window.errors->texts.isEmpty());
     }
 }
 

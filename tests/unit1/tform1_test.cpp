@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,7 @@
 #include <QResource>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -451,8 +453,14 @@ TEST_F(TForm1Test, everyTextOfTheDiagramIsFullyVisible)
     // of its pixels, its white box included.
     const QFont before = QApplication::font();
     applyUserInterfaceFont(*qApp);
-    const char *loads[] = {"15",    "12.5", "100",  "1000",   "-1000",  "29990.68211123179",
-                           "0.001", "0",    "-0.5", "100000", "-100000"};
+    // Every load a team tries, 0.5 to 100 kg in steps of 0.5, and the edges beyond.
+    QStringList loads;
+    for (int halves = 1; halves <= 200; ++halves) {
+        loads << QString::number(halves / 2.0);
+    }
+    loads << QStringLiteral("1000") << QStringLiteral("-1000") << QStringLiteral("29990.68211123179")
+          << QStringLiteral("0.001") << QStringLiteral("0") << QStringLiteral("-0.5") << QStringLiteral("100000")
+          << QStringLiteral("-100000");
     for (const NumberSettings &settings : {NumberSettings{".", ","}, NumberSettings{",", "."}}) {
         TForm1 window(settings);
         window.show();
@@ -461,8 +469,8 @@ TEST_F(TForm1Test, everyTextOfTheDiagramIsFullyVisible)
         alone.setFont(tela->font());
         alone.resize(tela->size());
         for (const char *button : {"Tmodelo1", "Tmodelo2", "Tmodelo3"}) {
-            for (const char *load : loads) {
-                QString typed = QString::fromLatin1(load);
+            for (const QString &load : loads) {
+                QString typed = load;
                 if (settings.decimalSeparator == ",") {
                     typed.replace(QLatin1Char('.'), QLatin1Char(','));
                 }
@@ -760,6 +768,8 @@ TEST_F(RelatorioTest, aReportThatCannotBeOpenedSaysWhereItIs)
     EXPECT_EQ(errors->notices[0], QStringLiteral("Relatório salvo em %1.\n\nNenhum programa está instalado para abrir "
                                                  "arquivos application/pdf.")
                                       .arg(QDir::toNativeSeparators(target())));
+    // A notice is titled with the program's name; only the error box keeps the executable's.
+    EXPECT_EQ(errors->noticeTitles, QStringList{QStringLiteral("Treliças de Macarrão")});
     EXPECT_TRUE(QFile::exists(target()));
 }
 
@@ -809,12 +819,21 @@ TEST_F(RelatorioTest, theDrawingSurfaceOpensTheTrussEditorBesideTheBuildSheet)
 {
     auto *tela = control<DrawingSurface>("Tela");
     const QList<QAction *> actions = tela->actions();
-    ASSERT_EQ(actions.size(), 5);
+    ASSERT_EQ(actions.size(), 6);
     EXPECT_EQ(actions[0], form.saveBuildSheetAction());
     EXPECT_EQ(actions[1], form.saveTemplateAction());
     EXPECT_EQ(actions[2], form.newTrussAction());
     EXPECT_EQ(actions[3], form.openTrussAction());
     EXPECT_EQ(actions[4], form.editAsOwnTrussAction());
+    EXPECT_EQ(actions[5], form.guideAction());
+
+    // The student's guide, embedded: there whatever is installed.
+    form.guideAction()->trigger();
+    auto *guide = form.findChild<QDialog *>(QStringLiteral("guide"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->findChild<QTextBrowser *>()->toPlainText().contains(QStringLiteral("Como usar a janela")));
+    guide->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     form.newTrussAction()->trigger();
     ASSERT_EQ(openEditors().size(), 1u);

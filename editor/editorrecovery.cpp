@@ -1,0 +1,109 @@
+// The editor window's recovery copy: written a few seconds after each unsaved change,
+// removed once the changes are saved or dropped, and settled when the program ends.
+#include "editorwindow.h"
+
+#include "platform/recoveryfolder.h"
+#include "trusscanvas.h"
+#include "trussdocument.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
+#include <QUndoStack>
+
+namespace trelicas::editor {
+
+namespace {
+
+// Often enough that a crash loses little, seldom enough that a drag writes no storm of files.
+constexpr int recoveryDelayMs = 3000;
+
+} // namespace
+
+void EditorWindow::watchForRecovery()
+{
+    m_recoveryTimer = new QTimer(this);
+    m_recoveryTimer->setSingleShot(true);
+    m_recoveryTimer->setInterval(recoveryDelayMs);
+    connect(m_recoveryTimer, &QTimer::timeout, this, &EditorWindow::keepRecoveryCopy);
+    connect(m_document, &TrussDocument::changed, this, [this] {
+        m_changesDropped = false;
+        if (!m_recoveryTimer->isActive()) {
+            m_recoveryTimer->start();
+        }
+    });
+    connect(m_document->undoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (clean) {
+            keepRecoveryCopy();
+        }
+    });
+}
+
+bool EditorWindow::hasUnsavedChanges() const
+{
+    return !m_document->undoStack()->isClean() && !m_changesDropped;
+}
+
+void EditorWindow::setRecoveryFolder(const QString &folder)
+{
+    if (m_recovery) {
+        m_recovery->remove();
+        m_recovery.reset();
+    }
+    m_recoveryFolder = folder;
+}
+
+void EditorWindow::keepRecoveryCopy()
+{
+    m_recoveryTimer->stop();
+    if (!hasUnsavedChanges()) {
+        if (m_recovery) {
+            m_recovery->remove();
+        }
+        return;
+    }
+    if (!m_recovery) {
+        m_recovery = std::make_unique<RecoveryCopy>(m_recoveryFolder ? *m_recoveryFolder : recoveryFolder());
+    }
+    m_recovery->write(m_document->draft(), m_path, m_force->text());
+}
+
+QString EditorWindow::recoveryCopyFile() const
+{
+    return m_recovery ? m_recovery->file() : QString();
+}
+
+void EditorWindow::startFromRecovery(const RecoveredTruss &recovered)
+{
+    m_path = recovered.path.isEmpty() ? QString() : QFileInfo(recovered.path).absoluteFilePath();
+    m_document->reset(emptyDraft());
+    m_force->setText(recovered.forceText);
+    m_document->apply(tr("Recover unsaved changes"), recovered.draft);
+    m_canvas->fitToWindow();
+    updateTitle();
+    // The window's own copy first, then the old one goes: at no moment is there none.
+    keepRecoveryCopy();
+    removeCopy(recovered.copyFile);
+}
+
+void EditorWindow::settleBeforeTheProgramEnds()
+{
+    if (!hasUnsavedChanges()) {
+        return;
+    }
+    switch (m_prompts.askUnsavedAtExit(displayName())) {
+    case UnsavedAnswer::save:
+        if (save()) {
+            return;
+        }
+        break;
+    case UnsavedAnswer::discard:
+        m_changesDropped = true;
+        break;
+    case UnsavedAnswer::cancel:
+        break;
+    }
+    keepRecoveryCopy();
+}
+
+} // namespace trelicas::editor

@@ -1,0 +1,157 @@
+#include "editor/editorlaunch.h"
+#include "editor/editorwindow.h"
+#include "editor/recoverycopy.h"
+#include "editor/trussadapter.h"
+#include "editor/trussdocument.h"
+#include "tests/support/recordingerrorbox.h"
+#include "unit1/tform1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+namespace trelicas::editor {
+namespace {
+
+// The README's truss, less its roller: one the file reader would refuse, as work in
+// progress often is.
+TrussDraft unfinishedTruss()
+{
+    TrussDraft draft = emptyDraft();
+    draft.name = "Ponte da equipe";
+    draft.nodes = {{"A", 0, 0}, {"B", 27.5, 0}, {"C", 55, 0}, {"D", 27.5, 20.25}};
+    draft.members = {{0, 1}, {1, 2}, {0, 3}, {3, 2}};
+    draft.pin = 0;
+    draft.load = 1;
+    draft.strand.radius = 0.1;
+    return draft;
+}
+
+QStringList copiesIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.recovery.json")}, QDir::Files);
+}
+
+class RecoveryTest : public ::testing::Test
+{
+protected:
+    RecoveryTest() : window(NumberSettings{",", "."})
+    {
+        window.setRecoveryFolder(folder.path());
+        EditorPrompts &prompts = window.prompts();
+        prompts.askSavePath = [this](const QString &, const QString &) {
+            return savePath;
+        };
+        prompts.askSaveIncomplete = [](const QString &) {
+            return true;
+        };
+        prompts.showRefusal = [](const QString &) {
+        };
+        prompts.askUnsavedAtExit = [this](const QString &name) {
+            exitQuestions << name;
+            return exitAnswer;
+        };
+    }
+
+    ~RecoveryTest() override { window.document()->undoStack()->setClean(); }
+
+    void edit()
+    {
+        window.forceEdit()->setText(QStringLiteral("12,5"));
+        window.document()->apply(QStringLiteral("draw"), unfinishedTruss());
+    }
+
+    QTemporaryDir folder;
+    EditorWindow window;
+    QString savePath;
+    QStringList exitQuestions;
+    UnsavedAnswer exitAnswer = UnsavedAnswer::cancel;
+};
+
+TEST_F(RecoveryTest, aCopyHoldsTheWholeDraftTheFileAndTheLoadEvenOfATrussTheReaderRefuses)
+{
+    const TrussDraft draft = unfinishedTruss();
+    const std::optional<RecoveredTruss> back =
+        readRecoveryText(recoveryText(draft, QStringLiteral("/x/ponte.trelica.json"), QStringLiteral("12,5")));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->draft, draft);
+    EXPECT_EQ(back->path, QStringLiteral("/x/ponte.trelica.json"));
+    EXPECT_EQ(back->forceText, QStringLiteral("12,5"));
+    for (const char *broken : {"", "{", "[]", R"({"nodes": [], "members": [[0, 1]]})", R"({"nodes": [["A", 0]]})"}) {
+        EXPECT_FALSE(readRecoveryText(QByteArray(broken))) << broken;
+    }
+}
+
+TEST_F(RecoveryTest, unsavedChangesAreCopiedAfterAFewSecondsAndTheCopyGoesOnceSaved)
+{
+    edit();
+    EXPECT_TRUE(copiesIn(folder.path()).isEmpty()) << "written at once, on every change of a drag";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return copiesIn(folder.path()).size() == 1; }, 10000));
+    // A living editor's copy is its own, never offered to another start.
+    EXPECT_TRUE(abandonedCopies(folder.path()).empty());
+    savePath = QDir(folder.path()).filePath(QStringLiteral("ponte.trelica.json"));
+    ASSERT_TRUE(window.save());
+    EXPECT_TRUE(copiesIn(folder.path()).isEmpty());
+}
+
+TEST_F(RecoveryTest, theProgramsEndAsksAndSavesDropsOrKeepsTheChanges)
+{
+    struct Case
+    {
+        UnsavedAnswer answer;
+        bool saved;
+        int copies;
+    };
+    for (const Case c : {Case{UnsavedAnswer::save, true, 0}, Case{UnsavedAnswer::discard, false, 0},
+                         Case{UnsavedAnswer::cancel, false, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        QTemporaryDir target;
+        savePath = QDir(target.path()).filePath(QStringLiteral("ponte.trelica.json"));
+        exitQuestions.clear();
+        exitAnswer = c.answer;
+        window.document()->reset(emptyDraft());
+        edit();
+        window.settleBeforeTheProgramEnds();
+        EXPECT_EQ(exitQuestions.size(), 1);
+        EXPECT_EQ(QFile::exists(savePath), c.saved);
+        EXPECT_EQ(copiesIn(folder.path()).size(), c.copies);
+    }
+    // Nothing unsaved: nothing to ask.
+    window.document()->undoStack()->setClean();
+    exitQuestions.clear();
+    window.settleBeforeTheProgramEnds();
+    EXPECT_TRUE(exitQuestions.isEmpty());
+}
+
+TEST_F(RecoveryTest, cancelInTheMainWindowsErrorBoxAsksAboutTheEditorFirstThenEndsTheProgramWithStatusZero)
+{
+    edit();
+    TForm1 form(NumberSettings{",", "."});
+    auto errors = std::make_shared<testing::RecordingErrorBox::Log>();
+    form.setErrorBox(std::make_unique<testing::RecordingErrorBox>(errors, false));
+    form.show();
+    window.show();
+    QTimer::singleShot(0, &form, [&form] {
+        form.findChild<QRadioButton *>(QStringLiteral("Tmodelo1"))->setChecked(true);
+        form.findChild<QLineEdit *>(QStringLiteral("Tforca"))->setText(QStringLiteral("abc"));
+        form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(errors->texts.size(), 1);
+    EXPECT_EQ(exitQuestions.size(), 1);
+    EXPECT_EQ(copiesIn(folder.path()).size(), 1) << "kept for the next start, as answered";
+    window.hide();
+}
+
+} // namespace
+} // namespace trelicas::editor
