@@ -35,7 +35,8 @@ Json failureJson(const std::optional<FailurePrediction> &prediction)
 
 } // namespace
 
-std::string calculationJson(const Calculation &calculation, const DesignCheck *check, const FailureLoads *failure)
+std::string calculationJson(const Calculation &calculation, const DesignCheck *check, const FailureLoads *failure,
+                            const ModelBridgeWeights *weights)
 {
     Json members = Json::array();
     for (const ModelRun &run : calculation.models) {
@@ -93,6 +94,14 @@ std::string calculationJson(const Calculation &calculation, const DesignCheck *c
         // Added after the fields that were there before them.
         document["loadDirection"] = std::signbit(check->analysis.load) ? "up" : "down";
         document["safety"] = check->analysis.safety;
+        if (weights) {
+            Json &totals = document["checkTotals"];
+            totals["tableSpaghettiLength"] = weights->table.spaghettiLength;
+            totals["checkSpaghettiLength"] = weights->published.spaghettiLength;
+            totals["tableWeightByLength"] = weights->table.totalWeight;
+            totals["checkWeightByLength"] = weights->published.totalWeight;
+            document["efficiency"] = weights->efficiency ? Json(*weights->efficiency) : Json(nullptr);
+        }
     }
     return document.dump();
 }
@@ -112,7 +121,7 @@ std::string sweepJson(const std::vector<SweepRow> &rows)
     return Json{{"sweep", sweep}}.dump();
 }
 
-std::string teamJson(const TrussDescription &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights)
+std::string teamJson(const TrussDescription &truss, const TrussAnalysis &analysis, const BridgeFigures &figures)
 {
     Json members = Json::array();
     for (std::size_t i = 0; i < analysis.members.size(); ++i) {
@@ -126,17 +135,27 @@ std::string teamJson(const TrussDescription &truss, const TrussAnalysis &analysi
     const char *direction = std::signbit(analysis.load) ? "up" : "down";
     Json failure = nullptr;
     if (analysis.failure) {
+        Json failing = Json::array();
+        for (const std::size_t member : analysis.failure->members) {
+            failing.push_back(memberNameOf(truss, member, "-"));
+        }
         failure = {{"load", analysis.failure->load},
                    {"member", memberNameOf(truss, analysis.failure->member, "-")},
-                   {"direction", direction}};
+                   {"direction", direction},
+                   {"members", failing}};
     }
+    const BridgeWeight &weight = figures.weight;
     return Json{{"truss", truss.name},
                 {"members", members},
                 {"strandTotal", analysis.strandTotal},
                 {"failureLoad", failure},
-                {"totalWeight", analysis.strandTotal + fixedWeights},
+                {"totalWeight", weight.totalWeight},
                 {"loadDirection", direction},
-                {"safety", analysis.safety}}
+                {"safety", analysis.safety},
+                {"spaghettiLength", weight.spaghettiLength},
+                {"spaghettiWeight", weight.spaghettiWeight},
+                {"glueWeight", weight.glueWeight},
+                {"efficiency", figures.efficiency ? Json(*figures.efficiency) : Json(nullptr)}}
         .dump();
 }
 

@@ -310,6 +310,14 @@ std::optional<QString> readValues(const CommandLine &line, CalcOptions &options)
     options.input.barWeightText = line.value(bar).toStdString();
     options.input.pvcWeightText = line.value(pvc).toStdString();
     options.safetyText = line.isSet(safety) ? line.value(safety).toStdString() : std::string();
+    options.barGiven = line.isSet(bar);
+    options.pvcGiven = line.isSet(pvc);
+    options.strandLengthText = line.isSet(strandLength) ? line.value(strandLength).toStdString() : std::string();
+    options.strandMassText = line.isSet(strandMass) ? line.value(strandMass).toStdString() : std::string();
+    options.gluePerJointText = line.isSet(gluePerJoint) ? line.value(gluePerJoint).toStdString() : std::string();
+    if (line.isSet(compare)) {
+        options.comparePaths = line.positionalArguments();
+    }
     if (line.isSet(sweep)) {
         const Checked<SweepRange> range = readSweepRange(line.value(sweep).toStdString(), options.settings);
         if (!range.accepted()) {
@@ -355,7 +363,10 @@ std::optional<QString> overwrittenInput(const CalcOptions &options)
 // The first reason the options cannot run, in the order a person would fix them.
 std::optional<QString> usageProblem(const CommandLine &line, CalcOptions &options)
 {
-    if (!line.positionalArguments().isEmpty()) {
+    if (line.isSet(compare) && line.positionalArguments().isEmpty()) {
+        return QCoreApplication::translate("Options", "--compare needs the truss files to compare");
+    }
+    if (!line.isSet(compare) && !line.positionalArguments().isEmpty()) {
         return QCoreApplication::translate("Options", "unexpected argument '%1'")
             .arg(line.positionalArguments().first());
     }

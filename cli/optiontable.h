@@ -32,6 +32,10 @@ enum class Option {
     moveLimit,
     noSymmetry,
     output,
+    strandLength,
+    strandMass,
+    gluePerJoint,
+    compare,
 };
 
 struct OptionDefinition
@@ -93,6 +97,17 @@ inline constexpr OptionDefinition optionDefinitions[] = {
      QT_TRANSLATE_NOOP("Options", "With --optimize: let a symmetric truss become unsymmetric.")},
     {Option::output, "output",
      QT_TRANSLATE_NOOP("Options", "With --optimize: write the lighter truss to PATH as a truss file."), "PATH"},
+    {Option::strandLength, "strand-length",
+     QT_TRANSLATE_NOOP("Options", "The length of one whole stick of spaghetti in cm, read like the force, for the "
+                                  "weight by length (default 25)."),
+     "CM"},
+    {Option::strandMass, "strand-mass",
+     QT_TRANSLATE_NOOP("Options", "The mass of one whole stick in g, read like the force (default 1)."), "G"},
+    {Option::gluePerJoint, "glue-per-joint",
+     QT_TRANSLATE_NOOP("Options", "The glue at each joint in g, read like the force (default 0)."), "G"},
+    {Option::compare, "compare",
+     QT_TRANSLATE_NOOP("Options", "Compare the truss files named after the options side by side, one column each: "
+                                  "weight, failure load and efficiency.")},
 };
 
 constexpr bool inEnumOrder()

@@ -340,7 +340,7 @@ ShapeSearchOutcome searchShape(const TrussDraft &draft, const ShapeSearchSetting
     options.moveLimit = settings.moveLimit;
     options.keepSymmetry = settings.keepSymmetry;
     options.stopRequested = stop;
-    const Checked<ShapeResult> found = optimizeShape(TeamTruss{descriptionOf(draft), strandOf(draft)}, options);
+    const Checked<ShapeResult> found = optimizeShape(TeamTruss{descriptionOf(draft), strandOf(draft), {}}, options);
     if (!found.accepted()) {
         outcome.refusal = sentenceOf(found.rejection());
         return outcome;

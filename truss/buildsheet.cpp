@@ -1,5 +1,6 @@
 #include "buildsheet.h"
 
+#include "bridgeweight.h"
 #include "modelcatalogue.h"
 #include "numberformat.h"
 
@@ -20,8 +21,13 @@ std::string failureText(const TrussDescription &truss, const std::optional<Failu
     if (!failure) {
         return words(translate, translatable("BuildSheet", "no member carries load"));
     }
-    const std::vector<std::string> arguments{formatFixed2(failure->load, separator),
-                                             memberNameOf(truss, failure->member)};
+    std::string failing = memberNameOf(truss, failure->member);
+    for (const std::size_t member : failure->members) {
+        if (member != failure->member) {
+            failing += ", " + memberNameOf(truss, member);
+        }
+    }
+    const std::vector<std::string> arguments{formatFixed2(failure->load, separator), failing};
     return failure->upward ? words(translate, translatable("BuildSheet", "%1 kg (%2), upwards"), arguments)
                            : words(translate, translatable("BuildSheet", "%1 kg (%2)"), arguments);
 }
@@ -32,6 +38,13 @@ std::string totalsText(long long strands, long long weight, SheetTranslator tran
                  {std::to_string(strands), std::to_string(weight)});
 }
 
+std::string weightText(const BridgeWeight &weight, const std::string &separator, SheetTranslator translate)
+{
+    return words(translate, translatable("BuildSheet", "%1 cm of spaghetti, %2 g; total %3 g"),
+                 {formatFixed2(weight.spaghettiLength, separator), formatFixed2(weight.spaghettiWeight, separator),
+                  formatFixed2(weight.totalWeight, separator)});
+}
+
 std::optional<FailureLoad> asFailureLoad(const std::optional<FailurePrediction> &prediction, const ModelEntry &model)
 {
     if (!prediction) {
@@ -40,7 +53,7 @@ std::optional<FailureLoad> asFailureLoad(const std::optional<FailurePrediction> 
     const auto rows = model.table.members;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (&rows[i] == prediction->member) {
-            return FailureLoad{prediction->load, i, prediction->upward};
+            return FailureLoad{prediction->load, i, prediction->upward, {i}};
         }
     }
     return std::nullopt;
@@ -116,6 +129,15 @@ BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &anal
     }
     sheet.checkTotals = totalsText(analysis.strandTotal, analysis.strandTotal + inputs.fixedWeights, translate);
     sheet.publishedFailure = failureText(truss, analysis.failure, separator, translate);
+    const BridgeFigures figures = bridgeFiguresOf(truss, analysis, inputs.fixedWeights, inputs.stock);
+    sheet.weightByLength = weightText(figures.weight, separator, translate);
+    if (sheet.hasTable) {
+        sheet.tableWeightByLength = weightText(
+            bridgeWeightOf(analysis, truss.nodes.size(), inputs.fixedWeights, inputs.stock, BuiltWith::tableStrands),
+            separator, translate);
+    }
+    sheet.efficiency = figures.efficiency ? formatFixed2(*figures.efficiency, separator)
+                                          : words(translate, translatable("BuildSheet", "none"));
     if (analysis.safety != 1) {
         sheet.safety = formatGeneral(analysis.safety, separator);
     }
@@ -127,7 +149,7 @@ BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &anal
 }
 
 BuildSheet buildSheetOf(const Calculation &calculation, const DesignCheck &check, const FailureLoads &failure,
-                        const std::string &decimalSeparator, SheetTranslator translate)
+                        const std::string &decimalSeparator, SheetTranslator translate, const StrandStock &stock)
 {
     const ModelRun &run = calculation.models.at(0);
     const ModelEntry &model = *run.model;
@@ -140,6 +162,7 @@ BuildSheet buildSheetOf(const Calculation &calculation, const DesignCheck &check
         inputs.tableForces.push_back(member.tableForce);
     }
     inputs.tableRuleFailure = asFailureLoad(failure.table, model);
+    inputs.stock = stock;
     return buildSheetOf(modelDescription(model), check.analysis, inputs);
 }
 

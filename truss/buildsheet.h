@@ -4,6 +4,7 @@
 #include "designcheck.h"
 #include "failureload.h"
 #include "rejections.h"
+#include "strandstock.h"
 #include "trussanalysis.h"
 
 #include <cstdint>
@@ -52,6 +53,12 @@ struct BuildSheet
     std::string checkFailure;
     // Built with the published rule's strands.
     std::string publishedFailure;
+    // The spaghetti by length, cut from whole sticks, and the total weight with the glue and
+    // the fixed weights: "1234.56 cm, 49.38 g; total 199.38 g", by the table and by the
+    // published rule where there is a table.
+    std::string tableWeightByLength; // empty without a table
+    std::string weightByLength;
+    std::string efficiency;             // of the bridge built with the published rule's strands
     std::string safety;                 // "1,5", empty for a factor of 1
     bool upward = false;                // the load acts upwards
     std::vector<std::string> notes;     // plausibility
@@ -73,13 +80,15 @@ struct SheetInputs
     std::vector<double> tableForces;
     std::optional<FailureLoad> tableRuleFailure;
     SheetTranslator translate = nullptr;
+    StrandStock stock;
 };
 BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &analysis, const SheetInputs &inputs);
 
 // The sheet of one model of a complete calculation, with its design check and failure
 // loads.
 BuildSheet buildSheetOf(const Calculation &calculation, const DesignCheck &check, const FailureLoads &failure,
-                        const std::string &decimalSeparator, SheetTranslator translate = nullptr);
+                        const std::string &decimalSeparator, SheetTranslator translate = nullptr,
+                        const StrandStock &stock = defaultStrandStock);
 
 // A plausibility note for the sheet.
 std::string sheetNoteText(const TrussDescription &truss, const PlausibilityNote &note,

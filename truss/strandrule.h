@@ -55,4 +55,11 @@ constexpr bool failsClearlySooner(double candidate, double governing)
     return candidate < governing * (1 - 1e-9);
 }
 
+// Members that fail together: within the same relative 1e-9 of the governing load.
+constexpr bool failsTogether(double candidate, double governing)
+{
+    const double difference = candidate - governing;
+    return (difference < 0 ? -difference : difference) <= governing * 1e-9;
+}
+
 } // namespace trelicas

@@ -40,15 +40,15 @@
         <translation>Peso Total (g): tabela %1, verificação %2</translation>
     </message>
     <message>
-        <source>Failure load (kg), built with the table's strands: table %1, check %2</source>
+        <source>Failure load (kg), built with the table&apos;s strands: table %1, check %2</source>
         <translation>Carga de ruptura (kg), construída com os fios da tabela: tabela %1, verificação %2</translation>
     </message>
     <message>
-        <source>Failure load (kg), built with the published rule's strands: %1</source>
+        <source>Failure load (kg), built with the published rule&apos;s strands: %1</source>
         <translation>Carga de ruptura (kg), construída com os fios da regra publicada: %1</translation>
     </message>
     <message>
-        <source>The published rule's strands are sized for the load times a safety factor of %1.</source>
+        <source>The published rule&apos;s strands are sized for the load times a safety factor of %1.</source>
         <translation>Os fios da regra publicada estão dimensionados para a carga vezes um fator de segurança de %1.</translation>
     </message>
     <message>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>*: the strand counts differ; sign: statics and the table disagree on tension or compression.
-Check: forces by statics on the real geometry, compression sized with each member's own length
+Check: forces by statics on the real geometry, compression sized with each member&apos;s own length
 instead of %1 cm.
 </source>
         <translation>*: as contagens de fios diferem; sinal: a estática e a tabela discordam sobre tração ou compressão.
@@ -65,27 +65,35 @@ Verificação: esforços pela estática na geometria real, compressão dimension
 de cada barra em vez de %1 cm.
 </translation>
     </message>
+    <message>
+        <source>Weight by length (g), spaghetti cut from whole sticks: table %1, check %2</source>
+        <translation>Peso pelo comprimento (g), macarrão cortado de fios inteiros: tabela %1, verificação %2</translation>
+    </message>
+    <message>
+        <source>Efficiency (failure load / weight by length), the published rule&apos;s strands: %1</source>
+        <translation>Eficiência (carga de ruptura / peso pelo comprimento), os fios da regra publicada: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandIo</name>
     <message>
-        <source>Try 'trelicas-calc --help'.</source>
-        <translation>Experimente 'trelicas-calc --help'.</translation>
+        <source>Try &apos;trelicas-calc --help&apos;.</source>
+        <translation>Experimente &apos;trelicas-calc --help&apos;.</translation>
     </message>
 </context>
 <context>
     <name>OptimizeCommand</name>
     <message>
-        <source>%1 must be above 0, not '%2'</source>
-        <translation>%1 deve ser maior que 0, não '%2'</translation>
+        <source>%1 must be above 0, not &apos;%2&apos;</source>
+        <translation>%1 deve ser maior que 0, não &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1: cannot be read</source>
         <translation>%1: não pode ser lido</translation>
     </message>
     <message>
-        <source>--fixed names the unknown node '%1'</source>
-        <translation>--fixed cita o nó desconhecido '%1'</translation>
+        <source>--fixed names the unknown node &apos;%1&apos;</source>
+        <translation>--fixed cita o nó desconhecido &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Interrupted: the lightest shape found so far is given</source>
@@ -190,11 +198,11 @@ de cada barra em vez de %1 cm.
         <translation>Peso do PVC em g (padrão 50).</translation>
     </message>
     <message>
-        <source>Decimal separator (default: the user's locale).</source>
+        <source>Decimal separator (default: the user&apos;s locale).</source>
         <translation>Separador decimal (padrão: o da configuração regional).</translation>
     </message>
     <message>
-        <source>Thousands separator (default: the user's locale).</source>
+        <source>Thousands separator (default: the user&apos;s locale).</source>
         <translation>Separador de milhares (padrão: o da configuração regional).</translation>
     </message>
     <message>
@@ -206,7 +214,7 @@ de cada barra em vez de %1 cm.
         <translation>Escreve também o relatório de uma página em PDF em PATH.</translation>
     </message>
     <message>
-        <source>Also solve the model by statics and size it with each member's own length.</source>
+        <source>Also solve the model by statics and size it with each member&apos;s own length.</source>
         <translation>Resolve também o modelo pela estática e o dimensiona com o comprimento de cada barra.</translation>
     </message>
     <message>
@@ -218,7 +226,7 @@ de cada barra em vez de %1 cm.
         <translation>Com --sweep: valores separados por vírgula.</translation>
     </message>
     <message>
-        <source>Also write the build sheet to PATH: every member's strands by the table and by the check, and the predicted failure loads (PDF).</source>
+        <source>Also write the build sheet to PATH: every member&apos;s strands by the table and by the check, and the predicted failure loads (PDF).</source>
         <translation>Escreve também a folha de montagem em PATH: os fios de cada barra pela tabela e pela verificação, e as cargas de ruptura previstas (PDF).</translation>
     </message>
     <message>
@@ -226,15 +234,15 @@ de cada barra em vez de %1 cm.
         <translation>Com --sweep: desenha também os totais em função da carga em PATH (PNG, ou PDF para .pdf).</translation>
     </message>
     <message>
-        <source>Size the team's own truss in FILE (JSON) instead of a model: forces by statics, strands by the published rule, the failure load.</source>
+        <source>Size the team&apos;s own truss in FILE (JSON) instead of a model: forces by statics, strands by the published rule, the failure load.</source>
         <translation>Dimensiona a treliça da própria equipe em FILE (JSON) em vez de um modelo: esforços pela estática, fios pela regra publicada, a carga de ruptura.</translation>
     </message>
     <message>
-        <source>Write the model's geometry to PATH as a truss file.</source>
+        <source>Write the model&apos;s geometry to PATH as a truss file.</source>
         <translation>Escreve a geometria do modelo em PATH como arquivo de treliça.</translation>
     </message>
     <message>
-        <source>Size the published rule's strands for the load times FACTOR, read like the force (default 1).</source>
+        <source>Size the published rule&apos;s strands for the load times FACTOR, read like the force (default 1).</source>
         <translation>Dimensiona os fios da regra publicada para a carga vezes FACTOR, lido como a força (padrão 1).</translation>
     </message>
     <message>
@@ -246,7 +254,7 @@ de cada barra em vez de %1 cm.
         <translation>Com --optimize: mantém também estes nós no lugar, além dos apoios e da carga.</translation>
     </message>
     <message>
-        <source>With --optimize: move each node at most CM in x and in y (default: half the truss's height).</source>
+        <source>With --optimize: move each node at most CM in x and in y (default: half the truss&apos;s height).</source>
         <translation>Com --optimize: move cada nó no máximo CM em x e em y (padrão: metade da altura da treliça).</translation>
     </message>
     <message>
@@ -263,7 +271,7 @@ de cada barra em vez de %1 cm.
     </message>
     <message>
         <source>--truss takes --force or --sweep</source>
-        <translation>--truss pede --force ou --sweep</translation>
+        <translation type="vanished">--truss pede --force ou --sweep</translation>
     </message>
     <message>
         <source>--model and --force are required</source>
@@ -271,7 +279,7 @@ de cada barra em vez de %1 cm.
     </message>
     <message>
         <source>--safety goes with --check, --sheet, --sweep or --truss</source>
-        <translation>--safety vai com --check, --sheet, --sweep ou --truss</translation>
+        <translation type="vanished">--safety vai com --check, --sheet, --sweep ou --truss</translation>
     </message>
     <message>
         <source>--fixed goes with --optimize</source>
@@ -302,12 +310,12 @@ de cada barra em vez de %1 cm.
         <translation>Dimensiona uma treliça de macarrão: esforços nas barras, fios e peso total para uma carga.</translation>
     </message>
     <message>
-        <source>%1 takes one character, not '%2'</source>
-        <translation>%1 pede um caractere, não '%2'</translation>
+        <source>%1 takes one character, not &apos;%2&apos;</source>
+        <translation>%1 pede um caractere, não &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>%1 may not be '%2': digits, signs, e, E and $ belong to numbers</source>
-        <translation>%1 não pode ser '%2': algarismos, sinais, e, E e $ pertencem aos números</translation>
+        <source>%1 may not be &apos;%2&apos;: digits, signs, e, E and $ belong to numbers</source>
+        <translation>%1 não pode ser &apos;%2&apos;: algarismos, sinais, e, E e $ pertencem aos números</translation>
     </message>
     <message>
         <source>%1 may not be a space: only thousands are grouped with one</source>
@@ -318,8 +326,8 @@ de cada barra em vez de %1 cm.
         <translation>%1 não pode ser um espaço em branco</translation>
     </message>
     <message>
-        <source>--model takes 0, %1, not '%2'</source>
-        <translation>--model pede 0, %1, não '%2'</translation>
+        <source>--model takes 0, %1, not &apos;%2&apos;</source>
+        <translation>--model pede 0, %1, não &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1 needs a model: %2</source>
@@ -334,36 +342,72 @@ de cada barra em vez de %1 cm.
         <translation>%1 precisa de um nome de arquivo</translation>
     </message>
     <message>
-        <source>%1 and %2 name the same file '%3'</source>
-        <translation>%1 e %2 indicam o mesmo arquivo '%3'</translation>
+        <source>%1 and %2 name the same file &apos;%3&apos;</source>
+        <translation>%1 e %2 indicam o mesmo arquivo &apos;%3&apos;</translation>
     </message>
     <message>
-        <source>--plot writes PNG, or PDF for a .pdf file, not .%1: '%2'</source>
-        <translation>--plot escreve PNG, ou PDF para um arquivo .pdf, não .%1: '%2'</translation>
+        <source>--plot writes PNG, or PDF for a .pdf file, not .%1: &apos;%2&apos;</source>
+        <translation>--plot escreve PNG, ou PDF para um arquivo .pdf, não .%1: &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>--sheet writes PDF, not .%1: '%2'</source>
-        <translation>--sheet escreve PDF, não .%1: '%2'</translation>
+        <source>--sheet writes PDF, not .%1: &apos;%2&apos;</source>
+        <translation>--sheet escreve PDF, não .%1: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--decimal-separator may not be empty</source>
         <translation>--decimal-separator não pode ser vazio</translation>
     </message>
     <message>
-        <source>--decimal-separator and --thousands-separator are both '%1'</source>
-        <translation>--decimal-separator e --thousands-separator são ambos '%1'</translation>
+        <source>--decimal-separator and --thousands-separator are both &apos;%1&apos;</source>
+        <translation>--decimal-separator e --thousands-separator são ambos &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>argumento inesperado '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>%1 is given twice: '%2' and '%3'</source>
-        <translation>%1 aparece duas vezes: '%2' e '%3'</translation>
+        <source>%1 is given twice: &apos;%2&apos; and &apos;%3&apos;</source>
+        <translation>%1 aparece duas vezes: &apos;%2&apos; e &apos;%3&apos;</translation>
     </message>
     <message>
-        <source>--thousands-separator '%1' is the decimal separator of the locale; give --decimal-separator too</source>
-        <translation>--thousands-separator '%1' é o separador decimal da configuração regional; indique também --decimal-separator</translation>
+        <source>--thousands-separator &apos;%1&apos; is the decimal separator of the locale; give --decimal-separator too</source>
+        <translation>--thousands-separator &apos;%1&apos; é o separador decimal da configuração regional; indique também --decimal-separator</translation>
+    </message>
+    <message>
+        <source>--compare needs the truss files to compare</source>
+        <translation>--compare precisa dos arquivos de treliça a comparar</translation>
+    </message>
+    <message>
+        <source>The length of one whole stick of spaghetti in cm, read like the force, for the weight by length (default 25).</source>
+        <translation>O comprimento de um fio inteiro de macarrão em cm, lido como a força, para o peso pelo comprimento (padrão 25).</translation>
+    </message>
+    <message>
+        <source>The mass of one whole stick in g, read like the force (default 1).</source>
+        <translation>A massa de um fio inteiro em g, lida como a força (padrão 1).</translation>
+    </message>
+    <message>
+        <source>The glue at each joint in g, read like the force (default 0).</source>
+        <translation>A cola em cada nó em g, lida como a força (padrão 0).</translation>
+    </message>
+    <message>
+        <source>Compare the truss files named after the options side by side, one column each: weight, failure load and efficiency.</source>
+        <translation>Compara lado a lado os arquivos de treliça indicados depois das opções, uma coluna cada: peso, carga de ruptura e eficiência.</translation>
+    </message>
+    <message>
+        <source>--safety goes with --check, --sheet, --sweep, --truss or --compare</source>
+        <translation>--safety vai com --check, --sheet, --sweep, --truss ou --compare</translation>
+    </message>
+    <message>
+        <source>--strand-length goes with --check, --sheet, --truss or --compare</source>
+        <translation>--strand-length vai com --check, --sheet, --truss ou --compare</translation>
+    </message>
+    <message>
+        <source>--strand-mass goes with --check, --sheet, --truss or --compare</source>
+        <translation>--strand-mass vai com --check, --sheet, --truss ou --compare</translation>
+    </message>
+    <message>
+        <source>--glue-per-joint goes with --check, --sheet, --truss or --compare</source>
+        <translation>--glue-per-joint vai com --check, --sheet, --truss ou --compare</translation>
     </message>
 </context>
 <context>
@@ -395,8 +439,8 @@ de cada barra em vez de %1 cm.
 <context>
     <name>SafetyFactor</name>
     <message>
-        <source>"%1" is not a safety factor: it must be above zero</source>
-        <translation>"%1" não é um fator de segurança: precisa ser maior que zero</translation>
+        <source>&quot;%1&quot; is not a safety factor: it must be above zero</source>
+        <translation>&quot;%1&quot; não é um fator de segurança: precisa ser maior que zero</translation>
     </message>
 </context>
 <context>
@@ -475,6 +519,10 @@ de cada barra em vez de %1 cm.
         <source>%1: cannot be read: %2</source>
         <translation>%1: não pode ser lido: %2</translation>
     </message>
+    <message>
+        <source>--truss takes --force or --sweep, unless the truss file gives its force</source>
+        <translation>--truss pede --force ou --sweep, a menos que o arquivo de treliça traga a sua força</translation>
+    </message>
 </context>
 <context>
     <name>TrussOutput</name>
@@ -507,7 +555,7 @@ de cada barra em vez de %1 cm.
         <translation>Fios dimensionados para a carga vezes um fator de segurança de %1</translation>
     </message>
     <message>
-        <source>Failure load (kg), built with the published rule's strands: </source>
+        <source>Failure load (kg), built with the published rule&apos;s strands: </source>
         <translation>Carga de ruptura (kg), construída com os fios da regra publicada: </translation>
     </message>
     <message>
@@ -518,12 +566,24 @@ de cada barra em vez de %1 cm.
         <source>The load acts upwards; the failure load is a load upwards.</source>
         <translation>A carga atua para cima; a carga de ruptura é uma carga para cima.</translation>
     </message>
+    <message>
+        <source>Spaghetti: %1 cm, %2 g (sticks of %3 cm and %4 g)</source>
+        <translation>Macarrão: %1 cm, %2 g (fios de %3 cm e %4 g)</translation>
+    </message>
+    <message>
+        <source>Glue: %1 g (%2 joints of %3 g)</source>
+        <translation>Cola: %1 g (%2 nós de %3 g)</translation>
+    </message>
+    <message>
+        <source>Efficiency (failure load / total weight): </source>
+        <translation>Eficiência (carga de ruptura / peso total): </translation>
+    </message>
 </context>
 <context>
     <name>trelicas::CalcCommand</name>
     <message>
-        <source>%1 '%2' is the same file as %3 '%4'</source>
-        <translation>%1 '%2' é o mesmo arquivo que %3 '%4'</translation>
+        <source>%1 &apos;%2&apos; is the same file as %3 &apos;%4&apos;</source>
+        <translation>%1 &apos;%2&apos; é o mesmo arquivo que %3 &apos;%4&apos;</translation>
     </message>
 </context>
 </TS>

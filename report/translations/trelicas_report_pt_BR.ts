@@ -79,6 +79,18 @@
         <source>The forces come from statics (equilibrium of each node) on the truss&apos;s geometry, in centimetres; the strands, from the published rule n = √(N·l² / (E&apos;·r⁴)) in compression, with each member&apos;s length, and from one strand&apos;s capacity in tension.</source>
         <translation>Os esforços vêm da estática (equilíbrio de cada nó) na geometria da treliça, em centímetros; os fios, da regra publicada n = √(N·l² / (E&apos;·r⁴)) na compressão, com o comprimento de cada barra, e da capacidade de um fio na tração.</translation>
     </message>
+    <message>
+        <source>Weight by length, the table&apos;s strands: %1</source>
+        <translation>Peso pelo comprimento, os fios da tabela: %1</translation>
+    </message>
+    <message>
+        <source>Weight by length, the published rule&apos;s strands: %1</source>
+        <translation>Peso pelo comprimento, os fios da regra publicada: %1</translation>
+    </message>
+    <message>
+        <source>Efficiency (failure load / total weight, both in kg): %1</source>
+        <translation>Eficiência (carga de ruptura / peso total, ambos em kg): %1</translation>
+    </message>
 </context>
 <context>
     <name>SweepPlot</name>

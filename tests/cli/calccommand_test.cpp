@@ -1052,11 +1052,15 @@ TEST_F(CalcCommandOneAnalysis, aModelAndItsExportedTrussPrintTheSameFigures)
                 EXPECT_EQ(row[QStringLiteral("staticsForce")].toDouble(), member[QStringLiteral("force")].toDouble());
                 EXPECT_EQ(row[QStringLiteral("checkStrands")].toInt(), member[QStringLiteral("strands")].toInt());
             }
-            // The bridge built with the published rule's strands, and the total weight.
-            EXPECT_EQ(check[QStringLiteral("failureLoad")][QStringLiteral("published")],
-                      team[QStringLiteral("failureLoad")]);
-            EXPECT_EQ(check[QStringLiteral("checkTotals")][QStringLiteral("checkWeight")],
+            // The bridge built with the published rule's strands, and its weight by length.
+            const QJsonObject published = check[QStringLiteral("failureLoad")][QStringLiteral("published")].toObject();
+            const QJsonObject teamFailure = team[QStringLiteral("failureLoad")].toObject();
+            for (const char *key : {"load", "member", "direction"}) {
+                EXPECT_EQ(published[QString::fromUtf8(key)], teamFailure[QString::fromUtf8(key)]) << key;
+            }
+            EXPECT_EQ(check[QStringLiteral("checkTotals")][QStringLiteral("checkWeightByLength")],
                       team[QStringLiteral("totalWeight")]);
+            EXPECT_EQ(check[QStringLiteral("efficiency")], team[QStringLiteral("efficiency")]);
             EXPECT_EQ(check[QStringLiteral("loadDirection")], team[QStringLiteral("loadDirection")]);
         }
     }
@@ -1168,7 +1172,13 @@ TEST_F(CalcCommandOneAnalysis, theTeamTrussWeighsItsBarAndPvcAndSaysWhichWayTheL
                               QStringLiteral("20"), QStringLiteral("--json")});
     ASSERT_EQ(run.status, 0) << run.err;
     const QJsonObject json = jsonOf(run);
-    EXPECT_EQ(json[QStringLiteral("totalWeight")].toInt(), json[QStringLiteral("strandTotal")].toInt() + 320);
+    // Every member cut from 25 cm sticks of 1 g, then the bar and the PVC.
+    double spaghetti = 0;
+    for (const QJsonValue member : json[QStringLiteral("members")].toArray()) {
+        spaghetti += member[QStringLiteral("strands")].toDouble() * member[QStringLiteral("length")].toDouble();
+    }
+    EXPECT_NEAR(json[QStringLiteral("spaghettiLength")].toDouble(), spaghetti, 1e-9 * spaghetti);
+    EXPECT_NEAR(json[QStringLiteral("totalWeight")].toDouble(), spaghetti / 25 + 320, 1e-9 * spaghetti);
     EXPECT_EQ(json[QStringLiteral("loadDirection")].toString(), QStringLiteral("up"));
     const QJsonObject failure = json[QStringLiteral("failureLoad")].toObject();
     EXPECT_GT(failure[QStringLiteral("load")].toDouble(), 10);

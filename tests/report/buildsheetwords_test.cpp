@@ -137,11 +137,19 @@ TEST(BuildSheetWords, aModelsSheetSaysItsRunInTheCommaForm)
             ASSERT_TRUE(failure.table && failure.check && check.analysis.failure);
             EXPECT_EQ(sheet.tableFailure,
                       failureWords(failure.table->load, memberName(*failure.table->member), upward));
-            EXPECT_EQ(sheet.checkFailure,
-                      failureWords(failure.check->load, memberName(*failure.check->member), upward));
+            // Every member that fails at the load is named, the first to fail first.
+            const auto failing = [&](const FailureLoad &bridge) {
+                std::string names;
+                for (const std::size_t member : bridge.members) {
+                    names += (names.empty() ? "" : ", ") + sheet.members.at(member).name;
+                }
+                return names;
+            };
+            const FailureLoad &byTable = *check.analysis.tableStrandsFailure;
+            EXPECT_EQ(sheet.members.at(byTable.member).name, memberName(*failure.check->member));
+            EXPECT_EQ(sheet.checkFailure, failureWords(failure.check->load, failing(byTable), upward));
             const FailureLoad &published = *check.analysis.failure;
-            EXPECT_EQ(sheet.publishedFailure,
-                      failureWords(published.load, sheet.members.at(published.member).name, upward));
+            EXPECT_EQ(sheet.publishedFailure, failureWords(published.load, failing(published), upward));
         }
     }
 }
@@ -181,8 +189,13 @@ TEST(BuildSheetWords, aTeamsSheetSaysItsRunInTheCommaForm)
         EXPECT_TRUE(sheet.tableTotals.empty() && sheet.tableFailure.empty() && sheet.checkFailure.empty());
         ASSERT_TRUE(analysis.failure.has_value());
         EXPECT_EQ(sheet.upward, force < 0);
-        EXPECT_EQ(sheet.publishedFailure,
-                  failureWords(analysis.failure->load, sheet.members.at(analysis.failure->member).name, force < 0));
+        std::string failing;
+        for (const std::size_t member : analysis.failure->members) {
+            failing += (failing.empty() ? "" : ", ") + sheet.members.at(member).name;
+        }
+        EXPECT_EQ(sheet.members.at(analysis.failure->members.at(0)).name,
+                  sheet.members.at(analysis.failure->member).name);
+        EXPECT_EQ(sheet.publishedFailure, failureWords(analysis.failure->load, failing, force < 0));
     }
 }
 

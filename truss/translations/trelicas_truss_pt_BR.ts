@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>BridgeWeight</name>
+    <message>
+        <source>the strand length must be a finite number of cm above zero</source>
+        <translation>o comprimento do fio precisa ser um número finito de cm maior que zero</translation>
+    </message>
+    <message>
+        <source>the strand mass must be a finite number of g above zero</source>
+        <translation>a massa do fio precisa ser um número finito de g maior que zero</translation>
+    </message>
+    <message>
+        <source>the glue per joint must be a finite number of g, zero or more</source>
+        <translation>a cola por nó precisa ser um número finito de g, zero ou mais</translation>
+    </message>
+</context>
+<context>
     <name>BuildSheet</name>
     <message>
         <source>no member carries load</source>
@@ -42,6 +57,14 @@
     <message>
         <source>team truss</source>
         <translation>treliça da equipe</translation>
+    </message>
+    <message>
+        <source>%1 cm of spaghetti, %2 g; total %3 g</source>
+        <translation>%1 cm de macarrão, %2 g; total %3 g</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
     </message>
 </context>
 <context>
@@ -300,6 +323,22 @@
     <message>
         <source>%1: the JSON reader refused the file: %2</source>
         <translation>%1: o leitor de JSON recusou o arquivo: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 must be a number</source>
+        <translation>%1: %2 precisa ser um número</translation>
+    </message>
+    <message>
+        <source>%1: %2 must be above zero</source>
+        <translation>%1: %2 precisa ser maior que zero</translation>
+    </message>
+    <message>
+        <source>%1: %2 must be zero or more</source>
+        <translation>%1: %2 precisa ser zero ou mais</translation>
+    </message>
+    <message>
+        <source>%1: %2 must be a whole number of g</source>
+        <translation>%1: %2 precisa ser um número inteiro de g</translation>
     </message>
 </context>
 </TS>
