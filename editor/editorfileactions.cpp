@@ -161,14 +161,15 @@ bool EditorWindow::openFile(const QString &path)
     }
     // One byte past the limit is enough to know the file is too large.
     const QByteArray bytes = file.read(static_cast<qint64>(maximumFileBytes) + 1);
-    const Checked<TrussDraft> draft =
-        readDraft(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
-    if (!draft.accepted()) {
-        m_prompts.showRefusal(trelicas::refusalText(draft.rejection()));
+    const Checked<DraftFile> read =
+        readDraftFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
+    if (!read.accepted()) {
+        m_prompts.showRefusal(trelicas::refusalText(read.rejection()));
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
-    m_document->reset(draft.value());
+    showDesign(read.value().design);
+    m_document->reset(read.value().draft);
     m_canvas->fitToWindow();
     rememberRecentFile(settingsStore(), m_path);
     updateTitle();
@@ -199,7 +200,7 @@ bool EditorWindow::saveAs()
 
 bool EditorWindow::writeTo(const QString &path)
 {
-    const std::string text = draftFileText(m_document->draft());
+    const std::string text = draftFileText(m_document->draft(), design());
     // Saving is never refused, but a file the reader would refuse deserves a question.
     const Checked<TrussDraft> again = readDraft(text, QDir::toNativeSeparators(path).toStdString());
     if (!again.accepted() && !m_prompts.askSaveIncomplete(trelicas::refusalText(again.rejection()))) {
@@ -261,7 +262,14 @@ void EditorWindow::saveBuildSheet()
     if (path.isEmpty()) {
         return;
     }
-    if (const auto failure = writeDraftSheet(path, m_document->draft(), *m_load, fixedWeights(), m_settings)) {
+    QString refused;
+    const std::optional<DraftLoading> loaded = loading(refused);
+    if (!loaded) {
+        m_prompts.showRefusal(refused);
+        return;
+    }
+    if (const auto failure =
+            writeDraftSheet(path, m_document->draft(), *m_load, loaded->fixedWeights, m_settings, *loaded)) {
         m_prompts.showRefusal(*failure);
         return;
     }

@@ -68,6 +68,10 @@ public:
     // What the panel shows: the totals, the failure load, and why there is no sizing.
     QString totalsText() const;
     QString failureText() const;
+    QString efficiencyText() const;
+    QLineEdit *safetyEdit() const { return m_safety; }
+    // What the panel's fields give the file to keep: each value that reads.
+    DraftDesign design() const;
     QString refusalText() const;
     // What looks implausible about a sized truss, a line a note.
     QString notesText() const;
@@ -83,6 +87,10 @@ private:
     void applyStrandField(QLineEdit *edit, double DraftStrand::*field);
     // The bar and the PVC in g, as far as they read.
     long long fixedWeights() const;
+    // The safety factor, the fixed weights and the stock as the fields give them, or why not.
+    std::optional<DraftLoading> loading(QString &refusal) const;
+    // Fills the fields from what a file keeps; a field the file says nothing of stays.
+    void showDesign(const DraftDesign &design);
     void editCoordinates(int node);
     void renameNode(int node);
     void syncTableSelection();
@@ -120,8 +128,13 @@ private:
     QLineEdit *m_capacity = nullptr;
     QLineEdit *m_modulus = nullptr;
     QLineEdit *m_radius = nullptr;
+    QLineEdit *m_safety = nullptr;
+    QLineEdit *m_strandLength = nullptr;
+    QLineEdit *m_strandMass = nullptr;
+    QLineEdit *m_glue = nullptr;
     QLabel *m_totals = nullptr;
     QLabel *m_failure = nullptr;
+    QLabel *m_efficiency = nullptr;
     QLabel *m_notes = nullptr;
     QLabel *m_refusal = nullptr;
     QLabel *m_position = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/translations.h"
 #include "report/buildsheetexport.h"
 #include "report/sweepplot.h"
+#include "truss/bridgeweight.h"
 #include "truss/buildsheet.h"
 #include "truss/length.h"
 #include "truss/modelcatalogue.h"
@@ -169,40 +170,66 @@ QString noteText(const TrussDraft &draft, const PlausibilityNote &note, const st
     return {};
 }
 
-Checked<TrussAnalysis> analysed(const TrussDraft &draft, double force)
+Checked<TrussAnalysis> analysed(const TrussDraft &draft, double force, double safety = 1)
 {
     const TrussDescription truss = descriptionOf(draft);
     const Checked<UnitStatics> unit = solveUnitStatics(truss);
     if (!unit.accepted()) {
         return unit.rejection();
     }
-    return analyseTruss(truss, unit.value(), force, strandOf(draft));
+    return analyseTruss(truss, unit.value(), force, strandOf(draft), {safety, {}});
+}
+
+StrandStock stockOf(const DraftLoading &loading)
+{
+    return {loading.strandLength, loading.strandMass, loading.gluePerJoint};
 }
 
 } // namespace
 
-DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::string &decimalSeparator)
+std::optional<QString> loadingRefusal(const DraftLoading &loading)
+{
+    if (const std::optional<Rejection> refused = strandStockRefusal(stockOf(loading))) {
+        return sentenceOf(*refused);
+    }
+    return std::nullopt;
+}
+
+DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::string &decimalSeparator,
+                           const DraftLoading &loading)
 {
     DraftAnalysis result;
     result.refusal = structuralRefusal(draft);
     if (!result.refusal.isEmpty()) {
         return result;
     }
-    const Checked<TrussAnalysis> analysis = analysed(draft, force);
+    const Checked<TrussAnalysis> analysis = analysed(draft, force, loading.safety);
     if (!analysis.accepted()) {
         result.refusal = sentenceOf(analysis.rejection());
         return result;
     }
     DraftSizing sizing;
     sizing.members.reserve(analysis.value().members.size());
+    const StrandProperties strand = strandOf(draft);
     for (const MemberAnalysis &member : analysis.value().members) {
-        sizing.members.push_back({member.length, member.force, member.strands});
+        sizing.members.push_back({member.length, member.force, member.strands,
+                                  memberUtilisation(member.force, member.strands, member.length, strand)});
     }
     sizing.strandTotal = analysis.value().strandTotal;
     if (const std::optional<FailureLoad> &failure = analysis.value().failure) {
         sizing.failureLoad = failure->load;
         sizing.failingMember = static_cast<int>(failure->member);
+        for (const std::size_t member : failure->members) {
+            sizing.failingMembers.push_back(static_cast<int>(member));
+        }
     }
+    const BridgeFigures figures = bridgeFiguresOf(descriptionOf(draft), analysis.value(),
+                                                  static_cast<std::int64_t>(loading.fixedWeights), stockOf(loading));
+    sizing.spaghettiLength = figures.weight.spaghettiLength;
+    sizing.spaghettiWeight = figures.weight.spaghettiWeight;
+    sizing.glueWeight = figures.weight.glueWeight;
+    sizing.totalWeight = figures.weight.totalWeight;
+    sizing.efficiency = figures.efficiency;
     for (const PlausibilityNote &note : analysis.value().notes) {
         sizing.notes.push_back(noteText(draft, note, decimalSeparator));
     }
@@ -211,6 +238,15 @@ DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::str
 }
 
 Checked<TrussDraft> readDraft(std::string_view text, std::string_view fileName)
+{
+    const Checked<DraftFile> read = readDraftFile(text, fileName);
+    if (!read.accepted()) {
+        return read.rejection();
+    }
+    return read.value().draft;
+}
+
+Checked<DraftFile> readDraftFile(std::string_view text, std::string_view fileName)
 {
     const Checked<TeamTruss> read = readTrussFile(text, fileName);
     if (!read.accepted()) {
@@ -230,7 +266,10 @@ Checked<TrussDraft> readDraft(std::string_view text, std::string_view fileName)
     draft.load = truss.load;
     const StrandProperties &strand = read.value().strand;
     draft.strand = {strand.capacity, strand.modulus, strand.radius};
-    return draft;
+    const TrussDesign &kept = read.value().design;
+    const DraftDesign design{kept.force,        kept.safety,     kept.bar,         kept.pvc,
+                             kept.strandLength, kept.strandMass, kept.gluePerJoint};
+    return DraftFile{std::move(draft), design};
 }
 
 std::optional<TrussDraft> modelDraft(int modelNumber)
@@ -248,12 +287,13 @@ std::optional<TrussDraft> modelDraft(int modelNumber)
 }
 
 std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &draft, double force,
-                                       long long fixedWeights, const NumberSettings &settings)
+                                       long long fixedWeights, const NumberSettings &settings,
+                                       const DraftLoading &loading)
 {
     if (const QString refusal = structuralRefusal(draft); !refusal.isEmpty()) {
         return refusal;
     }
-    const Checked<TrussAnalysis> analysis = analysed(draft, force);
+    const Checked<TrussAnalysis> analysis = analysed(draft, force, loading.safety);
     if (!analysis.accepted()) {
         return sentenceOf(analysis.rejection());
     }
@@ -261,6 +301,7 @@ std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &dr
     inputs.loadText = formatGeneral(force, settings.decimalSeparator);
     inputs.decimalSeparator = settings.decimalSeparator;
     inputs.fixedWeights = fixedWeights;
+    inputs.stock = stockOf(loading);
     inputs.translate = translatedText;
     if (const auto failure =
             report::saveBuildSheet(path, buildSheetOf(descriptionOf(draft), analysis.value(), inputs))) {
