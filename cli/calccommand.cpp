@@ -1,6 +1,7 @@
 #include "calccommand.h"
 
 #include "commandio.h"
+#include "comparecommand.h"
 #include "modelcommand.h"
 #include "optimizecommand.h"
 #include "options.h"
@@ -19,6 +20,9 @@ int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream
     const CalcOptions &options = *parsed.options;
     if (options.exportTrussPath) {
         return exportModelTruss(options, io);
+    }
+    if (options.comparePaths) {
+        return runCompareCommand(options, io);
     }
     if (options.optimize) {
         return runOptimizeCommand(options, io);

@@ -4,10 +4,6 @@
 
 namespace trelicas {
 
-namespace {
-
-// A field as RFC 4180 writes it: quoted, with its quotes doubled, where it holds a comma,
-// a quote or a line break (a decimal comma or a typed '"' separator).
 std::string csvField(const std::string &text)
 {
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
@@ -22,8 +18,6 @@ std::string csvField(const std::string &text)
     }
     return quoted + '"';
 }
-
-} // namespace
 
 std::string sweepCsvHeader()
 {

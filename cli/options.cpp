@@ -163,7 +163,9 @@ std::optional<QString> separatorProblem(const QString &option, const QString &va
 // The model number, and whether the options that need a model have one.
 std::optional<QString> readModel(const CommandLine &line, CalcOptions &options)
 {
-    const QString number = line.isSet(truss) ? QStringLiteral("0") : line.value(model);
+    // A team's truss, or several, stand in for the model.
+    const bool teamTrusses = line.isSet(truss) || line.isSet(compare);
+    const QString number = teamTrusses ? QStringLiteral("0") : line.value(model);
     // Only a number as the catalogue writes it: no sign, space or leading zero.
     const auto named = std::ranges::find_if(
         modelCatalogue, [&number](const ModelEntry &entry) { return number == QString::number(entry.number); });
@@ -172,7 +174,7 @@ std::optional<QString> readModel(const CommandLine &line, CalcOptions &options)
     }
     options.model = named == modelCatalogue.end() ? nullptr : &*named;
     const OptionSet needModel = line.given() & optionRules::needingModel;
-    if (needModel != 0 && !options.model && !line.isSet(truss)) {
+    if (needModel != 0 && !options.model && !teamTrusses) {
         return QCoreApplication::translate("Options", "%1 needs a model: %2")
             .arg(optionName(firstOf(needModel)), modelNumberList());
     }

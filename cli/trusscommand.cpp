@@ -86,17 +86,21 @@ int runTeamLoad(const TeamTruss &truss, const TeamDesign &design, const CalcOpti
 
 } // namespace
 
-int runTeamTruss(const CalcOptions &options, const Streams &io)
+Checked<TeamTruss> readTeamTrussFile(const QString &path)
 {
-    const std::string name = options.trussPath->toStdString();
+    const std::string name = path.toStdString();
     // One byte past the limit is enough to know the file is too large.
-    const FileStart file = readFileStart(*options.trussPath, static_cast<qint64>(maximumTrussFileBytes) + 1);
+    const FileStart file = readFileStart(path, static_cast<qint64>(maximumTrussFileBytes) + 1);
     if (file.failure != ReadFailure::none) {
-        return refused(io, unreadable(name, file), options.json);
+        return unreadable(name, file);
     }
     const QByteArray &bytes = file.bytes;
-    const Checked<TeamTruss> truss =
-        readTrussFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
+    return readTrussFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
+}
+
+int runTeamTruss(const CalcOptions &options, const Streams &io)
+{
+    const Checked<TeamTruss> truss = readTeamTrussFile(*options.trussPath);
     if (!truss.accepted()) {
         return refused(io, truss.rejection(), options.json);
     }

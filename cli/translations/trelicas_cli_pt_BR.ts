@@ -82,6 +82,13 @@ de cada barra em vez de %1 cm.
     </message>
 </context>
 <context>
+    <name>CompareCommand</name>
+    <message>
+        <source>%1 gives no force: give --force or keep it in the file</source>
+        <translation>%1 não traz a força: use --force ou guarde-a no arquivo</translation>
+    </message>
+</context>
+<context>
     <name>OptimizeCommand</name>
     <message>
         <source>%1 must be above 0, not &apos;%2&apos;</source>

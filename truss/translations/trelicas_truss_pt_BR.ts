@@ -86,6 +86,57 @@
     </message>
 </context>
 <context>
+    <name>DesignComparison</name>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>team truss</source>
+        <translation>treliça da equipe</translation>
+    </message>
+    <message>
+        <source>Load (kg)</source>
+        <translation>Carga (kg)</translation>
+    </message>
+    <message>
+        <source>Span (cm)</source>
+        <translation>Vão (cm)</translation>
+    </message>
+    <message>
+        <source>Height (cm)</source>
+        <translation>Altura (cm)</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Barras</translation>
+    </message>
+    <message>
+        <source>Strands</source>
+        <translation>Fios</translation>
+    </message>
+    <message>
+        <source>Spaghetti (cm)</source>
+        <translation>Macarrão (cm)</translation>
+    </message>
+    <message>
+        <source>Total weight (g)</source>
+        <translation>Peso total (g)</translation>
+    </message>
+    <message>
+        <source>Failure load (kg)</source>
+        <translation>Carga de ruptura (kg)</translation>
+    </message>
+    <message>
+        <source>Fails first</source>
+        <translation>Rompe primeiro</translation>
+    </message>
+    <message>
+        <source>Efficiency</source>
+        <translation>Eficiência</translation>
+    </message>
+</context>
+<context>
     <name>ShapeOptimizer</name>
     <message>
         <source>the move limit must be a number of cm above 0</source>
