@@ -1,7 +1,9 @@
-// The editor window's file actions: new, open, save, save as, the build sheet and the load
-// plot, the questions around them, the recent files and the title that names the file.
+// The editor window's file actions: new, open, save, save as, the build sheet, the load
+// plot and the comparison with other files, the questions around them, the recent files
+// and the title that names the file.
 #include "editorwindow.h"
 
+#include "comparisondialog.h"
 #include "platform/filereplacement.h"
 #include "platform/translations.h"
 #include "recentfiles.h"
@@ -269,7 +271,7 @@ void EditorWindow::saveBuildSheet()
         return;
     }
     if (const auto failure =
-            writeDraftSheet(path, m_document->draft(), *m_load, loaded->fixedWeights, m_settings, *loaded)) {
+            writeDraftSheet(path, m_document->draft(), *m_load, loaded->fixedWeights(), m_settings, *loaded)) {
         m_prompts.showRefusal(*failure);
         return;
     }
@@ -299,6 +301,42 @@ void EditorWindow::saveLoadPlot()
         return;
     }
     openWritten(path, tr("Load plot"));
+}
+
+ComparisonDialog *EditorWindow::compareWith()
+{
+    QString refused;
+    const std::optional<DraftLoading> loaded = loading(refused);
+    if (!m_analysis.sizing || !m_load || !loaded) {
+        statusBar()->showMessage(m_analysis.refusal);
+        return nullptr;
+    }
+    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
+    const QStringList paths = m_prompts.askComparePaths(directory);
+    if (paths.isEmpty()) {
+        return nullptr;
+    }
+    std::vector<ComparedFile> files;
+    for (const QString &path : paths) {
+        QFile file(path);
+        const std::string name = QDir::toNativeSeparators(path).toStdString();
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_prompts.showRefusal(tr("%1: cannot be read (%2)").arg(fromUtf8(name), file.errorString()));
+            return nullptr;
+        }
+        // One byte past the limit is enough to know the file is too large.
+        files.push_back({name, file.read(static_cast<qint64>(maximumFileBytes) + 1)});
+    }
+    const ComparisonOutcome outcome =
+        compareDrafts(m_document->draft(), *m_load, *loaded, files, m_settings.decimalSeparator);
+    if (!outcome.refusal.isEmpty()) {
+        m_prompts.showRefusal(outcome.refusal);
+        return nullptr;
+    }
+    auto *dialog = new ComparisonDialog(outcome.rows, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
 }
 
 } // namespace trelicas::editor

@@ -26,6 +26,10 @@ EditorPrompts dialogPrompts(QWidget *window)
         return QFileDialog::getOpenFileName(window, PromptTexts::tr("Open truss"), directory,
                                             PromptTexts::tr("Truss files (*.trelica.json *.json);;All files (*)"));
     };
+    prompts.askComparePaths = [window](const QString &directory) {
+        return QFileDialog::getOpenFileNames(window, PromptTexts::tr("Compare with"), directory,
+                                             PromptTexts::tr("Truss files (*.trelica.json *.json);;All files (*)"));
+    };
     prompts.askSavePath = [window](const QString &suggested, const QString &filter) {
         return QFileDialog::getSaveFileName(window, PromptTexts::tr("Save as"), suggested, filter);
     };

@@ -164,6 +164,7 @@ void EditorWindow::buildMenus()
     file->addSeparator();
     m_sheetAction = add(file, tr("Save build &sheet…"), [this] { saveBuildSheet(); });
     m_plotAction = add(file, tr("Load &plot…"), [this] { saveLoadPlot(); });
+    m_compareAction = add(file, tr("&Compare with…"), [this] { compareWith(); });
     file->addSeparator();
     add(
         file, tr("&Close"), [this] { close(); }, QKeySequence::keyBindings(QKeySequence::Close));
@@ -248,6 +249,7 @@ void EditorWindow::reanalyse()
     m_refusal->setVisible(!m_analysis.refusal.isEmpty());
     m_sheetAction->setEnabled(m_analysis.sizing.has_value());
     m_plotAction->setEnabled(m_analysis.sizing.has_value() && m_load && *m_load > 0);
+    m_compareAction->setEnabled(m_analysis.sizing.has_value());
     QStringList notes;
     if (m_analysis.sizing) {
         for (const QString &note : m_analysis.sizing->notes) {
@@ -296,7 +298,8 @@ std::optional<DraftLoading> EditorWindow::loading(QString &refusal) const
                                         trelicas::refusalText(!bar.accepted() ? bar.rejection() : pvc.rejection()));
         return std::nullopt;
     }
-    loaded.fixedWeights = static_cast<long long>(bar.value()) + pvc.value();
+    loaded.bar = bar.value();
+    loaded.pvc = pvc.value();
     const struct
     {
         QLineEdit *edit;

@@ -26,6 +26,7 @@ class QTableView;
 
 namespace trelicas::editor {
 
+class ComparisonDialog;
 class MemberTableModel;
 class ShapeSearchDialog;
 class TrussCanvas;
@@ -58,6 +59,11 @@ public:
     // Ferramentas → "Optimise shape…": the search's dialog over this window, with the
     // panel's load; Apply moves the nodes as one undoable step.
     ShapeSearchDialog *openShapeSearch();
+
+    // Arquivo → "Compare with…": the open truss and the chosen files side by side, each
+    // file under its own design where it keeps one and this panel's otherwise; none when
+    // nothing is chosen or a refusal was shown.
+    ComparisonDialog *compareWith();
 
     TrussDocument *document() const { return m_document; }
     TrussCanvas *canvas() const { return m_canvas; }
@@ -141,6 +147,7 @@ private:
     QMenu *m_recentMenu = nullptr;
     QAction *m_sheetAction = nullptr;
     QAction *m_plotAction = nullptr;
+    QAction *m_compareAction = nullptr;
     QString m_path;
     DraftAnalysis m_analysis;
     std::optional<double> m_load; // kg, when the load field reads

@@ -5,6 +5,7 @@
 #include "report/sweepplot.h"
 #include "truss/bridgeweight.h"
 #include "truss/buildsheet.h"
+#include "truss/designcomparison.h"
 #include "truss/length.h"
 #include "truss/modelcatalogue.h"
 #include "truss/numberformat.h"
@@ -224,7 +225,7 @@ DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::str
         }
     }
     const BridgeFigures figures = bridgeFiguresOf(descriptionOf(draft), analysis.value(),
-                                                  static_cast<std::int64_t>(loading.fixedWeights), stockOf(loading));
+                                                  static_cast<std::int64_t>(loading.fixedWeights()), stockOf(loading));
     sizing.spaghettiLength = figures.weight.spaghettiLength;
     sizing.spaghettiWeight = figures.weight.spaghettiWeight;
     sizing.glueWeight = figures.weight.glueWeight;
@@ -270,6 +271,57 @@ Checked<DraftFile> readDraftFile(std::string_view text, std::string_view fileNam
     const DraftDesign design{kept.force,        kept.safety,     kept.bar,         kept.pvc,
                              kept.strandLength, kept.strandMass, kept.gluePerJoint};
     return DraftFile{std::move(draft), design};
+}
+
+ComparisonOutcome compareDrafts(const TrussDraft &draft, double force, const DraftLoading &loading,
+                                const std::vector<ComparedFile> &files, const std::string &decimalSeparator)
+{
+    ComparisonOutcome outcome;
+    if (const QString refusal = structuralRefusal(draft); !refusal.isEmpty()) {
+        outcome.refusal = refusal;
+        return outcome;
+    }
+    std::vector<DesignSummary> designs;
+    const auto add = [&](const TeamTruss &truss, const ComparedDesign &design, const std::string &name) {
+        const Checked<DesignSummary> summary = summariseDesign(truss, design);
+        if (!summary.accepted()) {
+            outcome.refusal = name.empty() ? sentenceOf(summary.rejection())
+                                           : fromUtf8(name) + QStringLiteral(": ") + sentenceOf(summary.rejection());
+            return false;
+        }
+        designs.push_back(summary.value());
+        return true;
+    };
+    const ComparedDesign open{force, loading.safety, loading.fixedWeights(), stockOf(loading)};
+    if (!add(TeamTruss{descriptionOf(draft), strandOf(draft), {}}, open, "")) {
+        return outcome;
+    }
+    for (const ComparedFile &file : files) {
+        const Checked<TeamTruss> read = readTrussFile(
+            std::string_view(file.text.constData(), static_cast<std::size_t>(file.text.size())), file.name);
+        if (!read.accepted()) {
+            outcome.refusal = refusalText(read.rejection());
+            return outcome;
+        }
+        const TrussDesign &kept = read.value().design;
+        ComparedDesign design = open;
+        design.load = kept.force.value_or(force);
+        design.safety = kept.safety.value_or(loading.safety);
+        design.fixedWeights = std::int64_t{kept.bar.value_or(loading.bar)} + kept.pvc.value_or(loading.pvc);
+        design.stock = {kept.strandLength.value_or(loading.strandLength), kept.strandMass.value_or(loading.strandMass),
+                        kept.gluePerJoint.value_or(loading.gluePerJoint)};
+        if (!add(read.value(), design, file.name)) {
+            return outcome;
+        }
+    }
+    for (const std::vector<std::string> &row : comparisonTable(designs, decimalSeparator, translatedText)) {
+        std::vector<QString> cells;
+        for (const std::string &cell : row) {
+            cells.push_back(fromUtf8(cell));
+        }
+        outcome.rows.push_back(std::move(cells));
+    }
+    return outcome;
 }
 
 std::optional<TrussDraft> modelDraft(int modelNumber)

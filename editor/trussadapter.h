@@ -10,8 +10,10 @@
 #include "truss/numbersettings.h"
 #include "trussdraft.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,7 +41,9 @@ struct MemberSizing
 struct DraftLoading
 {
     double safety = 1;
-    long long fixedWeights = 150;
+    std::int32_t bar = 100; // g
+    std::int32_t pvc = 50;  // g
+    long long fixedWeights() const { return static_cast<long long>(bar) + pvc; }
     double strandLength = 25;
     double strandMass = 1;
     double gluePerJoint = 0;
@@ -81,6 +85,23 @@ DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::str
 // Refuses what no bridge is cut from: a stick length or mass not above zero, glue below
 // zero; in words for the panel.
 std::optional<QString> loadingRefusal(const DraftLoading &loading);
+
+// Designs side by side: the open draft under `force` kg and `loading`, then each file
+// under what it keeps of its design and the open draft's force and loading for the rest;
+// the rows as the command line's --compare prints them (a header of names, then a row a
+// figure), or the first refusal in words, naming its file.
+struct ComparedFile
+{
+    std::string name; // as shown in a refusal
+    QByteArray text;
+};
+struct ComparisonOutcome
+{
+    std::vector<std::vector<QString>> rows;
+    QString refusal;
+};
+ComparisonOutcome compareDrafts(const TrussDraft &draft, double force, const DraftLoading &loading,
+                                const std::vector<ComparedFile> &files, const std::string &decimalSeparator);
 
 // A truss file's text read by the command line's own reader; its refusal names
 // `fileName`, with line and column for bad JSON.

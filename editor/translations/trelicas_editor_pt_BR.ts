@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>trelicas::editor::ComparisonDialog</name>
+    <message>
+        <source>Compare designs</source>
+        <translation>Comparar projetos</translation>
+    </message>
+</context>
+<context>
     <name>trelicas::editor::EditorWindow</name>
     <message>
         <source>Truss editor</source>
@@ -291,6 +298,10 @@
         <source>The safety factor must be above zero.</source>
         <translation>O fator de segurança precisa ser maior que zero.</translation>
     </message>
+    <message>
+        <source>&amp;Compare with…</source>
+        <translation>&amp;Comparar com…</translation>
+    </message>
 </context>
 <context>
     <name>trelicas::editor::MemberTableModel</name>
@@ -372,6 +383,10 @@ O arquivo pode ser salvo, mas só volta a abrir, e o trelicas-calc só o lê, qu
     <message>
         <source>New name:</source>
         <translation>Novo nome:</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>Comparar com</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "editor/comparisondialog.h"
 #include "editor/editorwindow.h"
 #include "editor/recentfiles.h"
 #include "editor/trusscanvas.h"
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -369,6 +371,70 @@ TEST_F(EditorWindowTest, aTrussFileKeepsItsDesignAndTheCommandLineUsesIt)
         EXPECT_EQ(reopened.findChild<QLineEdit *>(QString::fromLatin1(name))->text(), QString::fromUtf8(text)) << name;
     }
     EXPECT_EQ(reopened.totalsText(), totals);
+}
+
+TEST_F(EditorWindowTest, comparesTheOpenTrussWithFilesEachUnderItsOwnDesign)
+{
+    ASSERT_TRUE(window.openFile(QStringLiteral(TRELICAS_SOURCE "/docs/pratt6.trelica.json")));
+    typeLoad(QStringLiteral("10"));
+    const QString readme = folder.filePath(QStringLiteral("ponte.trelica.json"));
+    {
+        QFile file(readme);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"name": "Ponte da equipe",
+            "nodes": {"A": [0, 0], "B": [27.5, 0], "C": [55, 0], "D": [27.5, 20]},
+            "members": [["A", "B"], ["B", "C"], ["A", "D"], ["D", "C"], ["B", "D"]],
+            "pin": "A", "roller": "C", "load": "B", "force": 12.5, "bar": 80})");
+    }
+    QStringList asked;
+    window.prompts().askComparePaths = [&](const QString &directory) {
+        asked << directory;
+        return QStringList{readme};
+    };
+    ComparisonDialog *dialog = window.compareWith();
+    ASSERT_TRUE(dialog) << refusals.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(asked.size(), 1);
+    const QTableWidget *table = dialog->table();
+    ASSERT_EQ(table->columnCount(), 2);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("Pratt de 6 painéis"));
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("Ponte da equipe"));
+    const auto row = [&](const QString &label) {
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (table->verticalHeaderItem(r)->text() == label) {
+                return r;
+            }
+        }
+        return -1;
+    };
+    // Each as the command line sizes its file: the open one at the panel's 10 kg, the other
+    // at its own 12,5 kg with its own bar.
+    const QJsonObject open =
+        calcJson(QStringLiteral(TRELICAS_SOURCE "/docs/pratt6.trelica.json"), QStringLiteral("10"));
+    const QJsonObject other = calcJson(readme, QStringLiteral("12,5"));
+    const int weight = row(QStringLiteral("Total weight (g)"));
+    ASSERT_GE(weight, 0);
+    EXPECT_EQ(table->item(weight, 0)->text().toStdString(),
+              formatFixed2(open.value(QStringLiteral("totalWeight")).toDouble(), ","));
+    EXPECT_EQ(table->item(weight, 1)->text().toStdString(),
+              formatFixed2(other.value(QStringLiteral("totalWeight")).toDouble(), ","));
+    EXPECT_EQ(table->item(row(QStringLiteral("Load (kg)")), 1)->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(table->item(row(QStringLiteral("Fails first")), 0)->text(), QStringLiteral("H\u2013I, K\u2013L"));
+    EXPECT_EQ(table->item(row(QStringLiteral("Fails first")), 1)->text(), QStringLiteral("A\u2013D, D\u2013C"));
+    dialog->close();
+
+    // A file the reader refuses shows the reader's words and no table.
+    const QString broken = folder.filePath(QStringLiteral("broken.json"));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{");
+    }
+    window.prompts().askComparePaths = [&](const QString &) {
+        return QStringList{broken};
+    };
+    EXPECT_EQ(window.compareWith(), nullptr);
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_TRUE(refusals.front().contains(QStringLiteral("not valid JSON"))) << refusals.front().toStdString();
 }
 
 TEST_F(EditorWindowTest, undoesEveryEditBackToEmptyAndRedoesThemAll)
