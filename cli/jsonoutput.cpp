@@ -33,6 +33,57 @@ Json failureJson(const std::optional<FailurePrediction> &prediction)
             {"direction", prediction->upward ? "up" : "down"}};
 }
 
+// Both bridges weighed by length, after the fields that were there before them.
+void addWeightsByLength(Json &document, const ModelBridgeWeights &weights)
+{
+    Json &totals = document["checkTotals"];
+    totals["tableSpaghettiLength"] = weights.table.spaghettiLength;
+    totals["checkSpaghettiLength"] = weights.published.spaghettiLength;
+    totals["tableWeightByLength"] = weights.table.totalWeight;
+    totals["checkWeightByLength"] = weights.published.totalWeight;
+    document["efficiency"] = weights.efficiency ? Json(*weights.efficiency) : Json(nullptr);
+}
+
+// The design check's rows, totals and failure loads, then the fields added after them.
+void addCheck(Json &document, const Calculation &calculation, const DesignCheck &check, const FailureLoads *failure,
+              const ModelBridgeWeights *weights)
+{
+    Json rows = Json::array();
+    int index = 0;
+    for (const MemberCheck &m : check.members) {
+        rows.push_back({
+            {"index", ++index},
+            {"member", jsonMemberName(*m.row)},
+            {"length", m.length},
+            {"tableForce", m.tableForce},
+            {"tableStrands", m.tableStrands},
+            {"staticsForce", m.staticsForce},
+            {"checkStrands", m.checkStrands},
+            {"differs", m.differs()},
+            {"signDiffers", m.signDiffers()},
+        });
+    }
+    const std::int64_t fixedWeights = calculation.fixedWeights();
+    document["check"] = rows;
+    document["checkTotals"] = {
+        {"tableStrands", check.tableStrandTotal},
+        {"checkStrands", check.checkStrandTotal},
+        {"tableWeight", check.tableStrandTotal + fixedWeights},
+        {"checkWeight", check.checkStrandTotal + fixedWeights},
+    };
+    if (failure) {
+        document["failureLoad"] = {{"table", failureJson(failure->table)},
+                                   {"check", failureJson(failure->check)},
+                                   {"published", failureJson(failure->published)}};
+    }
+    // Added after the fields that were there before them.
+    document["loadDirection"] = std::signbit(check.analysis.load) ? "up" : "down";
+    document["safety"] = check.analysis.safety;
+    if (weights) {
+        addWeightsByLength(document, *weights);
+    }
+}
+
 } // namespace
 
 std::string calculationJson(const Calculation &calculation, const DesignCheck *check, const FailureLoads *failure,
@@ -63,45 +114,7 @@ std::string calculationJson(const Calculation &calculation, const DesignCheck *c
         {"report", calculation.report},
     };
     if (check) {
-        Json rows = Json::array();
-        int index = 0;
-        for (const MemberCheck &m : check->members) {
-            rows.push_back({
-                {"index", ++index},
-                {"member", jsonMemberName(*m.row)},
-                {"length", m.length},
-                {"tableForce", m.tableForce},
-                {"tableStrands", m.tableStrands},
-                {"staticsForce", m.staticsForce},
-                {"checkStrands", m.checkStrands},
-                {"differs", m.differs()},
-                {"signDiffers", m.signDiffers()},
-            });
-        }
-        const std::int64_t fixedWeights = calculation.fixedWeights();
-        document["check"] = rows;
-        document["checkTotals"] = {
-            {"tableStrands", check->tableStrandTotal},
-            {"checkStrands", check->checkStrandTotal},
-            {"tableWeight", check->tableStrandTotal + fixedWeights},
-            {"checkWeight", check->checkStrandTotal + fixedWeights},
-        };
-        if (failure) {
-            document["failureLoad"] = {{"table", failureJson(failure->table)},
-                                       {"check", failureJson(failure->check)},
-                                       {"published", failureJson(failure->published)}};
-        }
-        // Added after the fields that were there before them.
-        document["loadDirection"] = std::signbit(check->analysis.load) ? "up" : "down";
-        document["safety"] = check->analysis.safety;
-        if (weights) {
-            Json &totals = document["checkTotals"];
-            totals["tableSpaghettiLength"] = weights->table.spaghettiLength;
-            totals["checkSpaghettiLength"] = weights->published.spaghettiLength;
-            totals["tableWeightByLength"] = weights->table.totalWeight;
-            totals["checkWeightByLength"] = weights->published.totalWeight;
-            document["efficiency"] = weights->efficiency ? Json(*weights->efficiency) : Json(nullptr);
-        }
+        addCheck(document, calculation, *check, failure, weights);
     }
     return document.dump();
 }

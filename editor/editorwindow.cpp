@@ -110,7 +110,20 @@ void EditorWindow::buildPanel(QWidget *panel)
     connect(m_modulus, &QLineEdit::editingFinished, this,
             [this] { applyStrandField(m_modulus, &DraftStrand::modulus); });
     connect(m_radius, &QLineEdit::editingFinished, this, [this] { applyStrandField(m_radius, &DraftStrand::radius); });
+    buildSummary(panel, layout);
 
+    m_table = new QTableView(panel);
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
+    m_table->setMinimumWidth(320);
+    layout->addWidget(m_table, 1);
+}
+
+void EditorWindow::buildSummary(QWidget *panel, QVBoxLayout *layout)
+{
     m_totals = new QLabel(panel);
     m_totals->setObjectName(QStringLiteral("totals"));
     m_failure = new QLabel(panel);
@@ -130,15 +143,6 @@ void EditorWindow::buildPanel(QWidget *panel)
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(label);
     }
-
-    m_table = new QTableView(panel);
-    m_table->setModel(m_model);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
-    m_table->setMinimumWidth(320);
-    layout->addWidget(m_table, 1);
 }
 
 void EditorWindow::buildMenus()
@@ -190,12 +194,7 @@ void EditorWindow::buildMenus()
     connect(move, &QAction::toggled, this, [this](bool on) { m_canvas->setMovingNodes(on); });
 
     QMenu *view = menuBar()->addMenu(tr("&View"));
-    QAction *utilisation = view->addAction(tr("Colour by &utilisation"));
-    utilisation->setObjectName(QStringLiteral("utilisationView"));
-    utilisation->setCheckable(true);
-    utilisation->setShortcut(QKeySequence(Qt::Key_U));
-    connect(utilisation, &QAction::toggled, m_canvas, &TrussCanvas::setUtilisationView);
-    view->addSeparator();
+    addUtilisationView(view);
     add(view, tr("&Fit to window"), [this] { m_canvas->fitToWindow(); }, {QKeySequence(Qt::CTRL | Qt::Key_0)});
     add(
         view, tr("Zoom &in"), [this] { m_canvas->zoomBy(1.25, m_canvas->rect().center()); },
@@ -206,6 +205,16 @@ void EditorWindow::buildMenus()
 
     QMenu *tools = menuBar()->addMenu(tr("&Tools"));
     add(tools, tr("&Optimise shape…"), [this] { openShapeSearch(); });
+}
+
+void EditorWindow::addUtilisationView(QMenu *view)
+{
+    QAction *utilisation = view->addAction(tr("Colour by &utilisation"));
+    utilisation->setObjectName(QStringLiteral("utilisationView"));
+    utilisation->setCheckable(true);
+    utilisation->setShortcut(QKeySequence(Qt::Key_U));
+    connect(utilisation, &QAction::toggled, m_canvas, &TrussCanvas::setUtilisationView);
+    view->addSeparator();
 }
 
 ShapeSearchDialog *EditorWindow::openShapeSearch()

@@ -23,6 +23,7 @@ class QLineEdit;
 class QMenu;
 class QSettings;
 class QTableView;
+class QVBoxLayout;
 
 namespace trelicas::editor {
 
@@ -87,7 +88,10 @@ protected:
 
 private:
     void buildPanel(QWidget *panel);
+    // The totals, the failure load, the efficiency, the notes and the refusal.
+    void buildSummary(QWidget *panel, QVBoxLayout *layout);
     void buildMenus();
+    void addUtilisationView(QMenu *view);
     void reanalyse();
     void showStrand();
     void applyStrandField(QLineEdit *edit, double DraftStrand::*field);

@@ -316,6 +316,7 @@ ComparisonOutcome compareDrafts(const TrussDraft &draft, double force, const Dra
     }
     for (const std::vector<std::string> &row : comparisonTable(designs, decimalSeparator, translatedText)) {
         std::vector<QString> cells;
+        cells.reserve(row.size());
         for (const std::string &cell : row) {
             cells.push_back(fromUtf8(cell));
         }
