@@ -131,6 +131,12 @@ BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &anal
     sheet.publishedFailure = failureText(truss, analysis.failure, separator, translate);
     const BridgeFigures figures = bridgeFiguresOf(truss, analysis, inputs.fixedWeights, inputs.stock);
     sheet.weightByLength = weightText(figures.weight, separator, translate);
+    if (!sheet.hasTable) {
+        // A team's truss weighs its spaghetti by length; the models keep one strand, one gram.
+        sheet.checkTotals =
+            words(translate, translatable("BuildSheet", "%1 strands, %2 g"),
+                  {std::to_string(analysis.strandTotal), formatFixed2(figures.weight.totalWeight, separator)});
+    }
     if (sheet.hasTable) {
         sheet.tableWeightByLength = weightText(
             bridgeWeightOf(analysis, truss.nodes.size(), inputs.fixedWeights, inputs.stock, BuiltWith::tableStrands),

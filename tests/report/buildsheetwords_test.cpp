@@ -184,8 +184,14 @@ TEST(BuildSheetWords, aTeamsSheetSaysItsRunInTheCommaForm)
             EXPECT_EQ(m.strands, analysis.members[i].strands);
             EXPECT_FALSE(m.fewerByTheTable);
         }
+        // A team's truss weighs its spaghetti by length: 25 cm sticks of 1 g, then 155 g.
         const long long total = sumOf(sheet, &SheetMember::checkStrands);
-        EXPECT_EQ(sheet.checkTotals, std::to_string(total) + " fios, " + std::to_string(total + 155) + " g");
+        double spaghetti = 0;
+        for (const MemberAnalysis &member : analysis.members) {
+            spaghetti += static_cast<double>(member.strands) * member.length;
+        }
+        EXPECT_EQ(sheet.checkTotals,
+                  std::to_string(total) + " fios, " + formatFixed2(spaghetti / 25 + 155, ",") + " g");
         EXPECT_TRUE(sheet.tableTotals.empty() && sheet.tableFailure.empty() && sheet.checkFailure.empty());
         ASSERT_TRUE(analysis.failure.has_value());
         EXPECT_EQ(sheet.upward, force < 0);
