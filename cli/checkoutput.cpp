@@ -18,7 +18,13 @@ std::string failureText(const std::optional<FailurePrediction> &prediction, std:
     if (!prediction) {
         return translate("CheckOutput", "none");
     }
-    return formatFixed2(prediction->load, decimalSeparator) + " (" + memberName(*prediction->member) + ")";
+    std::string names = memberName(*prediction->member);
+    for (const TrussMember *member : prediction->members) {
+        if (member != prediction->member) {
+            names += ", " + memberName(*member);
+        }
+    }
+    return formatFixed2(prediction->load, decimalSeparator) + " (" + names + ")";
 }
 
 } // namespace

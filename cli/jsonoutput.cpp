@@ -28,9 +28,14 @@ Json failureJson(const std::optional<FailurePrediction> &prediction)
     if (!prediction) {
         return nullptr;
     }
+    Json members = Json::array();
+    for (const TrussMember *member : prediction->members) {
+        members.push_back(jsonMemberName(*member));
+    }
     return {{"load", prediction->load},
             {"member", jsonMemberName(*prediction->member)},
-            {"direction", prediction->upward ? "up" : "down"}};
+            {"direction", prediction->upward ? "up" : "down"},
+            {"members", members}};
 }
 
 // Both bridges weighed by length, after the fields that were there before them.

@@ -51,12 +51,47 @@ std::optional<FailureLoad> asFailureLoad(const std::optional<FailurePrediction> 
         return std::nullopt;
     }
     const auto rows = model.table.members;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (&rows[i] == prediction->member) {
-            return FailureLoad{prediction->load, i, prediction->upward, {i}};
+    const auto indexOf = [&](const TrussMember *row) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (&rows[i] == row) {
+                return std::optional<std::size_t>(i);
+            }
+        }
+        return std::optional<std::size_t>();
+    };
+    const std::optional<std::size_t> first = indexOf(prediction->member);
+    if (!first) {
+        return std::nullopt;
+    }
+    FailureLoad failure{prediction->load, *first, prediction->upward, {}};
+    for (const TrussMember *row : prediction->members) {
+        if (const std::optional<std::size_t> i = indexOf(row)) {
+            failure.members.push_back(*i);
         }
     }
-    return std::nullopt;
+    return failure;
+}
+
+// The weights by length and the efficiency; a team's truss weighs its totals by length
+// too, while the models keep one strand, one gram.
+void addWeightsByLength(BuildSheet &sheet, const TrussDescription &truss, const TrussAnalysis &analysis,
+                        const SheetInputs &inputs)
+{
+    const std::string &separator = inputs.decimalSeparator;
+    const SheetTranslator translate = inputs.translate;
+    const BridgeFigures figures = bridgeFiguresOf(truss, analysis, inputs.fixedWeights, inputs.stock);
+    sheet.weightByLength = weightText(figures.weight, separator, translate);
+    if (sheet.hasTable) {
+        sheet.tableWeightByLength = weightText(
+            bridgeWeightOf(analysis, truss.nodes.size(), inputs.fixedWeights, inputs.stock, BuiltWith::tableStrands),
+            separator, translate);
+    } else {
+        sheet.checkTotals =
+            words(translate, translatable("BuildSheet", "%1 strands, %2 g"),
+                  {std::to_string(analysis.strandTotal), formatFixed2(figures.weight.totalWeight, separator)});
+    }
+    sheet.efficiency = figures.efficiency ? formatFixed2(*figures.efficiency, separator)
+                                          : words(translate, translatable("BuildSheet", "none"));
 }
 
 } // namespace
@@ -129,21 +164,7 @@ BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &anal
     }
     sheet.checkTotals = totalsText(analysis.strandTotal, analysis.strandTotal + inputs.fixedWeights, translate);
     sheet.publishedFailure = failureText(truss, analysis.failure, separator, translate);
-    const BridgeFigures figures = bridgeFiguresOf(truss, analysis, inputs.fixedWeights, inputs.stock);
-    sheet.weightByLength = weightText(figures.weight, separator, translate);
-    if (!sheet.hasTable) {
-        // A team's truss weighs its spaghetti by length; the models keep one strand, one gram.
-        sheet.checkTotals =
-            words(translate, translatable("BuildSheet", "%1 strands, %2 g"),
-                  {std::to_string(analysis.strandTotal), formatFixed2(figures.weight.totalWeight, separator)});
-    }
-    if (sheet.hasTable) {
-        sheet.tableWeightByLength = weightText(
-            bridgeWeightOf(analysis, truss.nodes.size(), inputs.fixedWeights, inputs.stock, BuiltWith::tableStrands),
-            separator, translate);
-    }
-    sheet.efficiency = figures.efficiency ? formatFixed2(*figures.efficiency, separator)
-                                          : words(translate, translatable("BuildSheet", "none"));
+    addWeightsByLength(sheet, truss, analysis, inputs);
     if (analysis.safety != 1) {
         sheet.safety = formatGeneral(analysis.safety, separator);
     }

@@ -381,7 +381,9 @@ TEST(CalcCommandCheck, predictsTheFailureLoadBothWays)
 {
     const CalcRun text = calc(args({"--model", "1", "--force", "10", "--check"}));
     ASSERT_EQ(text.status, 0) << text.err;
-    EXPECT_NE(text.out.find("Failure load (kg), built with the table's strands: table 10.68 (D–F), check 5.55 (A–D)\n"),
+    // Model 1 is symmetric: each member fails with its mirror image.
+    EXPECT_NE(text.out.find("Failure load (kg), built with the table's strands: table 10.68 (D–F, F–H), check 5.55 "
+                            "(A–D, H–I)\n"),
               std::string::npos)
         << text.out;
     const CalcRun json = calc(args({"--model", "1", "--force", "10", "--check", "--json"}));
@@ -391,6 +393,10 @@ TEST(CalcCommandCheck, predictsTheFailureLoadBothWays)
     EXPECT_EQ(failure[QStringLiteral("table")][QStringLiteral("member")].toString(), QStringLiteral("D-F"));
     EXPECT_NEAR(failure[QStringLiteral("check")][QStringLiteral("load")].toDouble(), 5.547, 0.001);
     EXPECT_EQ(failure[QStringLiteral("check")][QStringLiteral("member")].toString(), QStringLiteral("A-D"));
+    EXPECT_EQ(failure[QStringLiteral("table")][QStringLiteral("members")].toArray(),
+              (QJsonArray{QStringLiteral("D-F"), QStringLiteral("F-H")}));
+    EXPECT_EQ(failure[QStringLiteral("check")][QStringLiteral("members")].toArray(),
+              (QJsonArray{QStringLiteral("A-D"), QStringLiteral("H-I")}));
     // Each member row carries its force as a number beside its text.
     const QJsonObject ad = document[QStringLiteral("members")].toArray()[7].toObject();
     EXPECT_NEAR(ad[QStringLiteral("force")].toDouble(), -10 / 1.41, 1e-12);
@@ -811,8 +817,8 @@ TEST(CalcCommandProcess, speaksTheLanguageOfTheLocale)
         {"the check's failure load",
          {"--model", "1", "--force", "10", "--check"},
          0,
-         "tabela 10,68 (D–F)",
-         "table 10.68 (D–F)"},
+         "tabela 10,68 (D–F, F–H)",
+         "table 10.68 (D–F, F–H)"},
         {"the sweep's header", {"--model", "1", "--sweep", "1:2:1"}, 0, "Fios tabela", "Table strands"},
         {"a core refusal",
          {"--model", "1", "--force", "1e300"},
@@ -951,7 +957,7 @@ TEST(CalcCommand, everyNumberInTheRunsFormatAndColumnsThatNeverTouch)
     EXPECT_NE(check.out.find("38,89         -7,09       18           -7,07       25  *"), std::string::npos)
         << check.out;
     EXPECT_EQ(check.out.find("38.89"), std::string::npos);
-    EXPECT_NE(check.out.find("table 10,68 (D–F), check 5,55 (A–D)"), std::string::npos);
+    EXPECT_NE(check.out.find("table 10,68 (D–F, F–H), check 5,55 (A–D, H–I)"), std::string::npos);
     EXPECT_NE(check.out.find("instead of 27,5 cm.\n"), std::string::npos) << check.out;
     EXPECT_EQ(check.out.find("27.5"), std::string::npos) << check.out;
 

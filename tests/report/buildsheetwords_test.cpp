@@ -135,8 +135,12 @@ TEST(BuildSheetWords, aModelsSheetSaysItsRunInTheCommaForm)
             const bool upward = force[0] == '-';
             EXPECT_EQ(sheet.upward, upward);
             ASSERT_TRUE(failure.table && failure.check && check.analysis.failure);
-            EXPECT_EQ(sheet.tableFailure,
-                      failureWords(failure.table->load, memberName(*failure.table->member), upward));
+            std::string byTheTable;
+            for (const TrussMember *member : failure.table->members) {
+                byTheTable += (byTheTable.empty() ? "" : ", ") + memberName(*member);
+            }
+            EXPECT_EQ(failure.table->members.front(), failure.table->member);
+            EXPECT_EQ(sheet.tableFailure, failureWords(failure.table->load, byTheTable, upward));
             // Every member that fails at the load is named, the first to fail first.
             const auto failing = [&](const FailureLoad &bridge) {
                 std::string names;
