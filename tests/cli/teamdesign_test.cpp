@@ -82,6 +82,20 @@ TEST(TeamDesign, aFileWithItsLoadNeedsNoOptionRetyped)
     EXPECT_NEAR(over[QStringLiteral("totalWeight")].toDouble(), spaghetti / 20 * 2 + 6 + 140, 1e-9 * spaghetti);
 }
 
+TEST(TeamDesign, aSweepTakesTheFilesSafetyFactorAndWeights)
+{
+    QTemporaryDir folder;
+    const QString file =
+        prattWith(folder, {{QStringLiteral("safety"), 1.5}, {QStringLiteral("bar"), 80}, {QStringLiteral("pvc"), 40}});
+    const CalcRun kept = calc({QStringLiteral("--truss"), file, QStringLiteral("--sweep"), QStringLiteral("5:15:5"),
+                               QStringLiteral("--csv")});
+    const CalcRun typed =
+        calc(args({"--truss", pratt, "--sweep", "5:15:5", "--safety", "1.5", "--bar", "80", "--pvc", "40", "--csv"}));
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(kept.out, typed.out);
+    EXPECT_NE(kept.out, calc(args({"--truss", pratt, "--sweep", "5:15:5", "--csv"})).out);
+}
+
 TEST(TeamDesign, aFileWithoutItsLoadStillNeedsTheForce)
 {
     const CalcRun run = calc(args({"--truss", pratt}));
