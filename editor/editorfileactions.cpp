@@ -92,12 +92,18 @@ QString EditorWindow::displayName() const
 void EditorWindow::updateTitle()
 {
     setWindowTitle(tr("%1[*] — Truss editor").arg(displayName()));
-    setWindowModified(!m_document->undoStack()->isClean());
+    setWindowModified(isModified());
+}
+
+bool EditorWindow::isModified() const
+{
+    // The design the panel's fields give is the file's too.
+    return !m_document->undoStack()->isClean() || design() != m_savedDesign;
 }
 
 bool EditorWindow::maySetAside()
 {
-    if (m_document->undoStack()->isClean()) {
+    if (!isModified()) {
         return true;
     }
     switch (m_prompts.askUnsaved(displayName())) {
@@ -127,6 +133,7 @@ void EditorWindow::newTruss()
     }
     m_path.clear();
     m_document->reset(emptyDraft());
+    m_savedDesign = design();
     m_canvas->fitToWindow();
     updateTitle();
 }
@@ -136,6 +143,8 @@ void EditorWindow::startFrom(const TrussDraft &draft, const QString &forceText)
     m_path.clear();
     m_document->reset(emptyDraft());
     m_force->setText(forceText);
+    // The load it was calculated for is where it starts; the truss itself is unsaved.
+    m_savedDesign = design();
     m_document->apply(tr("Take over %1").arg(fromUtf8(draft.name)), draft);
     m_canvas->fitToWindow();
     updateTitle();
@@ -171,6 +180,7 @@ bool EditorWindow::openFile(const QString &path)
     }
     m_path = QFileInfo(path).absoluteFilePath();
     showDesign(read.value().design);
+    m_savedDesign = design();
     m_document->reset(read.value().draft);
     m_canvas->fitToWindow();
     rememberRecentFile(settingsStore(), m_path);
@@ -215,6 +225,7 @@ bool EditorWindow::writeTo(const QString &path)
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
+    m_savedDesign = design();
     m_document->undoStack()->setClean();
     rememberRecentFile(settingsStore(), m_path);
     updateTitle();

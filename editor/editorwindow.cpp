@@ -69,6 +69,7 @@ EditorWindow::EditorWindow(NumberSettings settings, QWidget *parent)
 
     resize(1100, 680);
     showStrand();
+    m_savedDesign = design();
     reanalyse();
     updateTitle();
     statusBar()->showMessage(
@@ -104,6 +105,7 @@ void EditorWindow::buildPanel(QWidget *panel)
     layout->addLayout(form);
     for (QLineEdit *edit : {m_force, m_bar, m_pvc, m_safety, m_strandLength, m_strandMass, m_glue}) {
         connect(edit, &QLineEdit::textChanged, this, &EditorWindow::reanalyse);
+        connect(edit, &QLineEdit::textChanged, this, &EditorWindow::updateTitle);
     }
     connect(m_capacity, &QLineEdit::editingFinished, this,
             [this] { applyStrandField(m_capacity, &DraftStrand::capacity); });

@@ -121,6 +121,8 @@ private:
     // Whether `path` names the open truss's own file, whatever link or name reaches it.
     bool isTheTrussFile(const QString &path) const;
     void updateTitle();
+    // Unsaved edits of the truss, or of the design in the panel's fields.
+    bool isModified() const;
     void updateRecentMenu();
     QString displayName() const;
     QSettings &settingsStore();
@@ -154,6 +156,7 @@ private:
     QAction *m_compareAction = nullptr;
     QString m_path;
     DraftAnalysis m_analysis;
+    DraftDesign m_savedDesign;    // as the file has it, or the fields' start
     std::optional<double> m_load; // kg, when the load field reads
     bool m_syncingSelection = false;
 };

@@ -341,6 +341,12 @@ TEST_F(EditorWindowTest, aTrussFileKeepsItsDesignAndTheCommandLineUsesIt)
     const QString totals = window.totalsText();
     savePath = folder.filePath(QStringLiteral("design.trelica.json"));
     ASSERT_TRUE(window.save());
+    // The fields are the file's too: changing one is an unsaved change, and typing it back is none.
+    EXPECT_FALSE(window.isWindowModified());
+    set("safety", QStringLiteral("2"));
+    EXPECT_TRUE(window.isWindowModified());
+    set("safety", QStringLiteral("1,5"));
+    EXPECT_FALSE(window.isWindowModified());
 
     // No option retyped: the file's load, factor, weights and stock.
     QProcess calc;
