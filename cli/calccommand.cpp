@@ -1,6 +1,7 @@
 #include "calccommand.h"
 
 #include "commandio.h"
+#include "comparecommand.h"
 #include "modelcommand.h"
 #include "optimizecommand.h"
 #include "options.h"
@@ -32,6 +33,9 @@ int runMode(const CalcOptions &options, const Streams &io)
 {
     if (options.exportTrussPath) {
         return exportModelTruss(options, io);
+    }
+    if (options.comparePaths) {
+        return runCompareCommand(options, io);
     }
     if (options.optimize) {
         return runOptimizeCommand(options, io);

@@ -19,13 +19,19 @@ std::string failureText(const std::optional<FailurePrediction> &prediction, std:
     if (!prediction) {
         return translate("CheckOutput", "none");
     }
-    return formatFixed2(prediction->load, decimalSeparator) + " (" + memberName(*prediction->member) + ")";
+    std::string names = memberName(*prediction->member);
+    for (const TrussMember *member : prediction->members) {
+        if (member != prediction->member) {
+            names += ", " + memberName(*member);
+        }
+    }
+    return formatFixed2(prediction->load, decimalSeparator) + " (" + names + ")";
 }
 
 } // namespace
 
 std::string checkTable(const DesignCheck &check, std::int64_t fixedWeights, const FailureLoads &failure,
-                       std::string_view decimalSeparator)
+                       const ModelBridgeWeights &weights, std::string_view decimalSeparator)
 {
     TextTable table({{"#", 4},
                      {translate("CheckOutput", "Member"), 8},
@@ -53,11 +59,20 @@ std::string checkTable(const DesignCheck &check, std::int64_t fixedWeights, cons
         filledIn(translate("CheckOutput", "Total weight (g): table %1, check %2"),
                  both(check.tableStrandTotal + fixedWeights, check.checkStrandTotal + fixedWeights)) +
         '\n' +
+        filledIn(translate("CheckOutput", "Weight by length (g), spaghetti cut from whole sticks: table %1, check %2"),
+                 {formatFixed2(weights.table.totalWeight, decimalSeparator),
+                  formatFixed2(weights.published.totalWeight, decimalSeparator)}) +
+        '\n' +
         filledIn(translate("CheckOutput", "Failure load (kg), built with the table's strands: table %1, check %2"),
                  {failureText(failure.table, decimalSeparator), failureText(failure.check, decimalSeparator)}) +
         '\n' +
         filledIn(translate("CheckOutput", "Failure load (kg), built with the published rule's strands: %1"),
                  {failureText(failure.published, decimalSeparator)}) +
+        '\n' +
+        filledIn(
+            translate("CheckOutput", "Efficiency (failure load / weight by length), the published rule's strands: %1"),
+            {weights.efficiency ? formatFixed2(*weights.efficiency, decimalSeparator)
+                                : translate("CheckOutput", "none")}) +
         '\n';
     if (check.analysis.safety != 1) {
         text += filledIn(translate("CheckOutput",

@@ -4,10 +4,6 @@
 
 namespace trelicas {
 
-namespace {
-
-// A field as RFC 4180 writes it: quoted, with its quotes doubled, where it holds the
-// separator, a quote or a line break (a typed ';' or '"' decimal separator).
 std::string csvField(const std::string &text, char separator)
 {
     if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) {
@@ -22,8 +18,6 @@ std::string csvField(const std::string &text, char separator)
     }
     return quoted + '"';
 }
-
-} // namespace
 
 char csvSeparatorFor(const std::string &decimalSeparator)
 {

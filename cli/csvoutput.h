@@ -6,6 +6,10 @@
 
 namespace trelicas {
 
+// A field as RFC 4180 writes it: quoted, with its quotes doubled, where it holds the
+// separator, a quote or a line break (a typed ';' or '"' decimal separator).
+std::string csvField(const std::string &text, char separator = ',');
+
 // The fields' separator: ';' where the decimal separator is a comma, as a spreadsheet in
 // such a locale reads it, a comma elsewhere.
 char csvSeparatorFor(const std::string &decimalSeparator);

@@ -31,14 +31,71 @@ Json failureJson(const std::optional<FailurePrediction> &prediction)
     if (!prediction) {
         return nullptr;
     }
+    Json members = Json::array();
+    for (const TrussMember *member : prediction->members) {
+        members.push_back(jsonMemberName(*member));
+    }
     return {{"load", prediction->load},
             {"member", jsonMemberName(*prediction->member)},
-            {"direction", prediction->upward ? "up" : "down"}};
+            {"direction", prediction->upward ? "up" : "down"},
+            {"members", members}};
+}
+
+// Both bridges weighed by length, after the fields that were there before them.
+void addWeightsByLength(Json &document, const ModelBridgeWeights &weights)
+{
+    Json &totals = document["checkTotals"];
+    totals["tableSpaghettiLength"] = weights.table.spaghettiLength;
+    totals["checkSpaghettiLength"] = weights.published.spaghettiLength;
+    totals["tableWeightByLength"] = weights.table.totalWeight;
+    totals["checkWeightByLength"] = weights.published.totalWeight;
+    document["efficiency"] = weights.efficiency ? Json(*weights.efficiency) : Json(nullptr);
+}
+
+// The design check's rows, totals and failure loads, then the fields added after them.
+void addCheck(Json &document, const Calculation &calculation, const DesignCheck &check, const FailureLoads *failure,
+              const ModelBridgeWeights *weights)
+{
+    Json rows = Json::array();
+    int index = 0;
+    for (const MemberCheck &m : check.members) {
+        rows.push_back({
+            {"index", ++index},
+            {"member", jsonMemberName(*m.row)},
+            {"length", m.length},
+            {"tableForce", m.tableForce},
+            {"tableStrands", m.tableStrands},
+            {"staticsForce", m.staticsForce},
+            {"checkStrands", m.checkStrands},
+            {"differs", m.differs()},
+            {"signDiffers", m.signDiffers()},
+        });
+    }
+    const std::int64_t fixedWeights = calculation.fixedWeights();
+    document["check"] = rows;
+    document["checkTotals"] = {
+        {"tableStrands", check.tableStrandTotal},
+        {"checkStrands", check.checkStrandTotal},
+        {"tableWeight", check.tableStrandTotal + fixedWeights},
+        {"checkWeight", check.checkStrandTotal + fixedWeights},
+    };
+    if (failure) {
+        document["failureLoad"] = {{"table", failureJson(failure->table)},
+                                   {"check", failureJson(failure->check)},
+                                   {"published", failureJson(failure->published)}};
+    }
+    // Added after the fields that were there before them.
+    document["loadDirection"] = std::signbit(check.analysis.load) ? "up" : "down";
+    document["safety"] = check.analysis.safety;
+    if (weights) {
+        addWeightsByLength(document, *weights);
+    }
 }
 
 } // namespace
 
-std::string calculationJson(const Calculation &calculation, const DesignCheck *check, const FailureLoads *failure)
+std::string calculationJson(const Calculation &calculation, const DesignCheck *check, const FailureLoads *failure,
+                            const ModelBridgeWeights *weights)
 {
     Json members = Json::array();
     for (const ModelRun &run : calculation.models) {
@@ -65,37 +122,7 @@ std::string calculationJson(const Calculation &calculation, const DesignCheck *c
         {"report", calculation.report},
     };
     if (check) {
-        Json rows = Json::array();
-        int index = 0;
-        for (const MemberCheck &m : check->members) {
-            rows.push_back({
-                {"index", ++index},
-                {"member", jsonMemberName(*m.row)},
-                {"length", m.length},
-                {"tableForce", m.tableForce},
-                {"tableStrands", m.tableStrands},
-                {"staticsForce", m.staticsForce},
-                {"checkStrands", m.checkStrands},
-                {"differs", m.differs()},
-                {"signDiffers", m.signDiffers()},
-            });
-        }
-        const std::int64_t fixedWeights = calculation.fixedWeights();
-        document["check"] = rows;
-        document["checkTotals"] = {
-            {"tableStrands", check->tableStrandTotal},
-            {"checkStrands", check->checkStrandTotal},
-            {"tableWeight", check->tableStrandTotal + fixedWeights},
-            {"checkWeight", check->checkStrandTotal + fixedWeights},
-        };
-        if (failure) {
-            document["failureLoad"] = {{"table", failureJson(failure->table)},
-                                       {"check", failureJson(failure->check)},
-                                       {"published", failureJson(failure->published)}};
-        }
-        // Added after the fields that were there before them.
-        document["loadDirection"] = std::signbit(check->analysis.load) ? "up" : "down";
-        document["safety"] = check->analysis.safety;
+        addCheck(document, calculation, *check, failure, weights);
     }
     return document.dump();
 }
@@ -115,7 +142,7 @@ std::string sweepJson(const std::vector<SweepRow> &rows)
     return Json{{"sweep", sweep}}.dump();
 }
 
-std::string teamJson(const TrussDescription &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights)
+std::string teamJson(const TrussDescription &truss, const TrussAnalysis &analysis, const BridgeFigures &figures)
 {
     Json members = Json::array();
     for (std::size_t i = 0; i < analysis.members.size(); ++i) {
@@ -129,17 +156,27 @@ std::string teamJson(const TrussDescription &truss, const TrussAnalysis &analysi
     const char *direction = std::signbit(analysis.load) ? "up" : "down";
     Json failure = nullptr;
     if (analysis.failure) {
+        Json failing = Json::array();
+        for (const std::size_t member : analysis.failure->members) {
+            failing.push_back(memberNameOf(truss, member, "-"));
+        }
         failure = {{"load", analysis.failure->load},
                    {"member", memberNameOf(truss, analysis.failure->member, "-")},
-                   {"direction", direction}};
+                   {"direction", direction},
+                   {"members", failing}};
     }
+    const BridgeWeight &weight = figures.weight;
     return Json{{"truss", truss.name},
                 {"members", members},
                 {"strandTotal", analysis.strandTotal},
                 {"failureLoad", failure},
-                {"totalWeight", analysis.strandTotal + fixedWeights},
+                {"totalWeight", weight.totalWeight},
                 {"loadDirection", direction},
-                {"safety", analysis.safety}}
+                {"safety", analysis.safety},
+                {"spaghettiLength", weight.spaghettiLength},
+                {"spaghettiWeight", weight.spaghettiWeight},
+                {"glueWeight", weight.glueWeight},
+                {"efficiency", figures.efficiency ? Json(*figures.efficiency) : Json(nullptr)}}
         .dump();
 }
 

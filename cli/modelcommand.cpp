@@ -1,6 +1,7 @@
 #include "modelcommand.h"
 
 #include "checkoutput.h"
+#include "designoptions.h"
 #include "jsonoutput.h"
 #include "notesoutput.h"
 #include "platform/translations.h"
@@ -41,6 +42,10 @@ int runModelLoad(const CalcOptions &options, const Streams &io)
     if (!safety.accepted()) {
         return refused(io, safety.rejection(), options.json);
     }
+    const Checked<StrandStock> stock = readStrandStock(options);
+    if (!stock.accepted()) {
+        return refused(io, stock.rejection(), options.json);
+    }
     const Checked<DesignCheck> design = checkDesign(*options.model, calculation.value().forca, safety.value());
     if (!design.accepted()) {
         return refused(io, outOfRangeAt(options.input.forceText, design.rejection()), options.json);
@@ -50,7 +55,7 @@ int runModelLoad(const CalcOptions &options, const Streams &io)
         failureLoads(calculation.value().models.at(0), calculation.value().forca, design.value());
     if (options.sheetPath || options.templatePath) {
         const BuildSheet sheet = buildSheetOf(calculation.value(), design.value(), failure,
-                                              options.settings.decimalSeparator, translatedText);
+                                              options.settings.decimalSeparator, translatedText, stock.value());
         if (options.sheetPath) {
             if (const auto problem = report::saveBuildSheet(*options.sheetPath, sheet)) {
                 return refused(io, writeRefusal(*problem), options.json);
@@ -64,11 +69,14 @@ int runModelLoad(const CalcOptions &options, const Streams &io)
         io.out << (options.json ? calculationJson(calculation.value()) + '\n' : calculationTable(calculation.value()));
         return exitDone;
     }
+    const ModelBridgeWeights weights =
+        modelBridgeWeightsOf(design.value().analysis, options.model->geometry.nodes.size(),
+                             calculation.value().fixedWeights(), stock.value());
     if (options.json) {
-        io.out << calculationJson(calculation.value(), &design.value(), &failure) << '\n';
+        io.out << calculationJson(calculation.value(), &design.value(), &failure, &weights) << '\n';
     } else {
         io.out << calculationTable(calculation.value())
-               << checkTable(design.value(), calculation.value().fixedWeights(), failure,
+               << checkTable(design.value(), calculation.value().fixedWeights(), failure, weights,
                              options.settings.decimalSeparator);
     }
     return exitDone;

@@ -164,7 +164,9 @@ std::optional<QString> separatorProblem(const QString &option, const QString &va
 // The model number, and whether the options that need a model have one.
 std::optional<QString> readModel(const CommandLine &line, CalcOptions &options)
 {
-    const QString number = line.isSet(truss) ? QStringLiteral("0") : line.value(model);
+    // A team's truss, or several, stand in for the model.
+    const bool teamTrusses = line.isSet(truss) || line.isSet(compare);
+    const QString number = teamTrusses ? QStringLiteral("0") : line.value(model);
     // Only a number as the catalogue writes it: no sign, space or leading zero.
     const auto named = std::ranges::find_if(
         modelCatalogue, [&number](const ModelEntry &entry) { return number == QString::number(entry.number); });
@@ -173,7 +175,7 @@ std::optional<QString> readModel(const CommandLine &line, CalcOptions &options)
     }
     options.model = named == modelCatalogue.end() ? nullptr : &*named;
     const OptionSet needModel = line.given() & optionRules::needingModel;
-    if (needModel != 0 && !options.model && !line.isSet(truss)) {
+    if (needModel != 0 && !options.model && !teamTrusses) {
         return QCoreApplication::translate("Options", "%1 needs a model: %2")
             .arg(optionName(firstOf(needModel)), modelNumberList());
     }
@@ -341,6 +343,14 @@ std::optional<QString> readValues(const CommandLine &line, CalcOptions &options)
     options.input.barWeightText = line.value(bar).toStdString();
     options.input.pvcWeightText = line.value(pvc).toStdString();
     options.safetyText = line.isSet(safety) ? line.value(safety).toStdString() : std::string();
+    options.barGiven = line.isSet(bar);
+    options.pvcGiven = line.isSet(pvc);
+    options.strandLengthText = line.isSet(strandLength) ? line.value(strandLength).toStdString() : std::string();
+    options.strandMassText = line.isSet(strandMass) ? line.value(strandMass).toStdString() : std::string();
+    options.gluePerJointText = line.isSet(gluePerJoint) ? line.value(gluePerJoint).toStdString() : std::string();
+    if (line.isSet(compare)) {
+        options.comparePaths = line.positionalArguments();
+    }
     if (line.isSet(sweep)) {
         const Checked<SweepRange> range = readSweepRange(line.value(sweep).toStdString(), options.settings);
         if (!range.accepted()) {
@@ -396,7 +406,10 @@ std::optional<QString> overwrittenInput(const CalcOptions &options)
 // The first reason the options cannot run, in the order a person would fix them.
 std::optional<QString> usageProblem(const CommandLine &line, CalcOptions &options)
 {
-    if (!line.positionalArguments().isEmpty()) {
+    if (line.isSet(compare) && line.positionalArguments().isEmpty()) {
+        return QCoreApplication::translate("Options", "--compare needs the truss files to compare");
+    }
+    if (!line.isSet(compare) && !line.positionalArguments().isEmpty()) {
         return QCoreApplication::translate("Options", "unexpected argument '%1'")
             .arg(line.positionalArguments().first());
     }

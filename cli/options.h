@@ -45,6 +45,15 @@ struct CalcOptions
     std::optional<SweepRange> sweep;
     std::string safetyText; // as typed; empty for a factor of 1
     std::optional<ShapeSearchOptions> optimize;
+    // A truss file's own design stands where these were not typed.
+    bool barGiven = false;
+    bool pvcGiven = false;
+    // The stock's texts as typed, read like the force; empty when not given.
+    std::string strandLengthText;
+    std::string strandMassText;
+    std::string gluePerJointText;
+    // --compare's truss files, in the order given.
+    std::optional<QStringList> comparePaths;
 };
 
 struct Parsed

@@ -34,6 +34,10 @@ enum class Option {
     output,
     templatePdf,
     paper,
+    strandLength,
+    strandMass,
+    gluePerJoint,
+    compare,
 };
 
 struct OptionDefinition
@@ -107,6 +111,17 @@ inline constexpr OptionDefinition optionDefinitions[] = {
      QT_TRANSLATE_NOOP("Options", "With --template: tiles of a4, a3 or letter, or full for one page the size of the "
                                   "truss (default a4)."),
      "SIZE", "a4"},
+    {Option::strandLength, "strand-length",
+     QT_TRANSLATE_NOOP("Options", "The length of one whole stick of spaghetti in cm, read like the force, for the "
+                                  "weight by length (default 25)."),
+     "CM"},
+    {Option::strandMass, "strand-mass",
+     QT_TRANSLATE_NOOP("Options", "The mass of one whole stick in g, read like the force (default 1)."), "G"},
+    {Option::gluePerJoint, "glue-per-joint",
+     QT_TRANSLATE_NOOP("Options", "The glue at each joint in g, read like the force (default 0)."), "G"},
+    {Option::compare, "compare",
+     QT_TRANSLATE_NOOP("Options", "Compare the truss files named after the options side by side, one column each: "
+                                  "weight, failure load and efficiency.")},
 };
 
 constexpr bool inEnumOrder()

@@ -136,9 +136,9 @@ std::optional<Rejection> sweepLoads(const SweepSubject &subject, std::int64_t fi
 
 // The one runner: a model's table and check totals, or a team truss's published-rule
 // totals in both columns (it has no table). Each load is printed once.
-int runSweep(const TeamTruss *team, std::int64_t fixedWeights, const CalcOptions &options, const Streams &io)
+int runSweep(const TeamTruss *team, std::int64_t fixedWeights, const Checked<double> &safety,
+             const CalcOptions &options, const Streams &io)
 {
-    const Checked<double> safety = readSafety(options);
     if (!safety.accepted()) {
         return refused(io, safety.rejection(), options.json);
     }
@@ -167,12 +167,13 @@ int runModelSweep(const CalcOptions &options, const Streams &io)
     if (!first.accepted()) {
         return refused(io, first.rejection(), options.json);
     }
-    return runSweep(nullptr, first.value().fixedWeights(), options, io);
+    return runSweep(nullptr, first.value().fixedWeights(), readSafety(options), options, io);
 }
 
-int runTeamSweep(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOptions &options, const Streams &io)
+int runTeamSweep(const TeamTruss &truss, std::int64_t fixedWeights, double safety, const CalcOptions &options,
+                 const Streams &io)
 {
-    return runSweep(&truss, fixedWeights, options, io);
+    return runSweep(&truss, fixedWeights, safety, options, io);
 }
 
 } // namespace trelicas

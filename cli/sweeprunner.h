@@ -12,7 +12,9 @@ namespace trelicas {
 int runModelSweep(const CalcOptions &options, const Streams &io);
 
 // A sweep of loads on a team's truss, which has no table: its table and check columns
-// are the same. `fixedWeights` is the steel bar and the PVC, in g.
-int runTeamSweep(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOptions &options, const Streams &io);
+// are the same. `fixedWeights` is the steel bar and the PVC, in g; the strands are sized
+// for each load times `safety`.
+int runTeamSweep(const TeamTruss &truss, std::int64_t fixedWeights, double safety, const CalcOptions &options,
+                 const Streams &io);
 
 } // namespace trelicas

@@ -1,13 +1,14 @@
 #include "trusscommand.h"
 
+#include "designoptions.h"
 #include "jsonoutput.h"
 #include "notesoutput.h"
 #include "platform/terminaltext.h"
 #include "platform/translations.h"
 #include "report/buildsheetexport.h"
-#include "safetyfactor.h"
 #include "sweeprunner.h"
 #include "templatewriting.h"
+#include "truss/bridgeweight.h"
 #include "truss/buildsheet.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
@@ -17,37 +18,32 @@
 #include "trussoutput.h"
 #include "trussreading.h"
 
+#include <QCoreApplication>
+
 #include <ostream>
 
 namespace trelicas {
 
 namespace {
 
-int runTeamLoad(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOptions &options, const Streams &io)
+int runTeamLoad(const TeamTruss &truss, const TeamDesign &design, const CalcOptions &options, const Streams &io)
 {
     const std::string name = options.trussPath->toStdString();
     const Checked<UnitStatics> unit = solveUnitStatics(truss.truss);
     if (!unit.accepted()) {
         return refused(io, ofTrussFile(name, unit.rejection()), options.json);
     }
-    const Checked<double> force = readForce(options.input.forceText, options.settings);
-    if (!force.accepted()) {
-        return refused(io, force.rejection(), options.json);
-    }
-    const Checked<double> safety = readSafety(options);
-    if (!safety.accepted()) {
-        return refused(io, safety.rejection(), options.json);
-    }
     const TrussDescription &description = truss.truss;
     const Checked<TrussAnalysis> analysis =
-        analyseTruss(description, unit.value(), force.value(), truss.strand, {safety.value(), {}});
+        analyseTruss(description, unit.value(), *design.force, truss.strand, {design.safety, {}});
     if (!analysis.accepted()) {
-        return refused(io, outOfRangeAt(options.input.forceText, analysis.rejection()), options.json);
+        return refused(io, outOfRangeAt(design.forceText, analysis.rejection()), options.json);
     }
     printNotes(io.err, description, analysis.value(), options.settings);
+    const BridgeFigures figures = bridgeFiguresOf(description, analysis.value(), design.fixedWeights, design.stock);
     if (options.sheetPath || options.templatePath) {
-        const SheetInputs inputs =
-            sheetInputsOf(force.value(), fixedWeights, options.settings.decimalSeparator, translatedText, truss.strand);
+        const SheetInputs inputs = sheetInputsOf(*design.force, design.fixedWeights, options.settings.decimalSeparator,
+                                                 translatedText, truss.strand, design.stock);
         const BuildSheet sheet = buildSheetOf(description, analysis.value(), inputs);
         if (options.sheetPath) {
             if (const auto failure = report::saveBuildSheet(*options.sheetPath, sheet)) {
@@ -59,8 +55,8 @@ int runTeamLoad(const TeamTruss &truss, std::int64_t fixedWeights, const CalcOpt
         }
     }
     // The names are the file's: their control characters are shown, not acted on.
-    io.out << (options.json ? teamJson(description, analysis.value(), fixedWeights) + '\n'
-                            : escapeControlCharacters(teamTable(description, analysis.value(), fixedWeights,
+    io.out << (options.json ? teamJson(description, analysis.value(), figures) + '\n'
+                            : escapeControlCharacters(teamTable(description, analysis.value(), figures, design.stock,
                                                                 options.settings.decimalSeparator),
                                                       true));
     return exitDone;
@@ -74,16 +70,19 @@ int runTeamTruss(const CalcOptions &options, const Streams &io)
     if (!truss.accepted()) {
         return refused(io, truss.rejection(), options.json);
     }
-    const Checked<std::int32_t> bar = readWeight(options.input.barWeightText);
-    const Checked<std::int32_t> pvc = readWeight(options.input.pvcWeightText);
-    if (!bar.accepted() || !pvc.accepted()) {
-        return refused(io, !bar.accepted() ? bar.rejection() : pvc.rejection(), options.json);
+    const Checked<TeamDesign> design = teamDesignOf(options, truss.value().design);
+    if (!design.accepted()) {
+        return refused(io, design.rejection(), options.json);
     }
-    const std::int64_t fixedWeights = std::int64_t{bar.value()} + pvc.value();
     if (options.sweep) {
-        return runTeamSweep(truss.value(), fixedWeights, options, io);
+        return runTeamSweep(truss.value(), design.value().fixedWeights, design.value().safety, options, io);
     }
-    return runTeamLoad(truss.value(), fixedWeights, options, io);
+    if (!design.value().force) {
+        return usageError(io.err, QCoreApplication::translate(
+                                      "TrussCommand", "--truss takes --force or --sweep, unless the truss file gives "
+                                                      "its force"));
+    }
+    return runTeamLoad(truss.value(), design.value(), options, io);
 }
 
 } // namespace trelicas

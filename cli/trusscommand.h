@@ -2,6 +2,12 @@
 
 #include "commandio.h"
 #include "options.h"
+#include "trussreading.h"
+
+#include "truss/checked.h"
+#include "truss/trussfile.h"
+
+#include <QString>
 
 namespace trelicas {
 

@@ -11,9 +11,19 @@
 
 namespace trelicas {
 
-std::string teamTable(const TrussDescription &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights,
-                      std::string_view decimalSeparator)
+std::string failingMembersText(const TrussDescription &truss, const FailureLoad &failure, std::string_view dash)
 {
+    std::string text;
+    for (const std::size_t member : failure.members) {
+        text += (text.empty() ? "" : ", ") + memberNameOf(truss, member, dash);
+    }
+    return text.empty() ? memberNameOf(truss, failure.member, dash) : text;
+}
+
+std::string teamTable(const TrussDescription &truss, const TrussAnalysis &analysis, const BridgeFigures &figures,
+                      const StrandStock &stock, std::string_view decimalSeparator)
+{
+    const BridgeWeight &weight = figures.weight;
     std::string text = truss.name.empty() ? std::string() : escapeControlCharacters(truss.name) + '\n';
     TextTable table({{"#", 5},
                      {translate("TrussOutput", "Member"), 12},
@@ -28,7 +38,19 @@ std::string teamTable(const TrussDescription &truss, const TrussAnalysis &analys
     }
     text += table.text();
     text += translate("TrussOutput", "Strand total: ") + std::to_string(analysis.strandTotal) + '\n';
-    text += translate("TrussOutput", "Total weight (g): ") + std::to_string(analysis.strandTotal + fixedWeights) + '\n';
+    text += filledIn(translate("TrussOutput", "Spaghetti: %1 cm, %2 g (sticks of %3 cm and %4 g)"),
+                     {formatFixed2(weight.spaghettiLength, decimalSeparator),
+                      formatFixed2(weight.spaghettiWeight, decimalSeparator),
+                      formatGeneral(stock.stickLength, decimalSeparator),
+                      formatGeneral(stock.stickMass, decimalSeparator)}) +
+            '\n';
+    if (stock.gluePerJoint != 0) {
+        text += filledIn(translate("TrussOutput", "Glue: %1 g (%2 joints of %3 g)"),
+                         {formatFixed2(weight.glueWeight, decimalSeparator), std::to_string(truss.nodes.size()),
+                          formatGeneral(stock.gluePerJoint, decimalSeparator)}) +
+                '\n';
+    }
+    text += translate("TrussOutput", "Total weight (g): ") + formatFixed2(weight.totalWeight, decimalSeparator) + '\n';
     if (analysis.safety != 1) {
         text += filledIn(translate("TrussOutput", "Strands sized for the load times a safety factor of %1"),
                          {formatGeneral(analysis.safety, decimalSeparator)}) +
@@ -37,10 +59,14 @@ std::string teamTable(const TrussDescription &truss, const TrussAnalysis &analys
     text += translate("TrussOutput", "Failure load (kg), built with the published rule's strands: ");
     if (analysis.failure) {
         text += formatFixed2(analysis.failure->load, decimalSeparator) + " (" +
-                escapeControlCharacters(memberNameOf(truss, analysis.failure->member)) + ")\n";
+                escapeControlCharacters(failingMembersText(truss, *analysis.failure)) + ")\n";
     } else {
         text += translate("TrussOutput", "none") + '\n';
     }
+    text +=
+        translate("TrussOutput", "Efficiency (failure load / total weight): ") +
+        (figures.efficiency ? formatFixed2(*figures.efficiency, decimalSeparator) : translate("TrussOutput", "none")) +
+        '\n';
     if (loadActsUpward(analysis)) {
         text += translate("TrussOutput", "The load acts upwards; the failure load is a load upwards.") + '\n';
     }

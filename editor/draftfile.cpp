@@ -28,7 +28,7 @@ std::string block(char open, const std::vector<std::string> &items, char close)
 
 } // namespace
 
-std::string draftFileText(const TrussDraft &draft)
+std::string draftFileText(const TrussDraft &draft, const DraftDesign &design)
 {
     std::vector<std::string> fields;
     if (!draft.name.empty()) {
@@ -55,6 +55,18 @@ std::string draftFileText(const TrussDraft &draft)
     }
     fields.push_back("\"strand\": {\"capacity\": " + json(draft.strand.capacity) + ", \"modulus\": " +
                      json(draft.strand.modulus) + ", \"radius\": " + json(draft.strand.radius) + "}");
+    const auto keep = [&](const char *key, const auto &value) {
+        if (value) {
+            fields.push_back(std::string("\"") + key + "\": " + json(*value));
+        }
+    };
+    keep("force", design.force);
+    keep("safety", design.safety);
+    keep("bar", design.bar);
+    keep("pvc", design.pvc);
+    keep("strandLength", design.strandLength);
+    keep("strandMass", design.strandMass);
+    keep("gluePerJoint", design.gluePerJoint);
     std::string text = "{";
     for (std::size_t i = 0; i < fields.size(); ++i) {
         text.append("\n  ").append(fields[i]).append(i + 1 < fields.size() ? "," : "");

@@ -7,7 +7,8 @@
 namespace trelicas::editor {
 
 // The draft in the truss file format, laid out for a person to read and edit: one line a
-// node and a member. Supports and the load node are left out while none is chosen.
-std::string draftFileText(const TrussDraft &draft);
+// node and a member. Supports and the load node are left out while none is chosen; the
+// design's values follow, those given.
+std::string draftFileText(const TrussDraft &draft, const DraftDesign &design = {});
 
 } // namespace trelicas::editor

@@ -1,7 +1,9 @@
-// The editor window's file actions: new, open, save, save as, the build sheet and the load
-// plot, the questions around them, the recent files and the title that names the file.
+// The editor window's file actions: new, open, save, save as, the build sheet, the load
+// plot and the comparison with other files, the questions around them, the recent files
+// and the title that names the file.
 #include "editorwindow.h"
 
+#include "comparisondialog.h"
 #include "platform/filereplacement.h"
 #include "platform/translations.h"
 #include "recentfiles.h"
@@ -90,7 +92,13 @@ QString EditorWindow::displayName() const
 void EditorWindow::updateTitle()
 {
     setWindowTitle(tr("%1[*] — Truss editor").arg(displayName()));
-    setWindowModified(!m_document->undoStack()->isClean());
+    setWindowModified(isModified());
+}
+
+bool EditorWindow::isModified() const
+{
+    // The design the panel's fields give is the file's too.
+    return !m_document->undoStack()->isClean() || design() != m_savedDesign;
 }
 
 bool EditorWindow::maySetAside()
@@ -127,6 +135,7 @@ void EditorWindow::newTruss()
     }
     m_path.clear();
     m_document->reset(emptyDraft());
+    m_savedDesign = design();
     m_canvas->fitToWindow();
     updateTitle();
 }
@@ -136,6 +145,8 @@ void EditorWindow::startFrom(const TrussDraft &draft, const QString &forceText)
     m_path.clear();
     m_document->reset(emptyDraft());
     m_force->setText(forceText);
+    // The load it was calculated for is where it starts; the truss itself is unsaved.
+    m_savedDesign = design();
     m_document->apply(tr("Take over %1").arg(fromUtf8(draft.name)), draft);
     m_canvas->fitToWindow();
     updateTitle();
@@ -163,14 +174,16 @@ bool EditorWindow::openFile(const QString &path)
     }
     // One byte past the limit is enough to know the file is too large.
     const QByteArray bytes = file.read(static_cast<qint64>(maximumFileBytes) + 1);
-    const Checked<TrussDraft> draft =
-        readDraft(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
-    if (!draft.accepted()) {
-        m_prompts.showRefusal(trelicas::refusalText(draft.rejection()));
+    const Checked<DraftFile> read =
+        readDraftFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
+    if (!read.accepted()) {
+        m_prompts.showRefusal(trelicas::refusalText(read.rejection()));
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
-    m_document->reset(draft.value());
+    showDesign(read.value().design);
+    m_savedDesign = design();
+    m_document->reset(read.value().draft);
     m_canvas->fitToWindow();
     rememberRecentFile(settingsStore(), m_path);
     updateTitle();
@@ -201,7 +214,7 @@ bool EditorWindow::saveAs()
 
 bool EditorWindow::writeTo(const QString &path)
 {
-    const std::string text = draftFileText(m_document->draft());
+    const std::string text = draftFileText(m_document->draft(), design());
     // Saving is never refused, but a file the reader would refuse deserves a question.
     const Checked<TrussDraft> again = readDraft(text, QDir::toNativeSeparators(path).toStdString());
     if (!again.accepted() && !m_prompts.askSaveIncomplete(trelicas::refusalText(again.rejection()))) {
@@ -214,6 +227,7 @@ bool EditorWindow::writeTo(const QString &path)
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
+    m_savedDesign = design();
     m_document->undoStack()->setClean();
     rememberRecentFile(settingsStore(), m_path);
     updateTitle();
@@ -263,7 +277,14 @@ void EditorWindow::saveBuildSheet()
     if (path.isEmpty()) {
         return;
     }
-    if (const auto failure = writeDraftSheet(path, m_document->draft(), *m_load, fixedWeights(), m_settings)) {
+    QString refused;
+    const std::optional<DraftLoading> loaded = loading(refused);
+    if (!loaded) {
+        m_prompts.showRefusal(refused);
+        return;
+    }
+    if (const auto failure =
+            writeDraftSheet(path, m_document->draft(), *m_load, loaded->fixedWeights(), m_settings, *loaded)) {
         m_prompts.showRefusal(*failure);
         return;
     }
@@ -281,7 +302,14 @@ void EditorWindow::saveTemplate()
     if (path.isEmpty()) {
         return;
     }
-    if (const auto failure = writeDraftTemplate(path, m_document->draft(), *m_load, fixedWeights(), m_settings)) {
+    QString refused;
+    const std::optional<DraftLoading> loaded = loading(refused);
+    if (!loaded) {
+        m_prompts.showRefusal(refused);
+        return;
+    }
+    if (const auto failure =
+            writeDraftTemplate(path, m_document->draft(), *m_load, loaded->fixedWeights(), m_settings, *loaded)) {
         m_prompts.showRefusal(*failure);
         return;
     }
@@ -311,6 +339,42 @@ void EditorWindow::saveLoadPlot()
         return;
     }
     openWritten(path, tr("Load plot saved in %1"));
+}
+
+ComparisonDialog *EditorWindow::compareWith()
+{
+    QString refused;
+    const std::optional<DraftLoading> loaded = loading(refused);
+    if (!m_analysis.sizing || !m_load || !loaded) {
+        statusBar()->showMessage(m_analysis.refusal);
+        return nullptr;
+    }
+    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
+    const QStringList paths = m_prompts.askComparePaths(directory);
+    if (paths.isEmpty()) {
+        return nullptr;
+    }
+    std::vector<ComparedFile> files;
+    for (const QString &path : paths) {
+        QFile file(path);
+        const std::string name = QDir::toNativeSeparators(path).toStdString();
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_prompts.showRefusal(tr("%1: cannot be read (%2)").arg(fromUtf8(name), file.errorString()));
+            return nullptr;
+        }
+        // One byte past the limit is enough to know the file is too large.
+        files.push_back({name, file.read(static_cast<qint64>(maximumFileBytes) + 1)});
+    }
+    const ComparisonOutcome outcome =
+        compareDrafts(m_document->draft(), *m_load, *loaded, files, m_settings.decimalSeparator);
+    if (!outcome.refusal.isEmpty()) {
+        m_prompts.showRefusal(outcome.refusal);
+        return nullptr;
+    }
+    auto *dialog = new ComparisonDialog(outcome.rows, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
 }
 
 } // namespace trelicas::editor

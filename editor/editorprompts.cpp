@@ -60,6 +60,26 @@ UnsavedAnswer askRecover(QWidget *window, const QStringList &names)
     return answerOf(box, QMessageBox::Open);
 }
 
+std::optional<std::pair<QString, QString>> askCoordinates(QWidget *window, const QString &name, const QString &x,
+                                                          const QString &y)
+{
+    QDialog dialog(window);
+    dialog.setWindowTitle(PromptTexts::tr("Node %1").arg(name));
+    auto *form = new QFormLayout(&dialog);
+    auto *xEdit = new QLineEdit(x, &dialog);
+    auto *yEdit = new QLineEdit(y, &dialog);
+    form->addRow(PromptTexts::tr("x (cm):"), xEdit);
+    form->addRow(PromptTexts::tr("y (cm):"), yEdit);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return std::make_pair(xEdit->text(), yEdit->text());
+}
+
 } // namespace
 
 EditorPrompts dialogPrompts(QWidget *window)
@@ -68,6 +88,10 @@ EditorPrompts dialogPrompts(QWidget *window)
     prompts.askOpenPath = [window](const QString &directory) {
         return QFileDialog::getOpenFileName(window, PromptTexts::tr("Open truss"), directory,
                                             PromptTexts::tr("Truss files (*.trelica.json *.json);;All files (*)"));
+    };
+    prompts.askComparePaths = [window](const QString &directory) {
+        return QFileDialog::getOpenFileNames(window, PromptTexts::tr("Compare with"), directory,
+                                             PromptTexts::tr("Truss files (*.trelica.json *.json);;All files (*)"));
     };
     prompts.askSavePath = [window](const QString &suggested, const QString &filter) {
         return QFileDialog::getSaveFileName(window, PromptTexts::tr("Save as"), suggested, filter);
@@ -97,23 +121,8 @@ EditorPrompts dialogPrompts(QWidget *window)
     prompts.showRefusal = [window](const QString &message) {
         QMessageBox::warning(window, PromptTexts::tr("Truss editor"), message);
     };
-    prompts.askCoordinates = [window](const QString &name, const QString &x,
-                                      const QString &y) -> std::optional<std::pair<QString, QString>> {
-        QDialog dialog(window);
-        dialog.setWindowTitle(PromptTexts::tr("Node %1").arg(name));
-        auto *form = new QFormLayout(&dialog);
-        auto *xEdit = new QLineEdit(x, &dialog);
-        auto *yEdit = new QLineEdit(y, &dialog);
-        form->addRow(PromptTexts::tr("x (cm):"), xEdit);
-        form->addRow(PromptTexts::tr("y (cm):"), yEdit);
-        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-        form->addRow(buttons);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-        if (dialog.exec() != QDialog::Accepted) {
-            return std::nullopt;
-        }
-        return std::make_pair(xEdit->text(), yEdit->text());
+    prompts.askCoordinates = [window](const QString &name, const QString &x, const QString &y) {
+        return askCoordinates(window, name, x, y);
     };
     prompts.askName = [window](const QString &current) -> std::optional<QString> {
         bool ok = false;

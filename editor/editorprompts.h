@@ -19,6 +19,8 @@ struct EditorPrompts
 {
     // A file to open, starting in `directory`; empty when the user cancels.
     std::function<QString(const QString &directory)> askOpenPath;
+    // Truss files to compare with the open one, starting in `directory`; none to cancel.
+    std::function<QStringList(const QString &directory)> askComparePaths;
     // Where to save, offering `suggested`, with a file dialog's `filter`; empty to cancel.
     std::function<QString(const QString &suggested, const QString &filter)> askSavePath;
     // The truss `name` has unsaved changes: save them, drop them, or stay.

@@ -41,7 +41,7 @@ void EditorWindow::watchForRecovery()
 
 bool EditorWindow::hasUnsavedChanges() const
 {
-    return !m_document->undoStack()->isClean() && !m_changesDropped;
+    return isModified() && !m_changesDropped;
 }
 
 void EditorWindow::setRecoveryFolder(const QString &folder)

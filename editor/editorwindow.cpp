@@ -71,6 +71,7 @@ EditorWindow::EditorWindow(NumberSettings settings, QWidget *parent)
 
     resize(1100, 680);
     showStrand();
+    m_savedDesign = design();
     reanalyse();
     updateTitle();
     statusBar()->showMessage(
@@ -98,35 +99,28 @@ void EditorWindow::buildPanel(QWidget *panel)
     m_force = field(tr("Load F (kg):"), QStringLiteral("10"), "force");
     m_bar = field(tr("Steel-bar weight (g):"), QStringLiteral("100"), "bar");
     m_pvc = field(tr("PVC weight (g):"), QStringLiteral("50"), "pvc");
+    m_safety = field(tr("Safety factor:"), QStringLiteral("1"), "safety");
     m_capacity = field(tr("Strand capacity (kg):"), {}, "capacity");
     m_modulus = field(tr("Modulus E' (kg/cm²):"), {}, "modulus");
     m_radius = field(tr("Strand radius (cm):"), {}, "radius");
+    const DraftLoading defaults;
+    const auto number = [this](double value) {
+        return fromUtf8(formatGeneral(value, m_settings.decimalSeparator));
+    };
+    m_strandLength = field(tr("Whole stick length (cm):"), number(defaults.strandLength), "strandLength");
+    m_strandMass = field(tr("Whole stick mass (g):"), number(defaults.strandMass), "strandMass");
+    m_glue = field(tr("Glue per joint (g):"), number(defaults.gluePerJoint), "gluePerJoint");
     layout->addLayout(form);
-    for (QLineEdit *edit : {m_force, m_bar, m_pvc}) {
+    for (QLineEdit *edit : {m_force, m_bar, m_pvc, m_safety, m_strandLength, m_strandMass, m_glue}) {
         connect(edit, &QLineEdit::textChanged, this, &EditorWindow::reanalyse);
+        connect(edit, &QLineEdit::textChanged, this, &EditorWindow::updateTitle);
     }
     connect(m_capacity, &QLineEdit::editingFinished, this,
             [this] { applyStrandField(m_capacity, &DraftStrand::capacity); });
     connect(m_modulus, &QLineEdit::editingFinished, this,
             [this] { applyStrandField(m_modulus, &DraftStrand::modulus); });
     connect(m_radius, &QLineEdit::editingFinished, this, [this] { applyStrandField(m_radius, &DraftStrand::radius); });
-
-    m_totals = new QLabel(panel);
-    m_totals->setObjectName(QStringLiteral("totals"));
-    m_failure = new QLabel(panel);
-    m_failure->setObjectName(QStringLiteral("failure"));
-    m_notes = new QLabel(panel);
-    m_notes->setObjectName(QStringLiteral("notes"));
-    m_notes->setWordWrap(true);
-    m_notes->setStyleSheet(QStringLiteral("color: #8a5a00"));
-    m_refusal = new QLabel(panel);
-    m_refusal->setObjectName(QStringLiteral("refusal"));
-    m_refusal->setWordWrap(true);
-    m_refusal->setStyleSheet(QStringLiteral("color: #b00000"));
-    for (QLabel *label : {m_totals, m_failure, m_notes, m_refusal}) {
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        layout->addWidget(label);
-    }
+    buildSummary(panel, layout);
 
     m_table = new QTableView(panel);
     m_table->setModel(m_model);
@@ -136,6 +130,29 @@ void EditorWindow::buildPanel(QWidget *panel)
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     m_table->setMinimumWidth(320);
     layout->addWidget(m_table, 1);
+}
+
+void EditorWindow::buildSummary(QWidget *panel, QVBoxLayout *layout)
+{
+    m_totals = new QLabel(panel);
+    m_totals->setObjectName(QStringLiteral("totals"));
+    m_failure = new QLabel(panel);
+    m_failure->setObjectName(QStringLiteral("failure"));
+    m_failure->setWordWrap(true);
+    m_efficiency = new QLabel(panel);
+    m_efficiency->setObjectName(QStringLiteral("efficiency"));
+    m_notes = new QLabel(panel);
+    m_notes->setObjectName(QStringLiteral("notes"));
+    m_notes->setWordWrap(true);
+    m_notes->setStyleSheet(QStringLiteral("color: #8a5a00"));
+    m_refusal = new QLabel(panel);
+    m_refusal->setObjectName(QStringLiteral("refusal"));
+    m_refusal->setWordWrap(true);
+    m_refusal->setStyleSheet(QStringLiteral("color: #b00000"));
+    for (QLabel *label : {m_totals, m_failure, m_efficiency, m_notes, m_refusal}) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(label);
+    }
 }
 
 void EditorWindow::buildMenus()
@@ -162,6 +179,7 @@ void EditorWindow::buildMenus()
     m_sheetAction = add(file, tr("Save build &sheet…"), [this] { saveBuildSheet(); });
     m_templateAction = add(file, tr("Save &full-size template…"), [this] { saveTemplate(); });
     m_plotAction = add(file, tr("Load &plot…"), [this] { saveLoadPlot(); });
+    m_compareAction = add(file, tr("&Compare with…"), [this] { compareWith(); });
     file->addSeparator();
     add(
         file, tr("&Close"), [this] { close(); }, QKeySequence::keyBindings(QKeySequence::Close));
@@ -186,7 +204,20 @@ void EditorWindow::buildMenus()
     move->setShortcut(QKeySequence(Qt::Key_M));
     connect(move, &QAction::toggled, this, [this](bool on) { m_canvas->setMovingNodes(on); });
 
+    buildViewMenu();
+    buildHelpMenu();
+}
+
+void EditorWindow::buildViewMenu()
+{
+    const auto add = [this](QMenu *menu, const QString &text, auto slot, const QList<QKeySequence> &keys = {}) {
+        QAction *action = menu->addAction(text);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
     QMenu *view = menuBar()->addMenu(tr("&View"));
+    addUtilisationView(view);
     add(view, tr("&Fit to window"), [this] { m_canvas->fitToWindow(); }, {QKeySequence(Qt::CTRL | Qt::Key_0)});
     add(
         view, tr("Zoom &in"), [this] { m_canvas->zoomBy(1.25, m_canvas->rect().center()); },
@@ -197,7 +228,6 @@ void EditorWindow::buildMenus()
 
     QMenu *tools = menuBar()->addMenu(tr("&Tools"));
     add(tools, tr("&Optimise shape…"), [this] { openShapeSearch(); });
-    buildHelpMenu();
 }
 
 void EditorWindow::buildHelpMenu()
@@ -216,6 +246,16 @@ void EditorWindow::buildHelpMenu()
     add(help, tr("Student's &guide…"), [this] { showGuide(this); });
     help->addSeparator();
     add(help, tr("&About…"), [this] { showAbout(this); });
+}
+
+void EditorWindow::addUtilisationView(QMenu *view)
+{
+    QAction *utilisation = view->addAction(tr("Colour by &utilisation"));
+    utilisation->setObjectName(QStringLiteral("utilisationView"));
+    utilisation->setCheckable(true);
+    utilisation->setShortcut(QKeySequence(Qt::Key_U));
+    connect(utilisation, &QAction::toggled, m_canvas, &TrussCanvas::setUtilisationView);
+    view->addSeparator();
 }
 
 ShapeSearchDialog *EditorWindow::openShapeSearch()
@@ -240,13 +280,18 @@ void EditorWindow::reanalyse()
 {
     const TrussDraft &draft = m_document->draft();
     const Checked<double> load = readForce(m_force->text().toStdString(), m_settings);
+    QString loadingRefused;
+    const std::optional<DraftLoading> loaded = loading(loadingRefused);
     m_load.reset();
-    if (load.accepted()) {
-        m_load = load.value();
-        m_analysis = analyseDraft(draft, load.value(), m_settings.decimalSeparator);
-    } else {
+    if (!load.accepted()) {
         m_analysis = DraftAnalysis{
             std::nullopt, tr("Load F: %1").arg(trelicas::refusalText(load.rejection(), m_settings.decimalSeparator))};
+    } else if (!loaded) {
+        m_load = load.value();
+        m_analysis = DraftAnalysis{std::nullopt, loadingRefused};
+    } else {
+        m_load = load.value();
+        m_analysis = analyseDraft(draft, load.value(), m_settings.decimalSeparator, *loaded);
     }
     m_canvas->setSizing(m_analysis.sizing);
     m_model->show(draft, m_analysis.sizing);
@@ -256,6 +301,7 @@ void EditorWindow::reanalyse()
     m_sheetAction->setEnabled(m_analysis.sizing.has_value());
     m_templateAction->setEnabled(m_analysis.sizing.has_value());
     m_plotAction->setEnabled(m_analysis.sizing.has_value() && m_load && *m_load > 0);
+    m_compareAction->setEnabled(m_analysis.sizing.has_value());
     QStringList notes;
     if (m_analysis.sizing) {
         for (const QString &note : m_analysis.sizing->notes) {
@@ -267,27 +313,111 @@ void EditorWindow::reanalyse()
     if (!m_analysis.sizing) {
         m_totals->setText(tr("Strands: –"));
         m_failure->setText(tr("Failure load: –"));
+        m_efficiency->setText(tr("Efficiency: –"));
         return;
     }
     const DraftSizing &sizing = *m_analysis.sizing;
-    const Checked<std::int32_t> bar = readWeight(m_bar->text().toStdString());
-    const Checked<std::int32_t> pvc = readWeight(m_pvc->text().toStdString());
-    if (bar.accepted() && pvc.accepted()) {
-        const long long weight = sizing.strandTotal + bar.value() + pvc.value();
-        m_totals->setText(tr("Strands: %1, total weight: %2 g").arg(sizing.strandTotal).arg(weight));
-    } else {
-        m_totals->setText(tr("Strands: %1 (weight: %2)")
-                              .arg(sizing.strandTotal)
-                              .arg(trelicas::refusalText(!bar.accepted() ? bar.rejection() : pvc.rejection(),
-                                                         m_settings.decimalSeparator)));
-    }
+    const auto fixed2 = [this](double value) {
+        return fromUtf8(formatFixed2(value, m_settings.decimalSeparator));
+    };
+    m_totals->setText(tr("Strands: %1, spaghetti: %2 cm, total weight: %3 g")
+                          .arg(sizing.strandTotal)
+                          .arg(fixed2(sizing.spaghettiLength), fixed2(sizing.totalWeight)));
     if (sizing.failureLoad) {
-        m_failure->setText(tr("Failure load: %1 kg (%2)")
-                               .arg(fromUtf8(formatFixed2(*sizing.failureLoad, m_settings.decimalSeparator)),
-                                    fromUtf8(memberName(draft, sizing.failingMember))));
+        QStringList failing;
+        for (const int member : sizing.failingMembers) {
+            failing << fromUtf8(memberName(draft, member));
+        }
+        m_failure->setText(
+            tr("Failure load: %1 kg (%2)").arg(fixed2(*sizing.failureLoad), failing.join(QStringLiteral(", "))));
     } else {
         m_failure->setText(tr("Failure load: no member carries a force"));
     }
+    m_efficiency->setText(
+        sizing.efficiency
+            ? tr("Efficiency: %1 (failure load / total weight, both in kg)").arg(fixed2(*sizing.efficiency))
+            : tr("Efficiency: –"));
+}
+
+std::optional<DraftLoading> EditorWindow::loading(QString &refusal) const
+{
+    DraftLoading loaded;
+    const Checked<std::int32_t> bar = readWeight(m_bar->text().toStdString());
+    const Checked<std::int32_t> pvc = readWeight(m_pvc->text().toStdString());
+    if (!bar.accepted() || !pvc.accepted()) {
+        refusal = QStringLiteral("%1 %2").arg(
+            !bar.accepted() ? tr("Steel-bar weight (g):") : tr("PVC weight (g):"),
+            trelicas::refusalText(!bar.accepted() ? bar.rejection() : pvc.rejection(), m_settings.decimalSeparator));
+        return std::nullopt;
+    }
+    loaded.bar = bar.value();
+    loaded.pvc = pvc.value();
+    const struct
+    {
+        QLineEdit *edit;
+        double DraftLoading::*value;
+    } numbers[] = {{m_safety, &DraftLoading::safety},
+                   {m_strandLength, &DraftLoading::strandLength},
+                   {m_strandMass, &DraftLoading::strandMass},
+                   {m_glue, &DraftLoading::gluePerJoint}};
+    for (const auto &number : numbers) {
+        const Checked<double> read = readForce(number.edit->text().toStdString(), m_settings);
+        if (!read.accepted()) {
+            refusal = trelicas::refusalText(read.rejection(), m_settings.decimalSeparator);
+            return std::nullopt;
+        }
+        loaded.*number.value = read.value();
+    }
+    if (!(loaded.safety > 0)) {
+        refusal = tr("The safety factor must be above zero.");
+        return std::nullopt;
+    }
+    if (const std::optional<QString> refused = loadingRefusal(loaded)) {
+        refusal = *refused;
+        return std::nullopt;
+    }
+    return loaded;
+}
+
+DraftDesign EditorWindow::design() const
+{
+    DraftDesign kept;
+    const auto number = [this](QLineEdit *edit) -> std::optional<double> {
+        const Checked<double> read = readForce(edit->text().toStdString(), m_settings);
+        return read.accepted() ? std::optional<double>(read.value()) : std::nullopt;
+    };
+    const auto weight = [](QLineEdit *edit) -> std::optional<std::int32_t> {
+        const Checked<std::int32_t> read = readWeight(edit->text().toStdString());
+        return read.accepted() ? std::optional<std::int32_t>(read.value()) : std::nullopt;
+    };
+    kept.force = number(m_force);
+    kept.safety = number(m_safety);
+    kept.bar = weight(m_bar);
+    kept.pvc = weight(m_pvc);
+    kept.strandLength = number(m_strandLength);
+    kept.strandMass = number(m_strandMass);
+    kept.gluePerJoint = number(m_glue);
+    return kept;
+}
+
+void EditorWindow::showDesign(const DraftDesign &design)
+{
+    const auto show = [this](QLineEdit *edit, const std::optional<double> &value) {
+        if (value) {
+            edit->setText(fromUtf8(formatGeneral(*value, m_settings.decimalSeparator)));
+        }
+    };
+    show(m_force, design.force);
+    show(m_safety, design.safety);
+    if (design.bar) {
+        m_bar->setText(QString::number(*design.bar));
+    }
+    if (design.pvc) {
+        m_pvc->setText(QString::number(*design.pvc));
+    }
+    show(m_strandLength, design.strandLength);
+    show(m_strandMass, design.strandMass);
+    show(m_glue, design.gluePerJoint);
 }
 
 long long EditorWindow::fixedWeights() const
@@ -305,6 +435,11 @@ QString EditorWindow::totalsText() const
 QString EditorWindow::failureText() const
 {
     return m_failure->text();
+}
+
+QString EditorWindow::efficiencyText() const
+{
+    return m_efficiency->text();
 }
 
 QString EditorWindow::notesText() const

@@ -25,9 +25,11 @@ class QMenu;
 class QSettings;
 class QTableView;
 class QTimer;
+class QVBoxLayout;
 
 namespace trelicas::editor {
 
+class ComparisonDialog;
 class MemberTableModel;
 class ShapeSearchDialog;
 class TrussCanvas;
@@ -75,6 +77,11 @@ public:
     // panel's load; Apply moves the nodes as one undoable step.
     ShapeSearchDialog *openShapeSearch();
 
+    // Arquivo → "Compare with…": the open truss and the chosen files side by side, each
+    // file under its own design where it keeps one and this panel's otherwise; none when
+    // nothing is chosen or a refusal was shown.
+    ComparisonDialog *compareWith();
+
     TrussDocument *document() const { return m_document; }
     TrussCanvas *canvas() const { return m_canvas; }
     QTableView *memberTable() const { return m_table; }
@@ -84,6 +91,10 @@ public:
     // What the panel shows: the totals, the failure load, and why there is no sizing.
     QString totalsText() const;
     QString failureText() const;
+    QString efficiencyText() const;
+    QLineEdit *safetyEdit() const { return m_safety; }
+    // What the panel's fields give the file to keep: each value that reads.
+    DraftDesign design() const;
     QString refusalText() const;
     // What looks implausible about a sized truss, a line a note.
     QString notesText() const;
@@ -93,14 +104,22 @@ protected:
 
 private:
     void buildPanel(QWidget *panel);
+    // The totals, the failure load, the efficiency, the notes and the refusal.
+    void buildSummary(QWidget *panel, QVBoxLayout *layout);
     void buildMenus();
+    void buildViewMenu();
     void buildHelpMenu();
     void watchForRecovery();
+    void addUtilisationView(QMenu *view);
     void reanalyse();
     void showStrand();
     void applyStrandField(QLineEdit *edit, double DraftStrand::*field);
     // The bar and the PVC in g, as far as they read.
     long long fixedWeights() const;
+    // The safety factor, the fixed weights and the stock as the fields give them, or why not.
+    std::optional<DraftLoading> loading(QString &refusal) const;
+    // Fills the fields from what a file keeps; a field the file says nothing of stays.
+    void showDesign(const DraftDesign &design);
     void editCoordinates(int node);
     void renameNode(int node);
     void syncTableSelection();
@@ -123,6 +142,8 @@ private:
     // Whether `path` names the open truss's own file, whatever link or name reaches it.
     bool isTheTrussFile(const QString &path) const;
     void updateTitle();
+    // Unsaved edits of the truss, or of the design in the panel's fields.
+    bool isModified() const;
     void updateRecentMenu();
     QString displayName() const;
     QSettings &settingsStore();
@@ -140,8 +161,13 @@ private:
     QLineEdit *m_capacity = nullptr;
     QLineEdit *m_modulus = nullptr;
     QLineEdit *m_radius = nullptr;
+    QLineEdit *m_safety = nullptr;
+    QLineEdit *m_strandLength = nullptr;
+    QLineEdit *m_strandMass = nullptr;
+    QLineEdit *m_glue = nullptr;
     QLabel *m_totals = nullptr;
     QLabel *m_failure = nullptr;
+    QLabel *m_efficiency = nullptr;
     QLabel *m_notes = nullptr;
     QLabel *m_refusal = nullptr;
     QLabel *m_position = nullptr;
@@ -149,12 +175,14 @@ private:
     QAction *m_sheetAction = nullptr;
     QAction *m_templateAction = nullptr;
     QAction *m_plotAction = nullptr;
+    QAction *m_compareAction = nullptr;
     QString m_path;
     std::optional<QString> m_recoveryFolder;
     std::unique_ptr<RecoveryCopy> m_recovery;
     QTimer *m_recoveryTimer = nullptr;
     bool m_changesDropped = false; // the user chose to lose the unsaved changes
     DraftAnalysis m_analysis;
+    DraftDesign m_savedDesign;    // as the file has it, or the fields' start
     std::optional<double> m_load; // kg, when the load field reads
     bool m_syncingSelection = false;
 };

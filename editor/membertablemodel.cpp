@@ -1,15 +1,18 @@
 #include "membertablemodel.h"
 
 #include "truss/numberformat.h"
+#include "trusspainter.h"
 
 #include <QBrush>
 #include <QFont>
+
+#include <algorithm>
 
 namespace trelicas::editor {
 
 namespace {
 
-enum Column { memberColumn, lengthColumn, forceColumn, strandsColumn, columnCount_ };
+enum Column { memberColumn, lengthColumn, forceColumn, strandsColumn, utilisationColumn, columnCount_ };
 
 } // namespace
 
@@ -35,7 +38,11 @@ void MemberTableModel::show(const TrussDraft &draft, const std::optional<DraftSi
             row.force = QString::fromStdString(formatFixed2(m.force + 0.0, m_settings.decimalSeparator));
             row.strands = QString::number(m.strands);
             row.forceValue = m.force;
-            row.governs = sizing->failingMember == static_cast<int>(i);
+            row.utilisation =
+                QString::fromStdString(formatFixed2(100 * m.utilisation + 0.0, m_settings.decimalSeparator));
+            row.utilisationValue = m.utilisation;
+            row.governs = std::find(sizing->failingMembers.begin(), sizing->failingMembers.end(),
+                                    static_cast<int>(i)) != sizing->failingMembers.end();
         }
         rows.push_back(std::move(row));
     }
@@ -77,9 +84,14 @@ QVariant MemberTableModel::data(const QModelIndex &index, int role) const
             return row.force;
         case strandsColumn:
             return row.strands;
+        case utilisationColumn:
+            return row.utilisation;
         default:
             return {};
         }
+    }
+    if (role == Qt::DecorationRole && index.column() == utilisationColumn && !row.utilisation.isEmpty()) {
+        return utilisationColour(row.utilisationValue);
     }
     if (role == Qt::TextAlignmentRole && index.column() != memberColumn) {
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -110,6 +122,8 @@ QVariant MemberTableModel::headerData(int section, Qt::Orientation orientation, 
         return tr("Force (kg)");
     case strandsColumn:
         return tr("Strands");
+    case utilisationColumn:
+        return tr("Use (%)");
     default:
         return {};
     }

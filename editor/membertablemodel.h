@@ -9,9 +9,9 @@
 
 namespace trelicas::editor {
 
-// The member table beside the drawing: member, length, force and strands, one row a
-// member in the draft's order; the numbers in the user's decimal format, blank while the
-// draft cannot be sized.
+// The member table beside the drawing: member, length, force, strands and how much of
+// their capacity the force uses, one row a member in the draft's order; the numbers in the user's decimal format, blank
+// while the draft cannot be sized.
 class MemberTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -33,7 +33,9 @@ private:
         QString length;
         QString force;
         QString strands;
+        QString utilisation; // % of what its strands carry
         double forceValue = 0;
+        double utilisationValue = 0;
         bool governs = false;
     };
     NumberSettings m_settings;

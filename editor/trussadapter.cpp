@@ -4,7 +4,9 @@
 #include "report/buildsheetexport.h"
 #include "report/sweepplot.h"
 #include "report/templateexport.h"
+#include "truss/bridgeweight.h"
 #include "truss/buildsheet.h"
+#include "truss/designcomparison.h"
 #include "truss/length.h"
 #include "truss/modelcatalogue.h"
 #include "truss/numberformat.h"
@@ -173,40 +175,66 @@ QString noteText(const TrussDraft &draft, const PlausibilityNote &note, const st
     return {};
 }
 
-Checked<TrussAnalysis> analysed(const TrussDraft &draft, double force)
+Checked<TrussAnalysis> analysed(const TrussDraft &draft, double force, double safety = 1)
 {
     const TrussDescription truss = descriptionOf(draft);
     const Checked<UnitStatics> unit = solveUnitStatics(truss);
     if (!unit.accepted()) {
         return unit.rejection();
     }
-    return analyseTruss(truss, unit.value(), force, strandOf(draft));
+    return analyseTruss(truss, unit.value(), force, strandOf(draft), {safety, {}});
+}
+
+StrandStock stockOf(const DraftLoading &loading)
+{
+    return {loading.strandLength, loading.strandMass, loading.gluePerJoint};
 }
 
 } // namespace
 
-DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::string &decimalSeparator)
+std::optional<QString> loadingRefusal(const DraftLoading &loading)
+{
+    if (const std::optional<Rejection> refused = strandStockRefusal(stockOf(loading))) {
+        return sentenceOf(*refused);
+    }
+    return std::nullopt;
+}
+
+DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::string &decimalSeparator,
+                           const DraftLoading &loading)
 {
     DraftAnalysis result;
     result.refusal = structuralRefusal(draft);
     if (!result.refusal.isEmpty()) {
         return result;
     }
-    const Checked<TrussAnalysis> analysis = analysed(draft, force);
+    const Checked<TrussAnalysis> analysis = analysed(draft, force, loading.safety);
     if (!analysis.accepted()) {
         result.refusal = sentenceOf(analysis.rejection());
         return result;
     }
     DraftSizing sizing;
     sizing.members.reserve(analysis.value().members.size());
+    const StrandProperties strand = strandOf(draft);
     for (const MemberAnalysis &member : analysis.value().members) {
-        sizing.members.push_back({member.length, member.force, member.strands});
+        sizing.members.push_back({member.length, member.force, member.strands,
+                                  memberUtilisation(member.force, member.strands, member.length, strand)});
     }
     sizing.strandTotal = analysis.value().strandTotal;
     if (const std::optional<FailureLoad> &failure = analysis.value().failure) {
         sizing.failureLoad = failure->load;
         sizing.failingMember = static_cast<int>(failure->member);
+        for (const std::size_t member : failure->members) {
+            sizing.failingMembers.push_back(static_cast<int>(member));
+        }
     }
+    const BridgeFigures figures = bridgeFiguresOf(descriptionOf(draft), analysis.value(),
+                                                  static_cast<std::int64_t>(loading.fixedWeights()), stockOf(loading));
+    sizing.spaghettiLength = figures.weight.spaghettiLength;
+    sizing.spaghettiWeight = figures.weight.spaghettiWeight;
+    sizing.glueWeight = figures.weight.glueWeight;
+    sizing.totalWeight = figures.weight.totalWeight;
+    sizing.efficiency = figures.efficiency;
     for (const PlausibilityNote &note : analysis.value().notes) {
         sizing.notes.push_back(noteText(draft, note, decimalSeparator));
     }
@@ -227,6 +255,15 @@ std::vector<double> memberLengths(const TrussDraft &draft)
 
 Checked<TrussDraft> readDraft(std::string_view text, std::string_view fileName)
 {
+    const Checked<DraftFile> read = readDraftFile(text, fileName);
+    if (!read.accepted()) {
+        return read.rejection();
+    }
+    return read.value().draft;
+}
+
+Checked<DraftFile> readDraftFile(std::string_view text, std::string_view fileName)
+{
     const Checked<TeamTruss> read = readTrussFile(text, fileName);
     if (!read.accepted()) {
         return read.rejection();
@@ -245,7 +282,62 @@ Checked<TrussDraft> readDraft(std::string_view text, std::string_view fileName)
     draft.load = truss.load;
     const StrandProperties &strand = read.value().strand;
     draft.strand = {strand.capacity, strand.modulus, strand.radius};
-    return draft;
+    const TrussDesign &kept = read.value().design;
+    const DraftDesign design{kept.force,        kept.safety,     kept.bar,         kept.pvc,
+                             kept.strandLength, kept.strandMass, kept.gluePerJoint};
+    return DraftFile{std::move(draft), design};
+}
+
+ComparisonOutcome compareDrafts(const TrussDraft &draft, double force, const DraftLoading &loading,
+                                const std::vector<ComparedFile> &files, const std::string &decimalSeparator)
+{
+    ComparisonOutcome outcome;
+    if (const QString refusal = structuralRefusal(draft); !refusal.isEmpty()) {
+        outcome.refusal = refusal;
+        return outcome;
+    }
+    std::vector<DesignSummary> designs;
+    const auto add = [&](const TeamTruss &truss, const ComparedDesign &design, const std::string &name) {
+        const Checked<DesignSummary> summary = summariseDesign(truss, design);
+        if (!summary.accepted()) {
+            outcome.refusal = name.empty() ? sentenceOf(summary.rejection())
+                                           : fromUtf8(name) + QStringLiteral(": ") + sentenceOf(summary.rejection());
+            return false;
+        }
+        designs.push_back(summary.value());
+        return true;
+    };
+    const ComparedDesign open{force, loading.safety, loading.fixedWeights(), stockOf(loading)};
+    if (!add(TeamTruss{descriptionOf(draft), strandOf(draft), {}}, open, "")) {
+        return outcome;
+    }
+    for (const ComparedFile &file : files) {
+        const Checked<TeamTruss> read = readTrussFile(
+            std::string_view(file.text.constData(), static_cast<std::size_t>(file.text.size())), file.name);
+        if (!read.accepted()) {
+            outcome.refusal = refusalText(read.rejection());
+            return outcome;
+        }
+        const TrussDesign &kept = read.value().design;
+        ComparedDesign design = open;
+        design.load = kept.force.value_or(force);
+        design.safety = kept.safety.value_or(loading.safety);
+        design.fixedWeights = std::int64_t{kept.bar.value_or(loading.bar)} + kept.pvc.value_or(loading.pvc);
+        design.stock = {kept.strandLength.value_or(loading.strandLength), kept.strandMass.value_or(loading.strandMass),
+                        kept.gluePerJoint.value_or(loading.gluePerJoint)};
+        if (!add(read.value(), design, file.name)) {
+            return outcome;
+        }
+    }
+    for (const std::vector<std::string> &row : comparisonTable(designs, decimalSeparator, translatedText)) {
+        std::vector<QString> cells;
+        cells.reserve(row.size());
+        for (const std::string &cell : row) {
+            cells.push_back(fromUtf8(cell));
+        }
+        outcome.rows.push_back(std::move(cells));
+    }
+    return outcome;
 }
 
 std::optional<TrussDraft> modelDraft(int modelNumber)
@@ -266,26 +358,27 @@ namespace {
 
 // The draft's build sheet, or why there is none: the sheet and the template alike.
 std::variant<BuildSheet, QString> draftSheet(const TrussDraft &draft, double force, long long fixedWeights,
-                                             const NumberSettings &settings)
+                                             const NumberSettings &settings, const DraftLoading &loading)
 {
     if (QString refusal = structuralRefusal(draft); !refusal.isEmpty()) {
         return refusal;
     }
-    const Checked<TrussAnalysis> analysis = analysed(draft, force);
+    const Checked<TrussAnalysis> analysis = analysed(draft, force, loading.safety);
     if (!analysis.accepted()) {
         return sentenceOf(analysis.rejection());
     }
-    const SheetInputs inputs =
-        sheetInputsOf(force, fixedWeights, settings.decimalSeparator, translatedText, strandOf(draft));
+    const SheetInputs inputs = sheetInputsOf(force, fixedWeights, settings.decimalSeparator, translatedText,
+                                             strandOf(draft), stockOf(loading));
     return buildSheetOf(descriptionOf(draft), analysis.value(), inputs);
 }
 
 } // namespace
 
 std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &draft, double force,
-                                       long long fixedWeights, const NumberSettings &settings)
+                                       long long fixedWeights, const NumberSettings &settings,
+                                       const DraftLoading &loading)
 {
-    const std::variant<BuildSheet, QString> sheet = draftSheet(draft, force, fixedWeights, settings);
+    const std::variant<BuildSheet, QString> sheet = draftSheet(draft, force, fixedWeights, settings, loading);
     if (const QString *refusal = std::get_if<QString>(&sheet)) {
         return *refusal;
     }
@@ -297,9 +390,10 @@ std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &dr
 }
 
 std::optional<QString> writeDraftTemplate(const QString &path, const TrussDraft &draft, double force,
-                                          long long fixedWeights, const NumberSettings &settings)
+                                          long long fixedWeights, const NumberSettings &settings,
+                                          const DraftLoading &loading)
 {
-    const std::variant<BuildSheet, QString> sheet = draftSheet(draft, force, fixedWeights, settings);
+    const std::variant<BuildSheet, QString> sheet = draftSheet(draft, force, fixedWeights, settings, loading);
     if (const QString *refusal = std::get_if<QString>(&sheet)) {
         return *refusal;
     }
@@ -388,7 +482,7 @@ ShapeSearchOutcome searchShape(const TrussDraft &draft, const ShapeSearchSetting
     options.moveLimit = settings.moveLimit;
     options.keepSymmetry = settings.keepSymmetry;
     options.stopRequested = stop;
-    const Checked<ShapeResult> found = optimizeShape(TeamTruss{descriptionOf(draft), strandOf(draft)}, options);
+    const Checked<ShapeResult> found = optimizeShape(TeamTruss{descriptionOf(draft), strandOf(draft), {}}, options);
     if (!found.accepted()) {
         outcome.refusal = sentenceOf(found.rejection());
         return outcome;

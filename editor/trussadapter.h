@@ -10,8 +10,10 @@
 #include "truss/numbersettings.h"
 #include "trussdraft.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,9 +29,24 @@ TrussDraft emptyDraft();
 
 struct MemberSizing
 {
-    double length = 0;     // cm
-    double force = 0;      // kg, tension positive
-    long long strands = 0; // by the published rule with the draft's strand
+    double length = 0;      // cm
+    double force = 0;       // kg, tension positive
+    long long strands = 0;  // by the published rule with the draft's strand
+    double utilisation = 0; // |force| over what its strands carry: 1 at failure
+};
+
+// What the draft is sized and weighed for besides its own truss: the safety factor, the
+// fixed weights (g) and the stock (a whole stick's length in cm and mass in g, the glue at
+// each joint in g).
+struct DraftLoading
+{
+    double safety = 1;
+    std::int32_t bar = 100; // g
+    std::int32_t pvc = 50;  // g
+    long long fixedWeights() const { return static_cast<long long>(bar) + pvc; }
+    double strandLength = 25;
+    double strandMass = 1;
+    double gluePerJoint = 0;
 };
 
 struct DraftSizing
@@ -40,6 +57,14 @@ struct DraftSizing
     // first; none when no member carries a force.
     std::optional<double> failureLoad;
     int failingMember = -1;
+    std::vector<int> failingMembers; // every member that fails at it, failingMember first
+    // The spaghetti by length cut from whole sticks, the glue, and the total with the fixed
+    // weights; the failure load over the total, both in kg.
+    double spaghettiLength = 0; // cm
+    double spaghettiWeight = 0; // g
+    double glueWeight = 0;      // g
+    double totalWeight = 0;     // g
+    std::optional<double> efficiency;
     // What looks implausible (a span of 1 cm, a member of 5,000 strands), in words: notes
     // for a student who typed metres or grams, never refusals.
     std::vector<QString> notes;
@@ -54,7 +79,29 @@ struct DraftAnalysis
 
 // The draft under `force` kg downwards at its load node, sized exactly as
 // `trelicas-calc --truss` sizes its file; the notes' numbers with `decimalSeparator`.
-DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::string &decimalSeparator = ".");
+DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::string &decimalSeparator = ".",
+                           const DraftLoading &loading = {});
+
+// Refuses what no bridge is cut from: a stick length or mass not above zero, glue below
+// zero; in words for the panel.
+std::optional<QString> loadingRefusal(const DraftLoading &loading);
+
+// Designs side by side: the open draft under `force` kg and `loading`, then each file
+// under what it keeps of its design and the open draft's force and loading for the rest;
+// the rows as the command line's --compare prints them (a header of names, then a row a
+// figure), or the first refusal in words, naming its file.
+struct ComparedFile
+{
+    std::string name; // as shown in a refusal
+    QByteArray text;
+};
+struct ComparisonOutcome
+{
+    std::vector<std::vector<QString>> rows;
+    QString refusal;
+};
+ComparisonOutcome compareDrafts(const TrussDraft &draft, double force, const DraftLoading &loading,
+                                const std::vector<ComparedFile> &files, const std::string &decimalSeparator);
 
 // Every member's length in cm, in the draft's member order, as the analysis measures it:
 // geometry alone, so known before the truss can be sized.
@@ -63,6 +110,13 @@ std::vector<double> memberLengths(const TrussDraft &draft);
 // A truss file's text read by the command line's own reader; its refusal names
 // `fileName`, with line and column for bad JSON.
 Checked<TrussDraft> readDraft(std::string_view text, std::string_view fileName);
+// The same with what the file keeps of its design.
+struct DraftFile
+{
+    TrussDraft draft;
+    DraftDesign design;
+};
+Checked<DraftFile> readDraftFile(std::string_view text, std::string_view fileName);
 inline constexpr std::size_t maximumFileBytes = std::size_t{1024} * 1024;
 
 // Model N of the catalogue as a team truss: the geometry --export-truss writes.
@@ -71,12 +125,14 @@ std::optional<TrussDraft> modelDraft(int modelNumber);
 // Writes the build sheet of the draft under `force` kg, as `trelicas-calc --truss --sheet`
 // writes it: nothing on success, else why not (the analysis's refusal or the writer's).
 std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &draft, double force,
-                                       long long fixedWeights, const NumberSettings &settings);
+                                       long long fixedWeights, const NumberSettings &settings,
+                                       const DraftLoading &loading = {});
 
 // Writes the full-size template of the draft under `force` kg on A4 tiles, as
 // `trelicas-calc --truss --template` writes it: nothing on success, else why not.
 std::optional<QString> writeDraftTemplate(const QString &path, const TrussDraft &draft, double force,
-                                          long long fixedWeights, const NumberSettings &settings);
+                                          long long fixedWeights, const NumberSettings &settings,
+                                          const DraftLoading &loading = {});
 
 // Writes the plot of the draft's strand total and total weight (strands plus
 // `fixedWeights` g) for the loads 0 + i × STEP up to TO, each written and read back as the

@@ -458,7 +458,14 @@ CanvasState TrussCanvas::state() const
                        memberBeingDrawn(),
                        size(),
                        font(),
-                       palette().color(QPalette::WindowText)};
+                       palette().color(QPalette::WindowText),
+                       m_utilisation};
+}
+
+void TrussCanvas::setUtilisationView(bool on)
+{
+    m_utilisation = on;
+    update();
 }
 
 std::vector<DrawOp> TrussCanvas::memberTexts() const

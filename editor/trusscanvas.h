@@ -53,6 +53,10 @@ public:
     // Plain drags move nodes instead of drawing members.
     void setMovingNodes(bool moving) { m_movingNodes = moving; }
 
+    // Colours each member by its utilisation instead of tension and compression.
+    void setUtilisationView(bool on);
+    bool utilisationView() const { return m_utilisation; }
+
     const std::set<int> &selectedNodes() const { return m_selectedNodes; }
     const std::set<int> &selectedMembers() const { return m_selectedMembers; }
     void selectMembers(const std::set<int> &members);
@@ -106,6 +110,7 @@ private:
     QPointF m_origin{40, 300};
     bool m_viewChosen = false; // fit to the window until someone chooses a view
     bool m_movingNodes = false;
+    bool m_utilisation = false;
     std::set<int> m_selectedNodes;
     std::set<int> m_selectedMembers;
 

@@ -39,6 +39,15 @@ double gridStep(double scale, double pixels)
 
 } // namespace
 
+QColor utilisationColour(double u)
+{
+    const double t = std::clamp(u, 0.0, 1.0);
+    // Green to yellow over the first half, yellow to red over the second.
+    const int red = t < 0.5 ? static_cast<int>(std::lround(40 + 430 * t)) : 255;
+    const int green = t < 0.5 ? 170 : static_cast<int>(std::lround(170 - 340 * (t - 0.5)));
+    return {std::min(red, 255), std::max(green, 0), 0};
+}
+
 std::int32_t penWidthOf(long long strands)
 {
     return penWidthClass(static_cast<std::int32_t>(std::min<long long>(strands, 1000)));
@@ -53,6 +62,42 @@ void TrussPainter::paint(QPainter &painter) const
     paintMemberTexts(painter);
     paintNodes(painter);
     paintPreview(painter);
+    paintLegend(painter);
+}
+
+void TrussPainter::paintLegend(QPainter &painter) const
+{
+    if (!m_state.sizing) {
+        return;
+    }
+    const QFontMetrics metrics(m_state.font);
+    const int line = metrics.height() + 4;
+    const double left = 8;
+    double y = m_state.size.height() - 8 - 3 * line;
+    painter.setFont(m_state.font);
+    const auto swatch = [&](const QColor &colour, const QString &text, int width) {
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(left, y + line / 2.0), QPointF(left + 28, y + line / 2.0));
+        painter.setPen(m_state.ink);
+        painter.drawText(QRectF(left + 36, y, 360, line), Qt::AlignLeft | Qt::AlignVCenter, text);
+        y += line;
+    };
+    if (m_state.utilisation) {
+        // A bar from 0 to 100 % of the strands' capacity.
+        y += line;
+        const double barWidth = 120;
+        for (int i = 0; i < static_cast<int>(barWidth); ++i) {
+            painter.setPen(QPen(utilisationColour(i / barWidth), 1));
+            painter.drawLine(QPointF(left + i, y + 3), QPointF(left + i, y + line - 3));
+        }
+        painter.setPen(m_state.ink);
+        painter.drawText(QRectF(left + barWidth + 8, y, 360, line), Qt::AlignLeft | Qt::AlignVCenter,
+                         tr("0 to 100 % of what its strands carry at the load"));
+        return;
+    }
+    swatch(tensionColour, tr("tension"), 4);
+    swatch(compressionColour, tr("compression"), 4);
+    swatch(governingColour, tr("fails first as the load grows"), 10);
 }
 
 std::vector<DrawOp> TrussPainter::memberTexts() const
@@ -154,7 +199,8 @@ void TrussPainter::paintMembers(QPainter &painter) const
             painter.setPen(QPen(selectionColour, width + 8, Qt::SolidLine, Qt::RoundCap));
             painter.drawLine(segment(i));
         }
-        if (sized && m_state.sizing->failingMember == static_cast<int>(i)) {
+        const std::vector<int> &failing = sized ? m_state.sizing->failingMembers : std::vector<int>{};
+        if (!m_state.utilisation && std::find(failing.begin(), failing.end(), static_cast<int>(i)) != failing.end()) {
             painter.setPen(QPen(governingColour, width + 10, Qt::SolidLine, Qt::RoundCap));
             painter.drawLine(segment(i));
         }
@@ -165,6 +211,9 @@ void TrussPainter::paintMembers(QPainter &painter) const
         if (sized) {
             const MemberSizing &m = m_state.sizing->members[i];
             colour = m.force > 0 ? tensionColour : (m.force < 0 ? compressionColour : unsizedColour);
+            if (m_state.utilisation) {
+                colour = utilisationColour(m.utilisation);
+            }
             width = penWidthOf(m.strands);
         }
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));

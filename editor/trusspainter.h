@@ -51,12 +51,19 @@ struct CanvasState
     QSize size;
     QFont font;
     QColor ink;
+    // Each member coloured by how much of its strands' capacity it uses, not by its sign.
+    bool utilisation = false;
 };
+
+// A member's colour for its utilisation u (1 at failure): green, yellow at 0.5, red from 1.
+QColor utilisationColour(double u);
 
 // Paints the canvas's state, to scale on a centimetre grid. With a sizing it draws every
 // member as the main window draws a model: red in tension, blue in compression, its width
-// by its strands, its "e=" and "b=" texts kept clear of each other, and the member that
-// fails first under a growing load underlaid in yellow. Its texts are the canvas's own.
+// by its strands, its "e=" and "b=" texts kept clear of each other, and every member that
+// fails first under a growing load underlaid in yellow; or, in the utilisation view, each
+// member coloured by its utilisation. A legend says what the colours mean. Its texts are
+// the canvas's own.
 class TrussPainter
 {
     Q_DECLARE_TR_FUNCTIONS(trelicas::editor::TrussCanvas)
@@ -76,6 +83,7 @@ private:
     void paintMemberTexts(QPainter &painter) const;
     void paintNodes(QPainter &painter) const;
     void paintPreview(QPainter &painter) const;
+    void paintLegend(QPainter &painter) const;
 
     const CanvasState &m_state;
 };

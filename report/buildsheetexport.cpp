@@ -281,6 +281,17 @@ std::vector<QString> summaryLines(const BuildSheet &sheet)
     lines.push_back(QCoreApplication::translate("BuildSheet",
                                                 "Bridge built with the published rule's strands, predicted failure: %1")
                         .arg(text(sheet.publishedFailure)));
+    if (!sheet.tableWeightByLength.empty()) {
+        lines.push_back(QCoreApplication::translate("BuildSheet", "Weight by length, the table's strands: %1")
+                            .arg(text(sheet.tableWeightByLength)));
+    }
+    if (!sheet.weightByLength.empty()) {
+        lines.push_back(QCoreApplication::translate("BuildSheet", "Weight by length, the published rule's strands: %1")
+                            .arg(text(sheet.weightByLength)));
+        lines.push_back(
+            QCoreApplication::translate("BuildSheet", "Efficiency (failure load / total weight, both in kg): %1")
+                .arg(text(sheet.efficiency)));
+    }
     if (!sheet.safety.empty()) {
         lines.push_back(
             QCoreApplication::translate("BuildSheet",

@@ -1,5 +1,6 @@
 #include "buildsheet.h"
 
+#include "bridgeweight.h"
 #include "modelcatalogue.h"
 #include "numberformat.h"
 
@@ -20,8 +21,13 @@ std::string failureText(const TrussDescription &truss, const std::optional<Failu
     if (!failure) {
         return words(translate, translatable("BuildSheet", "no member carries load"));
     }
-    const std::vector<std::string> arguments{formatFixed2(failure->load, separator),
-                                             memberNameOf(truss, failure->member)};
+    std::string failing = memberNameOf(truss, failure->member);
+    for (const std::size_t member : failure->members) {
+        if (member != failure->member) {
+            failing += ", " + memberNameOf(truss, member);
+        }
+    }
+    const std::vector<std::string> arguments{formatFixed2(failure->load, separator), failing};
     return failure->upward ? words(translate, translatable("BuildSheet", "%1 kg (%2), upwards"), arguments)
                            : words(translate, translatable("BuildSheet", "%1 kg (%2)"), arguments);
 }
@@ -32,18 +38,60 @@ std::string totalsText(long long strands, long long weight, SheetTranslator tran
                  {std::to_string(strands), std::to_string(weight)});
 }
 
+std::string weightText(const BridgeWeight &weight, const std::string &separator, SheetTranslator translate)
+{
+    return words(translate, translatable("BuildSheet", "%1 cm of spaghetti, %2 g; total %3 g"),
+                 {formatFixed2(weight.spaghettiLength, separator), formatFixed2(weight.spaghettiWeight, separator),
+                  formatFixed2(weight.totalWeight, separator)});
+}
+
 std::optional<FailureLoad> asFailureLoad(const std::optional<FailurePrediction> &prediction, const ModelEntry &model)
 {
     if (!prediction) {
         return std::nullopt;
     }
     const auto rows = model.table.members;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (&rows[i] == prediction->member) {
-            return FailureLoad{prediction->load, i, prediction->upward};
+    const auto indexOf = [&](const TrussMember *row) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (&rows[i] == row) {
+                return std::optional<std::size_t>(i);
+            }
+        }
+        return std::optional<std::size_t>();
+    };
+    const std::optional<std::size_t> first = indexOf(prediction->member);
+    if (!first) {
+        return std::nullopt;
+    }
+    FailureLoad failure{prediction->load, *first, prediction->upward, {}};
+    for (const TrussMember *row : prediction->members) {
+        if (const std::optional<std::size_t> i = indexOf(row)) {
+            failure.members.push_back(*i);
         }
     }
-    return std::nullopt;
+    return failure;
+}
+
+// The weights by length and the efficiency; a team's truss weighs its totals by length
+// too, while the models keep one strand, one gram.
+void addWeightsByLength(BuildSheet &sheet, const TrussDescription &truss, const TrussAnalysis &analysis,
+                        const SheetInputs &inputs)
+{
+    const std::string &separator = inputs.decimalSeparator;
+    const SheetTranslator translate = inputs.translate;
+    const BridgeFigures figures = bridgeFiguresOf(truss, analysis, inputs.fixedWeights, inputs.stock);
+    sheet.weightByLength = weightText(figures.weight, separator, translate);
+    if (sheet.hasTable) {
+        sheet.tableWeightByLength = weightText(
+            bridgeWeightOf(analysis, truss.nodes.size(), inputs.fixedWeights, inputs.stock, BuiltWith::tableStrands),
+            separator, translate);
+    } else {
+        sheet.checkTotals =
+            words(translate, translatable("BuildSheet", "%1 strands, %2 g"),
+                  {std::to_string(analysis.strandTotal), formatFixed2(figures.weight.totalWeight, separator)});
+    }
+    sheet.efficiency = figures.efficiency ? formatFixed2(*figures.efficiency, separator)
+                                          : words(translate, translatable("BuildSheet", "none"));
 }
 
 WorkbenchInputs workbenchInputsOf(const BuildSheet &sheet, const SheetInputs &inputs)
@@ -146,6 +194,7 @@ BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &anal
     }
     sheet.checkTotals = totalsText(analysis.strandTotal, analysis.strandTotal + inputs.fixedWeights, translate);
     sheet.publishedFailure = failureText(truss, analysis.failure, separator, translate);
+    addWeightsByLength(sheet, truss, analysis, inputs);
     if (analysis.safety != 1) {
         sheet.safety = formatGeneral(analysis.safety, separator);
     }
@@ -168,6 +217,7 @@ BuildSheet buildSheetOf(const Calculation &calculation, const DesignCheck &check
         inputs.tableForces.push_back(member.tableForce);
     }
     inputs.tableRuleFailure = asFailureLoad(failure.table, model);
+    inputs.stock = stock;
     return buildSheetOf(modelDescription(model), check.analysis, inputs);
 }
 

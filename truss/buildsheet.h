@@ -54,6 +54,12 @@ struct BuildSheet
     std::string checkFailure;
     // Built with the published rule's strands.
     std::string publishedFailure;
+    // The spaghetti by length, cut from whole sticks, and the total weight with the glue and
+    // the fixed weights: "1234.56 cm, 49.38 g; total 199.38 g", by the table and by the
+    // published rule where there is a table.
+    std::string tableWeightByLength; // empty without a table
+    std::string weightByLength;
+    std::string efficiency;             // of the bridge built with the published rule's strands
     std::string safety;                 // "1,5", empty for a factor of 1
     bool upward = false;                // the load acts upwards
     std::vector<std::string> notes;     // plausibility

@@ -6,6 +6,7 @@
 #include "strandrule.h"
 
 #include <optional>
+#include <vector>
 
 namespace trelicas {
 
@@ -19,6 +20,9 @@ struct FailurePrediction
     double load = 0; // kg, a magnitude, in the direction of the run's load
     const TrussMember *member = nullptr;
     bool upward = false; // the load acts upwards
+    // Every member that fails at this load (failsTogether), `member` first, then in
+    // table order.
+    std::vector<const TrussMember *> members;
 };
 
 // A model's two bridges: built with the table's strands, and built with the published

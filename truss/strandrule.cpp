@@ -34,6 +34,11 @@ double strandCapacity(double force, long long strands, double length, const Stra
     return force > 0 ? n * strand.capacity : n * n * strand.bucklingStiffness() / (length * length);
 }
 
+double memberUtilisation(double force, long long strands, double length, const StrandProperties &strand)
+{
+    return force == 0 ? 0.0 : std::fabs(force) / strandCapacity(force, strands, length, strand);
+}
+
 std::optional<double> memberFailureLoad(double forcePerKilogram, long long strands, double length,
                                         const StrandProperties &strand)
 {

@@ -35,6 +35,11 @@ std::optional<long long> strandsByRule(double force, double length, const Strand
 // tension, n² · E' · r⁴ / l² in compression.
 double strandCapacity(double force, long long strands, double length, const StrandProperties &strand = publishedStrand);
 
+// How much of its strands' capacity a member's force uses: |force| ÷ strandCapacity, 1 at
+// failure; 0 for a zero-force member.
+double memberUtilisation(double force, long long strands, double length,
+                         const StrandProperties &strand = publishedStrand);
+
 // The load (kg, a magnitude) at which a member fails, from its force per kg of load in
 // the load's direction; nothing for a zero-force member, which never governs.
 std::optional<double> memberFailureLoad(double forcePerKilogram, long long strands, double length,
@@ -53,6 +58,13 @@ constexpr bool isZeroForce(double force, double largestForce)
 constexpr bool failsClearlySooner(double candidate, double governing)
 {
     return candidate < governing * (1 - 1e-9);
+}
+
+// Members that fail together: within the same relative 1e-9 of the governing load.
+constexpr bool failsTogether(double candidate, double governing)
+{
+    const double difference = candidate - governing;
+    return (difference < 0 ? -difference : difference) <= governing * 1e-9;
 }
 
 } // namespace trelicas

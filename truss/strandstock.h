@@ -21,10 +21,16 @@ constexpr double spaghettiWeight(double spaghettiLength, const StrandStock &stoc
     return spaghettiLength / stock.stickLength * stock.stickMass;
 }
 
+// The glue of a truss with `joints` nodes (g).
+constexpr double glueWeight(std::size_t joints, const StrandStock &stock = defaultStrandStock)
+{
+    return static_cast<double>(joints) * stock.gluePerJoint;
+}
+
 // Spaghetti and glue of a truss with `joints` nodes (g), without the fixed weights.
 constexpr double builtWeight(double spaghettiLength, std::size_t joints, const StrandStock &stock = defaultStrandStock)
 {
-    return spaghettiWeight(spaghettiLength, stock) + static_cast<double>(joints) * stock.gluePerJoint;
+    return spaghettiWeight(spaghettiLength, stock) + glueWeight(joints, stock);
 }
 
 } // namespace trelicas

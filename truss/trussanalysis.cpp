@@ -176,7 +176,21 @@ Checked<UnitStatics> unitStaticsWith(const TrussDescription &truss, StaticsFacto
 void keepSmallest(std::optional<FailureLoad> &governing, std::optional<double> load, std::size_t member, bool upward)
 {
     if (load && (!governing || failsClearlySooner(*load, governing->load))) {
-        governing = FailureLoad{*load, member, upward};
+        governing = FailureLoad{*load, member, upward, {}};
+    }
+}
+
+// Names every member whose failure load ties the governing one.
+void nameEveryFailing(std::optional<FailureLoad> &governing, const std::vector<std::optional<double>> &loads)
+{
+    if (!governing) {
+        return;
+    }
+    governing->members = {governing->member};
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        if (i != governing->member && loads[i] && failsTogether(*loads[i], governing->load)) {
+            governing->members.push_back(i);
+        }
     }
 }
 
@@ -269,14 +283,15 @@ public:
         member.strands = *strands;
         m_analysis.strandTotal += member.strands;
         const double perKilogram = unitForce * m_direction;
-        if (std::optional<Rejection> refused = keepFailure(m_analysis.failure, i, perKilogram, member.strands)) {
+        if (std::optional<Rejection> refused =
+                keepFailure(m_analysis.failure, m_failureLoads, i, perKilogram, member.strands)) {
             return refused;
         }
         if (m_hasTable) {
             member.tableStrands = m_options.tableStrands[i];
             m_tableTotal += member.tableStrands;
-            if (std::optional<Rejection> refused =
-                    keepFailure(m_analysis.tableStrandsFailure, i, perKilogram, member.tableStrands)) {
+            if (std::optional<Rejection> refused = keepFailure(m_analysis.tableStrandsFailure, m_tableFailureLoads, i,
+                                                               perKilogram, member.tableStrands)) {
                 return refused;
             }
         }
@@ -298,13 +313,16 @@ public:
         if (m_hasTable) {
             m_analysis.tableStrandTotal = m_tableTotal;
         }
+        nameEveryFailing(m_analysis.failure, m_failureLoads);
+        nameEveryFailing(m_analysis.tableStrandsFailure, m_tableFailureLoads);
         addNotes();
         return std::move(m_analysis);
     }
 
 private:
     // Member i's failure load built with `strands`, kept in `governing` where it fails first.
-    std::optional<Rejection> keepFailure(std::optional<FailureLoad> &governing, std::size_t i, double perKilogram,
+    std::optional<Rejection> keepFailure(std::optional<FailureLoad> &governing,
+                                         std::vector<std::optional<double>> &loads, std::size_t i, double perKilogram,
                                          long long strands) const
     {
         const std::optional<double> fails = memberFailureLoad(perKilogram, strands, m_unit.lengths[i], m_strand);
@@ -312,6 +330,7 @@ private:
             return aboutMember(
                 m_truss, i, translatable("TrussAnalysis", "member %1 has a failure load that is not a finite number"));
         }
+        loads.push_back(fails);
         keepSmallest(governing, fails, i, m_upward);
         return std::nullopt;
     }
@@ -349,6 +368,9 @@ private:
     TrussAnalysis m_analysis;
     long long m_tableTotal = 0;
     std::optional<std::size_t> m_mostStrands;
+    // Each member's failure load, in member order, for naming every member that fails.
+    std::vector<std::optional<double>> m_failureLoads;
+    std::vector<std::optional<double>> m_tableFailureLoads;
 };
 
 } // namespace

@@ -77,6 +77,9 @@ struct FailureLoad
     double load = 0;        // kg, a magnitude
     std::size_t member = 0; // index into the members
     bool upward = false;
+    // Every member that fails at this load (failsTogether), `member` first, then in
+    // member order.
+    std::vector<std::size_t> members;
 };
 
 struct MemberAnalysis

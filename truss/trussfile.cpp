@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -291,12 +293,64 @@ void readStrand(const Json &document, TeamTruss &result)
     result.strand.radius = positiveNumber(strand, "radius", result.strand.radius);
 }
 
+// A design value the file may give: a finite number, above zero where `positive`, at
+// least zero where `nonNegative`; a fixed weight a whole number of g in 32 bits.
+std::optional<double> designNumber(const Json &document, const char *key, bool positive, bool nonNegative)
+{
+    if (!document.contains(key)) {
+        return std::nullopt;
+    }
+    const Json &value = document.at(key);
+    if (!value.is_number() || !std::isfinite(value.get<double>())) {
+        refuse(translatable("TrussFile", "%1: %2 must be a number"), {key});
+    }
+    const double number = value.get<double>();
+    if (positive && !(number > 0)) {
+        refuse(translatable("TrussFile", "%1: %2 must be above zero"), {key});
+    }
+    if (nonNegative && number < 0) {
+        refuse(translatable("TrussFile", "%1: %2 must be zero or more"), {key});
+    }
+    return number;
+}
+
+std::optional<std::int32_t> designWeight(const Json &document, const char *key)
+{
+    if (!document.contains(key)) {
+        return std::nullopt;
+    }
+    const Json &value = document.at(key);
+    using Limits = std::numeric_limits<std::int32_t>;
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max())
+                          : value.is_number_integer() && value.get<std::int64_t>() >= Limits::min() &&
+                                value.get<std::int64_t>() <= Limits::max();
+    if (!fits) {
+        refuse(translatable("TrussFile", "%1: %2 must be a whole number of g"), {key});
+    }
+    return static_cast<std::int32_t>(value.get<std::int64_t>());
+}
+
+void readDesign(const Json &document, TeamTruss &result)
+{
+    TrussDesign &design = result.design;
+    design.force = designNumber(document, "force", false, false);
+    design.safety = designNumber(document, "safety", true, false);
+    design.bar = designWeight(document, "bar");
+    design.pvc = designWeight(document, "pvc");
+    design.strandLength = designNumber(document, "strandLength", true, false);
+    design.strandMass = designNumber(document, "strandMass", true, false);
+    design.gluePerJoint = designNumber(document, "gluePerJoint", false, true);
+}
+
 TeamTruss trussFrom(const Json &document)
 {
     if (!document.is_object()) {
         refuse(translatable("TrussFile", "%1: a truss file is one JSON object"));
     }
-    onlyKeys(document, {"name", "nodes", "members", "pin", "roller", "load", "strand"},
+    onlyKeys(document,
+             {"name", "nodes", "members", "pin", "roller", "load", "strand", "force", "safety", "bar", "pvc",
+              "strandLength", "strandMass", "gluePerJoint"},
              translatable("TrussFile", "%1: unknown key '%2'"));
     TeamTruss result;
     readName(document, result);
@@ -304,6 +358,7 @@ TeamTruss trussFrom(const Json &document)
     readMembers(document, index, result);
     readSupportsAndLoad(document, index, result);
     readStrand(document, result);
+    readDesign(document, result);
     return result;
 }
 
@@ -400,6 +455,19 @@ std::string trussFileOf(const TeamTruss &team)
     document["load"] = name(truss.load);
     document["strand"] = {
         {"capacity", team.strand.capacity}, {"modulus", team.strand.modulus}, {"radius", team.strand.radius}};
+    const TrussDesign &design = team.design;
+    const auto keep = [&](const char *key, const auto &value) {
+        if (value) {
+            document[key] = *value;
+        }
+    };
+    keep("force", design.force);
+    keep("safety", design.safety);
+    keep("bar", design.bar);
+    keep("pvc", design.pvc);
+    keep("strandLength", design.strandLength);
+    keep("strandMass", design.strandMass);
+    keep("gluePerJoint", design.gluePerJoint);
     return document.dump(2) + "\n";
 }
 } // namespace trelicas

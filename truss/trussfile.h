@@ -5,11 +5,29 @@
 #include "strandrule.h"
 #include "trussanalysis.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace trelicas {
+
+// What a truss file may keep of its design besides the truss, each only where the file
+// gives it: the load (kg, negative upwards), the safety factor, the fixed weights (g) and
+// the stock the bridge is cut from (a stick's length in cm and mass in g, glue per joint in
+// g).
+struct TrussDesign
+{
+    std::optional<double> force;
+    std::optional<double> safety;
+    std::optional<std::int32_t> bar;
+    std::optional<std::int32_t> pvc;
+    std::optional<double> strandLength;
+    std::optional<double> strandMass;
+    std::optional<double> gluePerJoint;
+    bool operator==(const TrussDesign &) const = default;
+};
 
 // A team's own plane pin-jointed truss, as read from a truss file: coordinates in cm,
 // x to the right and y up, the load acting vertically at one node, and the strand it is
@@ -18,6 +36,7 @@ struct TeamTruss
 {
     TrussDescription truss;
     StrandProperties strand;
+    TrussDesign design;
 };
 
 inline constexpr std::size_t maximumTrussFileBytes = std::size_t{1024} * 1024;

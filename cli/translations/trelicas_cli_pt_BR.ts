@@ -80,12 +80,27 @@ Verificação: esforços pela estática na geometria real, compressão dimension
 de cada barra em vez de %1 cm.
 </translation>
     </message>
+    <message>
+        <source>Weight by length (g), spaghetti cut from whole sticks: table %1, check %2</source>
+        <translation>Peso pelo comprimento (g), macarrão cortado de fios inteiros: tabela %1, verificação %2</translation>
+    </message>
+    <message>
+        <source>Efficiency (failure load / weight by length), the published rule&apos;s strands: %1</source>
+        <translation>Eficiência (carga de ruptura / peso pelo comprimento), os fios da regra publicada: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandIo</name>
     <message>
         <source>Try &apos;trelicas-calc --help&apos;.</source>
         <translation>Experimente &apos;trelicas-calc --help&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommand</name>
+    <message>
+        <source>%1 gives no force: give --force or keep it in the file</source>
+        <translation>%1 não traz a força: use --force ou guarde-a no arquivo</translation>
     </message>
 </context>
 <context>
@@ -278,7 +293,7 @@ de cada barra em vez de %1 cm.
     </message>
     <message>
         <source>--truss takes --force or --sweep</source>
-        <translation>--truss pede --force ou --sweep</translation>
+        <translation type="vanished">--truss pede --force ou --sweep</translation>
     </message>
     <message>
         <source>--model and --force are required</source>
@@ -286,7 +301,7 @@ de cada barra em vez de %1 cm.
     </message>
     <message>
         <source>--safety goes with --check, --sheet, --sweep or --truss</source>
-        <translation>--safety vai com --check, --sheet, --sweep ou --truss</translation>
+        <translation type="vanished">--safety vai com --check, --sheet, --sweep ou --truss</translation>
     </message>
     <message>
         <source>--fixed goes with --optimize</source>
@@ -416,6 +431,42 @@ de cada barra em vez de %1 cm.
         <source>With --optimize: move each node at most CM in x and in y (default: half the truss&apos;s height; at most ten times the truss&apos;s width or height).</source>
         <translation>Com --optimize: move cada nó no máximo CM em x e em y (padrão: metade da altura da treliça; no máximo dez vezes a largura ou a altura da treliça).</translation>
     </message>
+    <message>
+        <source>--compare needs the truss files to compare</source>
+        <translation>--compare precisa dos arquivos de treliça a comparar</translation>
+    </message>
+    <message>
+        <source>The length of one whole stick of spaghetti in cm, read like the force, for the weight by length (default 25).</source>
+        <translation>O comprimento de um fio inteiro de macarrão em cm, lido como a força, para o peso pelo comprimento (padrão 25).</translation>
+    </message>
+    <message>
+        <source>The mass of one whole stick in g, read like the force (default 1).</source>
+        <translation>A massa de um fio inteiro em g, lida como a força (padrão 1).</translation>
+    </message>
+    <message>
+        <source>The glue at each joint in g, read like the force (default 0).</source>
+        <translation>A cola em cada nó em g, lida como a força (padrão 0).</translation>
+    </message>
+    <message>
+        <source>Compare the truss files named after the options side by side, one column each: weight, failure load and efficiency.</source>
+        <translation>Compara lado a lado os arquivos de treliça indicados depois das opções, uma coluna cada: peso, carga de ruptura e eficiência.</translation>
+    </message>
+    <message>
+        <source>--safety goes with --check, --sheet, --sweep, --truss or --compare</source>
+        <translation>--safety vai com --check, --sheet, --sweep, --truss ou --compare</translation>
+    </message>
+    <message>
+        <source>--strand-length goes with --check, --sheet, --truss or --compare</source>
+        <translation>--strand-length vai com --check, --sheet, --truss ou --compare</translation>
+    </message>
+    <message>
+        <source>--strand-mass goes with --check, --sheet, --truss or --compare</source>
+        <translation>--strand-mass vai com --check, --sheet, --truss ou --compare</translation>
+    </message>
+    <message>
+        <source>--glue-per-joint goes with --check, --sheet, --truss or --compare</source>
+        <translation>--glue-per-joint vai com --check, --sheet, --truss ou --compare</translation>
+    </message>
 </context>
 <context>
     <name>PlausibilityNote</name>
@@ -530,6 +581,10 @@ de cada barra em vez de %1 cm.
         <source>%1: cannot be read: %2</source>
         <translation>%1: não pode ser lido: %2</translation>
     </message>
+    <message>
+        <source>--truss takes --force or --sweep, unless the truss file gives its force</source>
+        <translation>--truss pede --force ou --sweep, a menos que o arquivo de treliça traga a sua força</translation>
+    </message>
 </context>
 <context>
     <name>TrussOutput</name>
@@ -572,6 +627,18 @@ de cada barra em vez de %1 cm.
     <message>
         <source>The load acts upwards; the failure load is a load upwards.</source>
         <translation>A carga atua para cima; a carga de ruptura é uma carga para cima.</translation>
+    </message>
+    <message>
+        <source>Spaghetti: %1 cm, %2 g (sticks of %3 cm and %4 g)</source>
+        <translation>Macarrão: %1 cm, %2 g (fios de %3 cm e %4 g)</translation>
+    </message>
+    <message>
+        <source>Glue: %1 g (%2 joints of %3 g)</source>
+        <translation>Cola: %1 g (%2 nós de %3 g)</translation>
+    </message>
+    <message>
+        <source>Efficiency (failure load / total weight): </source>
+        <translation>Eficiência (carga de ruptura / peso total): </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>trelicas::editor::ComparisonDialog</name>
+    <message>
+        <source>Compare designs</source>
+        <translation>Comparar projetos</translation>
+    </message>
+</context>
+<context>
     <name>trelicas::editor::EditorWindow</name>
     <message>
         <source>Truss editor</source>
@@ -125,11 +132,11 @@
     </message>
     <message>
         <source>Strands: %1, total weight: %2 g</source>
-        <translation>Fios: %1, peso total: %2 g</translation>
+        <translation type="vanished">Fios: %1, peso total: %2 g</translation>
     </message>
     <message>
         <source>Strands: %1 (weight: %2)</source>
-        <translation>Fios: %1 (peso: %2)</translation>
+        <translation type="vanished">Fios: %1 (peso: %2)</translation>
     </message>
     <message>
         <source>Failure load: %1 kg (%2)</source>
@@ -306,6 +313,46 @@
     <message>
         <source>&amp;About…</source>
         <translation>&amp;Sobre…</translation>
+    </message>
+    <message>
+        <source>Safety factor:</source>
+        <translation>Fator de segurança:</translation>
+    </message>
+    <message>
+        <source>Whole stick length (cm):</source>
+        <translation>Comprimento do fio inteiro (cm):</translation>
+    </message>
+    <message>
+        <source>Whole stick mass (g):</source>
+        <translation>Massa do fio inteiro (g):</translation>
+    </message>
+    <message>
+        <source>Glue per joint (g):</source>
+        <translation>Cola por nó (g):</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with…</source>
+        <translation>&amp;Comparar com…</translation>
+    </message>
+    <message>
+        <source>Colour by &amp;utilisation</source>
+        <translation>Colorir pelo &amp;aproveitamento</translation>
+    </message>
+    <message>
+        <source>Efficiency: –</source>
+        <translation>Eficiência: –</translation>
+    </message>
+    <message>
+        <source>Strands: %1, spaghetti: %2 cm, total weight: %3 g</source>
+        <translation>Fios: %1, macarrão: %2 cm, peso total: %3 g</translation>
+    </message>
+    <message>
+        <source>Efficiency: %1 (failure load / total weight, both in kg)</source>
+        <translation>Eficiência: %1 (carga de ruptura / peso total, ambos em kg)</translation>
+    </message>
+    <message>
+        <source>The safety factor must be above zero.</source>
+        <translation>O fator de segurança precisa ser maior que zero.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +556,10 @@
         <source>Strands</source>
         <translation>Fios</translation>
     </message>
+    <message>
+        <source>Use (%)</source>
+        <translation>Uso (%)</translation>
+    </message>
 </context>
 <context>
     <name>trelicas::editor::PromptTexts</name>
@@ -599,6 +650,10 @@ Abri-las como estavam?</translation>
     <message>
         <source>Ask again later</source>
         <translation>Perguntar depois</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>Comparar com</translation>
     </message>
 </context>
 <context>
@@ -873,6 +928,22 @@ Abri-las como estavam?</translation>
     <message>
         <source>F</source>
         <translation>F</translation>
+    </message>
+    <message>
+        <source>0 to 100 % of what its strands carry at the load</source>
+        <translation>0 a 100 % do que os seus fios suportam na carga</translation>
+    </message>
+    <message>
+        <source>tension</source>
+        <translation>tração</translation>
+    </message>
+    <message>
+        <source>compression</source>
+        <translation>compressão</translation>
+    </message>
+    <message>
+        <source>fails first as the load grows</source>
+        <translation>rompe primeiro quando a carga cresce</translation>
     </message>
 </context>
 </TS>

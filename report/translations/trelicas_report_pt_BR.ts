@@ -151,6 +151,18 @@
         <source>A piece longer than a stick is spliced from whole sticks and a shorter piece; stagger the joins along the bundle so that no two strands are joined at one place.</source>
         <translation>Um pedaço mais longo que um fio inteiro é emendado de fios inteiros e um pedaço menor; desencontre as emendas ao longo do feixe, para que dois fios nunca sejam emendados no mesmo lugar.</translation>
     </message>
+    <message>
+        <source>Weight by length, the table&apos;s strands: %1</source>
+        <translation>Peso pelo comprimento, os fios da tabela: %1</translation>
+    </message>
+    <message>
+        <source>Weight by length, the published rule&apos;s strands: %1</source>
+        <translation>Peso pelo comprimento, os fios da regra publicada: %1</translation>
+    </message>
+    <message>
+        <source>Efficiency (failure load / total weight, both in kg): %1</source>
+        <translation>Eficiência (carga de ruptura / peso total, ambos em kg): %1</translation>
+    </message>
 </context>
 <context>
     <name>SweepPlot</name>

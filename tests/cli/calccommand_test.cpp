@@ -397,7 +397,9 @@ TEST(CalcCommandCheck, predictsTheFailureLoadBothWays)
 {
     const CalcRun text = calc(args({"--model", "1", "--force", "10", "--check"}));
     ASSERT_EQ(text.status, 0) << text.err;
-    EXPECT_NE(text.out.find("Failure load (kg), built with the table's strands: table 10.68 (D–F), check 5.55 (A–D)\n"),
+    // Model 1 is symmetric: each member fails with its mirror image.
+    EXPECT_NE(text.out.find("Failure load (kg), built with the table's strands: table 10.68 (D–F, F–H), check 5.55 "
+                            "(A–D, H–I)\n"),
               std::string::npos)
         << text.out;
     const CalcRun json = calc(args({"--model", "1", "--force", "10", "--check", "--json"}));
@@ -407,6 +409,10 @@ TEST(CalcCommandCheck, predictsTheFailureLoadBothWays)
     EXPECT_EQ(failure[QStringLiteral("table")][QStringLiteral("member")].toString(), QStringLiteral("D-F"));
     EXPECT_NEAR(failure[QStringLiteral("check")][QStringLiteral("load")].toDouble(), 5.547, 0.001);
     EXPECT_EQ(failure[QStringLiteral("check")][QStringLiteral("member")].toString(), QStringLiteral("A-D"));
+    EXPECT_EQ(failure[QStringLiteral("table")][QStringLiteral("members")].toArray(),
+              (QJsonArray{QStringLiteral("D-F"), QStringLiteral("F-H")}));
+    EXPECT_EQ(failure[QStringLiteral("check")][QStringLiteral("members")].toArray(),
+              (QJsonArray{QStringLiteral("A-D"), QStringLiteral("H-I")}));
     // Each member row carries its force as a number beside its text.
     const QJsonObject ad = document[QStringLiteral("members")].toArray()[7].toObject();
     EXPECT_NEAR(ad[QStringLiteral("force")].toDouble(), -10 / 1.41, 1e-12);
@@ -833,8 +839,8 @@ TEST(CalcCommandProcess, speaksTheLanguageOfTheLocale)
         {"the check's failure load",
          {"--model", "1", "--force", "10", "--check"},
          0,
-         "tabela 10,68 (D–F)",
-         "table 10.68 (D–F)"},
+         "tabela 10,68 (D–F, F–H)",
+         "table 10.68 (D–F, F–H)"},
         {"the sweep's header", {"--model", "1", "--sweep", "1:2:1"}, 0, "Fios tabela", "Table strands"},
         {"a core refusal",
          {"--model", "1", "--force", "1e300"},
@@ -1035,7 +1041,7 @@ TEST(CalcCommand, everyNumberInTheRunsFormatAndColumnsThatNeverTouch)
     EXPECT_NE(check.out.find("38,89         -7,09       18           -7,07       25  *"), std::string::npos)
         << check.out;
     EXPECT_EQ(check.out.find("38.89"), std::string::npos);
-    EXPECT_NE(check.out.find("table 10,68 (D–F), check 5,55 (A–D)"), std::string::npos);
+    EXPECT_NE(check.out.find("table 10,68 (D–F, F–H), check 5,55 (A–D, H–I)"), std::string::npos);
     EXPECT_NE(check.out.find("instead of 27,5 cm.\n"), std::string::npos) << check.out;
     EXPECT_EQ(check.out.find("27.5"), std::string::npos) << check.out;
 
@@ -1136,11 +1142,15 @@ TEST_F(CalcCommandOneAnalysis, aModelAndItsExportedTrussPrintTheSameFigures)
                 EXPECT_EQ(row[QStringLiteral("staticsForce")].toDouble(), member[QStringLiteral("force")].toDouble());
                 EXPECT_EQ(row[QStringLiteral("checkStrands")].toInt(), member[QStringLiteral("strands")].toInt());
             }
-            // The bridge built with the published rule's strands, and the total weight.
-            EXPECT_EQ(check[QStringLiteral("failureLoad")][QStringLiteral("published")],
-                      team[QStringLiteral("failureLoad")]);
-            EXPECT_EQ(check[QStringLiteral("checkTotals")][QStringLiteral("checkWeight")],
+            // The bridge built with the published rule's strands, and its weight by length.
+            const QJsonObject published = check[QStringLiteral("failureLoad")][QStringLiteral("published")].toObject();
+            const QJsonObject teamFailure = team[QStringLiteral("failureLoad")].toObject();
+            for (const char *key : {"load", "member", "direction"}) {
+                EXPECT_EQ(published[QString::fromUtf8(key)], teamFailure[QString::fromUtf8(key)]) << key;
+            }
+            EXPECT_EQ(check[QStringLiteral("checkTotals")][QStringLiteral("checkWeightByLength")],
                       team[QStringLiteral("totalWeight")]);
+            EXPECT_EQ(check[QStringLiteral("efficiency")], team[QStringLiteral("efficiency")]);
             EXPECT_EQ(check[QStringLiteral("loadDirection")], team[QStringLiteral("loadDirection")]);
         }
     }
@@ -1252,7 +1262,13 @@ TEST_F(CalcCommandOneAnalysis, theTeamTrussWeighsItsBarAndPvcAndSaysWhichWayTheL
                               QStringLiteral("20"), QStringLiteral("--json")});
     ASSERT_EQ(run.status, 0) << run.err;
     const QJsonObject json = jsonOf(run);
-    EXPECT_EQ(json[QStringLiteral("totalWeight")].toInt(), json[QStringLiteral("strandTotal")].toInt() + 320);
+    // Every member cut from 25 cm sticks of 1 g, then the bar and the PVC.
+    double spaghetti = 0;
+    for (const QJsonValue member : json[QStringLiteral("members")].toArray()) {
+        spaghetti += member[QStringLiteral("strands")].toDouble() * member[QStringLiteral("length")].toDouble();
+    }
+    EXPECT_NEAR(json[QStringLiteral("spaghettiLength")].toDouble(), spaghetti, 1e-9 * spaghetti);
+    EXPECT_NEAR(json[QStringLiteral("totalWeight")].toDouble(), spaghetti / 25 + 320, 1e-9 * spaghetti);
     EXPECT_EQ(json[QStringLiteral("loadDirection")].toString(), QStringLiteral("up"));
     const QJsonObject failure = json[QStringLiteral("failureLoad")].toObject();
     EXPECT_GT(failure[QStringLiteral("load")].toDouble(), 10);

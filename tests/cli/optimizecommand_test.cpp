@@ -83,8 +83,15 @@ TEST_F(OptimizeCommand, theWrittenTrussReadsBackToThePrintedNumbersAndHoldsTheLo
     const QJsonObject sized = jsonOf(reread);
     EXPECT_EQ(sized[QStringLiteral("members")], after[QStringLiteral("members")]);
     EXPECT_EQ(sized[QStringLiteral("strandTotal")], after[QStringLiteral("strandTotal")]);
-    EXPECT_EQ(sized[QStringLiteral("failureLoad")], after[QStringLiteral("failureLoad")]);
-    EXPECT_EQ(sized[QStringLiteral("totalWeight")], after[QStringLiteral("totalWeight")]);
+    const QJsonObject sizedFailure = sized[QStringLiteral("failureLoad")].toObject();
+    const QJsonObject afterFailure = after[QStringLiteral("failureLoad")].toObject();
+    for (const char *key : {"load", "member", "direction"}) {
+        EXPECT_EQ(sizedFailure[QString::fromUtf8(key)], afterFailure[QString::fromUtf8(key)]) << key;
+    }
+    // --truss weighs the spaghetti by length: 25 cm sticks of 1 g, then the bar and the PVC.
+    EXPECT_NEAR(sized[QStringLiteral("totalWeight")].toDouble(),
+                after[QStringLiteral("spaghetti")].toDouble() / 25 + 150,
+                1e-9 * after[QStringLiteral("spaghetti")].toDouble());
     EXPECT_GE(sized[QStringLiteral("failureLoad")].toObject()[QStringLiteral("load")].toDouble(), 15.0);
     double spaghetti = 0;
     for (const QJsonValue &member : sized[QStringLiteral("members")].toArray()) {

@@ -1,3 +1,4 @@
+#include "editor/comparisondialog.h"
 #include "editor/editorwindow.h"
 #include "editor/recentfiles.h"
 #include "editor/trusscanvas.h"
@@ -8,9 +9,11 @@
 #include "truss/trussfile.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,6 +27,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -231,13 +235,24 @@ TEST_F(EditorWindowTest, buildsTheReadmeTrussByMouseAndSavesWhatTheCommandLineRe
         EXPECT_EQ(cell(i, 3), QString::number(member.value(QStringLiteral("strands")).toInteger()));
     }
     const qint64 total = result.value(QStringLiteral("strandTotal")).toInteger();
-    EXPECT_EQ(window.totalsText(), QStringLiteral("Strands: %1, total weight: %2 g").arg(total).arg(total + 150));
+    const auto comma = [&](const char *key) {
+        return QString::fromStdString(formatFixed2(result.value(QString::fromUtf8(key)).toDouble(), ","));
+    };
+    EXPECT_EQ(window.totalsText(), QStringLiteral("Strands: %1, spaghetti: %2 cm, total weight: %3 g")
+                                       .arg(total)
+                                       .arg(comma("spaghettiLength"), comma("totalWeight")));
     const QJsonObject failure = result.value(QStringLiteral("failureLoad")).toObject();
-    EXPECT_EQ(
-        window.failureText().toStdString(),
-        "Failure load: " + formatFixed2(failure.value(QStringLiteral("load")).toDouble(), ",") + " kg (" +
-            failure.value(QStringLiteral("member")).toString().replace(QLatin1Char('-'), QChar(0x2013)).toStdString() +
-            ")");
+    // Both diagonals fail together, and both are named.
+    QStringList failing;
+    for (const QJsonValue member : failure.value(QStringLiteral("members")).toArray()) {
+        failing << member.toString().replace(QLatin1Char('-'), QChar(0x2013));
+    }
+    EXPECT_EQ(failing, (QStringList{QStringLiteral("A\u2013D"), QStringLiteral("D\u2013C")}));
+    EXPECT_EQ(window.failureText().toStdString(),
+              "Failure load: " + formatFixed2(failure.value(QStringLiteral("load")).toDouble(), ",") + " kg (" +
+                  failing.join(QStringLiteral(", ")).toStdString() + ")");
+    EXPECT_EQ(window.efficiencyText(),
+              QStringLiteral("Efficiency: %1 (failure load / total weight, both in kg)").arg(comma("efficiency")));
 }
 
 // What trelicas-calc --truss FILE --force F --json prints, as JSON.
@@ -285,6 +300,150 @@ TEST_F(EditorWindowTest, aSixPanelPrattTrussDrawnByHandIsTheOneInTheReadme)
     EXPECT_EQ(drawn.value(QStringLiteral("members")), documented.value(QStringLiteral("members")));
     EXPECT_EQ(drawn.value(QStringLiteral("strandTotal")), documented.value(QStringLiteral("strandTotal")));
     EXPECT_EQ(drawn.value(QStringLiteral("failureLoad")), documented.value(QStringLiteral("failureLoad")));
+}
+
+TEST_F(EditorWindowTest, namesEveryMemberThatFailsAndHowMuchOfItsStrengthEachUses)
+{
+    ASSERT_TRUE(window.openFile(QStringLiteral(TRELICAS_SOURCE "/docs/pratt6.trelica.json")));
+    typeLoad(QStringLiteral("10"));
+    ASSERT_TRUE(window.analysis().sizing) << window.refusalText().toStdString();
+    const DraftSizing &sizing = *window.analysis().sizing;
+    // H–I and K–L, 13 strands each over 18 cm carrying 9 kg, fail together first.
+    EXPECT_EQ(sizing.failingMembers, (std::vector<int>{6, 9}));
+    EXPECT_EQ(window.failureText(), QStringLiteral("Failure load: 10,61 kg (H\u2013I, K\u2013L)"));
+    // By hand: 9 kg over 13² · 279056 · 0,09⁴ / 18² kg.
+    const double capacity = 169 * 279056 * 0.00006561 / 324;
+    EXPECT_NEAR(sizing.members[6].utilisation, 9 / capacity, 1e-12);
+    EXPECT_EQ(cell(6, 4).toStdString(), formatFixed2(100 * 9 / capacity, ","));
+    // B–H carries no force and uses none; A–B carries 4,5 kg over 2 × 4,267 kg.
+    EXPECT_EQ(sizing.members[12].utilisation, 0.0);
+    EXPECT_NEAR(sizing.members[0].utilisation, 4.5 / (2 * 4.267), 1e-12);
+    const QImage forces = canvas->grab().toImage();
+    QAction *utilisation = window.findChild<QAction *>(QStringLiteral("utilisationView"));
+    ASSERT_TRUE(utilisation);
+    utilisation->trigger();
+    EXPECT_TRUE(canvas->utilisationView());
+    EXPECT_NE(canvas->grab().toImage(), forces);
+}
+
+TEST_F(EditorWindowTest, aTrussFileKeepsItsDesignAndTheCommandLineUsesIt)
+{
+    buildReadmeTruss();
+    const auto set = [&](const char *name, const QString &text) {
+        QLineEdit *edit = window.findChild<QLineEdit *>(QString::fromLatin1(name));
+        ASSERT_TRUE(edit) << name;
+        edit->setText(text);
+    };
+    set("safety", QStringLiteral("1,5"));
+    set("bar", QStringLiteral("80"));
+    set("pvc", QStringLiteral("40"));
+    set("strandLength", QStringLiteral("20"));
+    set("strandMass", QStringLiteral("1,2"));
+    set("gluePerJoint", QStringLiteral("0,5"));
+    ASSERT_TRUE(window.analysis().sizing) << window.refusalText().toStdString();
+    const QString totals = window.totalsText();
+    savePath = folder.filePath(QStringLiteral("design.trelica.json"));
+    ASSERT_TRUE(window.save());
+    // The fields are the file's too: changing one is an unsaved change, and typing it back is none.
+    EXPECT_FALSE(window.isWindowModified());
+    set("safety", QStringLiteral("2"));
+    EXPECT_TRUE(window.isWindowModified());
+    set("safety", QStringLiteral("1,5"));
+    EXPECT_FALSE(window.isWindowModified());
+
+    // No option retyped: the file's load, factor, weights and stock.
+    QProcess calc;
+    calc.start(QStringLiteral(TRELICAS_CALC), {QStringLiteral("--truss"), savePath, QStringLiteral("--json")});
+    ASSERT_TRUE(calc.waitForFinished(10000));
+    ASSERT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
+    const QJsonObject result = QJsonDocument::fromJson(calc.readAllStandardOutput()).object();
+    EXPECT_EQ(result.value(QStringLiteral("safety")).toDouble(), 1.5);
+    const double spaghetti = result.value(QStringLiteral("spaghettiLength")).toDouble();
+    EXPECT_NEAR(result.value(QStringLiteral("totalWeight")).toDouble(), spaghetti / 20 * 1.2 + 4 * 0.5 + 120,
+                1e-9 * spaghetti);
+    EXPECT_EQ(totals, QStringLiteral("Strands: %1, spaghetti: %2 cm, total weight: %3 g")
+                          .arg(result.value(QStringLiteral("strandTotal")).toInteger())
+                          .arg(QString::fromStdString(formatFixed2(spaghetti, ",")),
+                               QString::fromStdString(
+                                   formatFixed2(result.value(QStringLiteral("totalWeight")).toDouble(), ","))));
+
+    // Another window opens it with every field as it was saved.
+    EditorWindow reopened(NumberSettings{",", "."});
+    ASSERT_TRUE(reopened.openFile(savePath));
+    for (const auto &[name, text] : {std::pair{"force", "12,5"},
+                                     {"safety", "1,5"},
+                                     {"bar", "80"},
+                                     {"pvc", "40"},
+                                     {"strandLength", "20"},
+                                     {"strandMass", "1,2"},
+                                     {"gluePerJoint", "0,5"}}) {
+        EXPECT_EQ(reopened.findChild<QLineEdit *>(QString::fromLatin1(name))->text(), QString::fromUtf8(text)) << name;
+    }
+    EXPECT_EQ(reopened.totalsText(), totals);
+}
+
+TEST_F(EditorWindowTest, comparesTheOpenTrussWithFilesEachUnderItsOwnDesign)
+{
+    ASSERT_TRUE(window.openFile(QStringLiteral(TRELICAS_SOURCE "/docs/pratt6.trelica.json")));
+    typeLoad(QStringLiteral("10"));
+    const QString readme = folder.filePath(QStringLiteral("ponte.trelica.json"));
+    {
+        QFile file(readme);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"name": "Ponte da equipe",
+            "nodes": {"A": [0, 0], "B": [27.5, 0], "C": [55, 0], "D": [27.5, 20]},
+            "members": [["A", "B"], ["B", "C"], ["A", "D"], ["D", "C"], ["B", "D"]],
+            "pin": "A", "roller": "C", "load": "B", "force": 12.5, "bar": 80})");
+    }
+    QStringList asked;
+    window.prompts().askComparePaths = [&](const QString &directory) {
+        asked << directory;
+        return QStringList{readme};
+    };
+    ComparisonDialog *dialog = window.compareWith();
+    ASSERT_TRUE(dialog) << refusals.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(asked.size(), 1);
+    const QTableWidget *table = dialog->table();
+    ASSERT_EQ(table->columnCount(), 2);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("Pratt de 6 painéis"));
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("Ponte da equipe"));
+    const auto row = [&](const QString &label) {
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (table->verticalHeaderItem(r)->text() == label) {
+                return r;
+            }
+        }
+        return -1;
+    };
+    // Each as the command line sizes its file: the open one at the panel's 10 kg, the other
+    // at its own 12,5 kg with its own bar.
+    const QJsonObject open =
+        calcJson(QStringLiteral(TRELICAS_SOURCE "/docs/pratt6.trelica.json"), QStringLiteral("10"));
+    const QJsonObject other = calcJson(readme, QStringLiteral("12,5"));
+    const int weight = row(QStringLiteral("Total weight (g)"));
+    ASSERT_GE(weight, 0);
+    EXPECT_EQ(table->item(weight, 0)->text().toStdString(),
+              formatFixed2(open.value(QStringLiteral("totalWeight")).toDouble(), ","));
+    EXPECT_EQ(table->item(weight, 1)->text().toStdString(),
+              formatFixed2(other.value(QStringLiteral("totalWeight")).toDouble(), ","));
+    EXPECT_EQ(table->item(row(QStringLiteral("Load (kg)")), 1)->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(table->item(row(QStringLiteral("Fails first")), 0)->text(), QStringLiteral("H\u2013I, K\u2013L"));
+    EXPECT_EQ(table->item(row(QStringLiteral("Fails first")), 1)->text(), QStringLiteral("A\u2013D, D\u2013C"));
+    dialog->close();
+
+    // A file the reader refuses shows the reader's words and no table.
+    const QString broken = folder.filePath(QStringLiteral("broken.json"));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{");
+    }
+    window.prompts().askComparePaths = [&](const QString &) {
+        return QStringList{broken};
+    };
+    EXPECT_EQ(window.compareWith(), nullptr);
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_TRUE(refusals.front().contains(QStringLiteral("not valid JSON"))) << refusals.front().toStdString();
 }
 
 TEST_F(EditorWindowTest, undoesEveryEditBackToEmptyAndRedoesThemAll)

@@ -93,8 +93,9 @@ TEST(BuildSheet, model1AtTenKilograms)
     EXPECT_EQ(sheet.title, "Folha de montagem - Modelo 1, carga de 10 kg");
     EXPECT_EQ(sheet.tableTotals, "97 fios, 247 g");
     EXPECT_EQ(sheet.checkTotals, "111 fios, 261 g");
-    EXPECT_EQ(sheet.tableFailure, "10.68 kg (D–F)");
-    EXPECT_EQ(sheet.checkFailure, "5.55 kg (A–D)");
+    EXPECT_EQ(sheet.tableFailure, "10.68 kg (D–F, F–H)");
+    // Mirror members of one force and one count fail together.
+    EXPECT_EQ(sheet.checkFailure, "5.55 kg (A–D, H–I)");
     // A–D and H–I: 18 strands by the table, 25 by the check.
     int short_ = 0;
     for (const SheetMember &member : sheet.members) {

@@ -138,13 +138,25 @@ TEST(BuildSheetWords, aModelsSheetSaysItsRunInTheCommaForm)
             const bool upward = force[0] == '-';
             EXPECT_EQ(sheet.upward, upward);
             ASSERT_TRUE(failure.table && failure.check && check.analysis.failure);
-            EXPECT_EQ(sheet.tableFailure,
-                      failureWords(failure.table->load, memberName(*failure.table->member), upward));
-            EXPECT_EQ(sheet.checkFailure,
-                      failureWords(failure.check->load, memberName(*failure.check->member), upward));
+            std::string byTheTable;
+            for (const TrussMember *member : failure.table->members) {
+                byTheTable += (byTheTable.empty() ? "" : ", ") + memberName(*member);
+            }
+            EXPECT_EQ(failure.table->members.front(), failure.table->member);
+            EXPECT_EQ(sheet.tableFailure, failureWords(failure.table->load, byTheTable, upward));
+            // Every member that fails at the load is named, the first to fail first.
+            const auto failing = [&](const FailureLoad &bridge) {
+                std::string names;
+                for (const std::size_t member : bridge.members) {
+                    names += (names.empty() ? "" : ", ") + sheet.members.at(member).name;
+                }
+                return names;
+            };
+            const FailureLoad &byTable = *check.analysis.tableStrandsFailure;
+            EXPECT_EQ(sheet.members.at(byTable.member).name, memberName(*failure.check->member));
+            EXPECT_EQ(sheet.checkFailure, failureWords(failure.check->load, failing(byTable), upward));
             const FailureLoad &published = *check.analysis.failure;
-            EXPECT_EQ(sheet.publishedFailure,
-                      failureWords(published.load, sheet.members.at(published.member).name, upward));
+            EXPECT_EQ(sheet.publishedFailure, failureWords(published.load, failing(published), upward));
         }
     }
 }
@@ -179,13 +191,24 @@ TEST(BuildSheetWords, aTeamsSheetSaysItsRunInTheCommaForm)
             EXPECT_EQ(m.strands, analysis.members[i].strands);
             EXPECT_FALSE(m.fewerByTheTable);
         }
+        // A team's truss weighs its spaghetti by length: 25 cm sticks of 1 g, then 155 g.
         const long long total = sumOf(sheet, &SheetMember::checkStrands);
-        EXPECT_EQ(sheet.checkTotals, std::to_string(total) + " fios, " + std::to_string(total + 155) + " g");
+        double spaghetti = 0;
+        for (const MemberAnalysis &member : analysis.members) {
+            spaghetti += static_cast<double>(member.strands) * member.length;
+        }
+        EXPECT_EQ(sheet.checkTotals,
+                  std::to_string(total) + " fios, " + formatFixed2(spaghetti / 25 + 155, ",") + " g");
         EXPECT_TRUE(sheet.tableTotals.empty() && sheet.tableFailure.empty() && sheet.checkFailure.empty());
         ASSERT_TRUE(analysis.failure.has_value());
         EXPECT_EQ(sheet.upward, force < 0);
-        EXPECT_EQ(sheet.publishedFailure,
-                  failureWords(analysis.failure->load, sheet.members.at(analysis.failure->member).name, force < 0));
+        std::string failing;
+        for (const std::size_t member : analysis.failure->members) {
+            failing += (failing.empty() ? "" : ", ") + sheet.members.at(member).name;
+        }
+        EXPECT_EQ(sheet.members.at(analysis.failure->members.at(0)).name,
+                  sheet.members.at(analysis.failure->member).name);
+        EXPECT_EQ(sheet.publishedFailure, failureWords(analysis.failure->load, failing, force < 0));
     }
 }
 

@@ -1,6 +1,7 @@
 // Renders the truss editor with a truss file at a load, as a user sees it in the language
 // of the environment, for the README.
-//   editor-screenshot FILE FORCE OUT.png   (Brazilian separators: FORCE like "10" or "12,5")
+//   editor-screenshot FILE FORCE OUT.png [utilisation]   (Brazilian separators: FORCE like
+//   "10" or "12,5"; `utilisation` colours the members by how much of their strength they use)
 #include "editor/editorwindow.h"
 #include "editor/trusscanvas.h"
 #include "platform/translations.h"
@@ -20,8 +21,9 @@ int main(int argc, char *argv[])
     trelicas::installTranslations(app);
     trelicas::applyUserInterfaceFont(app);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 4) {
-        std::fprintf(stderr, "usage: editor-screenshot FILE FORCE OUT.png\n");
+    const bool utilisation = arguments.size() == 5 && arguments[4] == QStringLiteral("utilisation");
+    if (arguments.size() != 4 && !utilisation) {
+        std::fprintf(stderr, "usage: editor-screenshot FILE FORCE OUT.png [utilisation]\n");
         return 2;
     }
     trelicas::editor::EditorWindow window(trelicas::NumberSettings{",", "."});
@@ -35,6 +37,7 @@ int main(int argc, char *argv[])
     }
     window.forceEdit()->setText(arguments[2]);
     window.canvas()->fitToWindow();
+    window.canvas()->setUtilisationView(utilisation);
     QApplication::processEvents();
     if (!window.grab().save(arguments[3])) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments[3]));

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>BridgeWeight</name>
+    <message>
+        <source>the strand length must be a finite number of cm above zero</source>
+        <translation>o comprimento do fio precisa ser um número finito de cm maior que zero</translation>
+    </message>
+    <message>
+        <source>the strand mass must be a finite number of g above zero</source>
+        <translation>a massa do fio precisa ser um número finito de g maior que zero</translation>
+    </message>
+    <message>
+        <source>the glue per joint must be a finite number of g, zero or more</source>
+        <translation>a cola por nó precisa ser um número finito de g, zero ou mais</translation>
+    </message>
+</context>
+<context>
     <name>BuildSheet</name>
     <message>
         <source>no member carries load</source>
@@ -75,6 +90,14 @@
         <source>The bridge, two trusses: %1 pieces from %2 sticks of %3 cm, %4 splices, %5 joints</source>
         <translation>A ponte, duas treliças: %1 pedaços de %2 fios inteiros de %3 cm, %4 emendas, %5 nós</translation>
     </message>
+    <message>
+        <source>%1 cm of spaghetti, %2 g; total %3 g</source>
+        <translation>%1 cm de macarrão, %2 g; total %3 g</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
 </context>
 <context>
     <name>Calculation</name>
@@ -92,6 +115,57 @@
     <message>
         <source>a member would need more than 2147483647 strands</source>
         <translation>uma barra precisaria de mais de 2147483647 fios</translation>
+    </message>
+</context>
+<context>
+    <name>DesignComparison</name>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>team truss</source>
+        <translation>treliça da equipe</translation>
+    </message>
+    <message>
+        <source>Load (kg)</source>
+        <translation>Carga (kg)</translation>
+    </message>
+    <message>
+        <source>Span (cm)</source>
+        <translation>Vão (cm)</translation>
+    </message>
+    <message>
+        <source>Height (cm)</source>
+        <translation>Altura (cm)</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Barras</translation>
+    </message>
+    <message>
+        <source>Strands</source>
+        <translation>Fios</translation>
+    </message>
+    <message>
+        <source>Spaghetti (cm)</source>
+        <translation>Macarrão (cm)</translation>
+    </message>
+    <message>
+        <source>Total weight (g)</source>
+        <translation>Peso total (g)</translation>
+    </message>
+    <message>
+        <source>Failure load (kg)</source>
+        <translation>Carga de ruptura (kg)</translation>
+    </message>
+    <message>
+        <source>Fails first</source>
+        <translation>Rompe primeiro</translation>
+    </message>
+    <message>
+        <source>Efficiency</source>
+        <translation>Eficiência</translation>
     </message>
 </context>
 <context>
@@ -375,6 +449,22 @@
     <message>
         <source>%1:%2:%3: not valid JSON</source>
         <translation>%1:%2:%3: JSON inválido</translation>
+    </message>
+    <message>
+        <source>%1: %2 must be a number</source>
+        <translation>%1: %2 precisa ser um número</translation>
+    </message>
+    <message>
+        <source>%1: %2 must be above zero</source>
+        <translation>%1: %2 precisa ser maior que zero</translation>
+    </message>
+    <message>
+        <source>%1: %2 must be zero or more</source>
+        <translation>%1: %2 precisa ser zero ou mais</translation>
+    </message>
+    <message>
+        <source>%1: %2 must be a whole number of g</source>
+        <translation>%1: %2 precisa ser um número inteiro de g</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,107 @@
+#include "compareoutput.h"
+
+#include "csvoutput.h"
+#include "platform/translations.h"
+#include "texttable.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace trelicas {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string hyphenated(const std::string &name)
+{
+    std::string text = name;
+    for (std::size_t at = text.find("\u2013"); at != std::string::npos; at = text.find("\u2013", at)) {
+        text.replace(at, std::string("\u2013").size(), "-");
+    }
+    return text;
+}
+
+Json designJson(const DesignSummary &design, const QString &file)
+{
+    Json failure = nullptr;
+    if (design.failure) {
+        Json members = Json::array();
+        for (const std::string &name : design.failingMembers) {
+            members.push_back(hyphenated(name));
+        }
+        failure = {{"load", design.failure->load},
+                   {"member", members.empty() ? Json("") : members.front()},
+                   {"direction", std::signbit(design.load) ? "up" : "down"},
+                   {"members", members}};
+    }
+    return Json{{"file", file.toStdString()},
+                {"truss", design.name},
+                {"load", design.load},
+                {"safety", design.safety},
+                {"span", design.span},
+                {"height", design.height},
+                {"members", design.members},
+                {"strandTotal", design.strands},
+                {"spaghettiLength", design.weight.spaghettiLength},
+                {"spaghettiWeight", design.weight.spaghettiWeight},
+                {"glueWeight", design.weight.glueWeight},
+                {"totalWeight", design.weight.totalWeight},
+                {"failureLoad", failure},
+                {"efficiency", design.efficiency ? Json(*design.efficiency) : Json(nullptr)}};
+}
+
+} // namespace
+
+std::string comparisonText(const std::vector<DesignSummary> &designs, const std::string &decimalSeparator)
+{
+    const std::vector<std::vector<std::string>> rows = comparisonTable(designs, decimalSeparator, translatedText);
+    std::vector<TextTable::Column> columns;
+    for (std::size_t c = 0; c < rows.front().size(); ++c) {
+        columns.push_back({rows.front()[c], 0, c > 0});
+    }
+    TextTable table(std::move(columns));
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        table.addRow(rows[r]);
+    }
+    return table.text();
+}
+
+std::string comparisonJson(const std::vector<DesignSummary> &designs, const QStringList &files)
+{
+    Json list = Json::array();
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        list.push_back(designJson(designs[i], files.value(static_cast<qsizetype>(i))));
+    }
+    return Json{{"designs", list}}.dump();
+}
+
+std::string comparisonCsv(const std::vector<DesignSummary> &designs, const QStringList &files)
+{
+    std::string text = "file,truss,load,safety,span,height,members,strandTotal,spaghettiLength,spaghettiWeight,"
+                       "glueWeight,totalWeight,failureLoad,failingMembers,efficiency\n";
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const Json json = designJson(designs[i], files.value(static_cast<qsizetype>(i)));
+        std::string line;
+        for (const char *key : {"file", "truss", "load", "safety", "span", "height", "members", "strandTotal",
+                                "spaghettiLength", "spaghettiWeight", "glueWeight", "totalWeight"}) {
+            const Json &value = json.at(key);
+            line += csvField(value.is_string() ? value.get<std::string>() : value.dump()) + ',';
+        }
+        const Json &failure = json.at("failureLoad");
+        std::string failing;
+        if (!failure.is_null()) {
+            for (const Json &member : failure.at("members")) {
+                failing += (failing.empty() ? "" : ";") + member.get<std::string>();
+            }
+        }
+        line += (failure.is_null() ? std::string() : failure.at("load").dump()) + ',' + csvField(failing) + ',';
+        const Json &efficiency = json.at("efficiency");
+        line += efficiency.is_null() ? std::string() : efficiency.dump();
+        text += line + '\n';
+    }
+    return text;
+}
+
+} // namespace trelicas

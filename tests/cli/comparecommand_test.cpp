@@ -1,0 +1,142 @@
+// Designs side by side: each column the figures --truss gives its file, in text, JSON and
+// CSV alike.
+#include "calcrun.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace trelicas {
+namespace {
+
+using testing::calc;
+using testing::CalcRun;
+
+const QString pratt = QStringLiteral(TRELICAS_SOURCE "/docs/pratt6.trelica.json");
+
+QJsonObject jsonOf(const CalcRun &run)
+{
+    EXPECT_EQ(run.status, 0) << run.err;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+}
+
+class CompareCommand : public ::testing::Test
+{
+protected:
+    CompareCommand()
+    {
+        QFile file(readme);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"name": "Ponte da equipe",
+            "nodes": {"A": [0, 0], "B": [27.5, 0], "C": [55, 0], "D": [27.5, 20]},
+            "members": [["A", "B"], ["B", "C"], ["A", "D"], ["D", "C"], ["B", "D"]],
+            "pin": "A", "roller": "C", "load": "B", "force": 12.5})");
+    }
+
+    QTemporaryDir folder;
+    const QString readme = folder.filePath(QStringLiteral("ponte.trelica.json"));
+};
+
+TEST_F(CompareCommand, eachColumnIsWhatTheTrussOptionGivesItsFile)
+{
+    const QJsonObject compared =
+        jsonOf(calc({QStringLiteral("--compare"), pratt, readme, QStringLiteral("--force"), QStringLiteral("10"),
+                     QStringLiteral("--glue-per-joint"), QStringLiteral("0.5"), QStringLiteral("--json")}));
+    const QJsonArray designs = compared[QStringLiteral("designs")].toArray();
+    ASSERT_EQ(designs.size(), 2);
+    // Span and height by hand; members counted.
+    const struct
+    {
+        QString file;
+        double span;
+        double height;
+        int members;
+    } shapes[] = {{pratt, 108, 20, 21}, {readme, 55, 20, 5}};
+    for (qsizetype i = 0; i < 2; ++i) {
+        const QJsonObject design = designs[i].toObject();
+        SCOPED_TRACE(shapes[i].file.toStdString());
+        EXPECT_EQ(design[QStringLiteral("file")].toString(), shapes[i].file);
+        EXPECT_EQ(design[QStringLiteral("span")].toDouble(), shapes[i].span);
+        EXPECT_EQ(design[QStringLiteral("height")].toDouble(), shapes[i].height);
+        EXPECT_EQ(design[QStringLiteral("members")].toInt(), shapes[i].members);
+        // --force stands over the file's own load.
+        EXPECT_EQ(design[QStringLiteral("load")].toDouble(), 10.0);
+        const QJsonObject alone =
+            jsonOf(calc({QStringLiteral("--truss"), shapes[i].file, QStringLiteral("--force"), QStringLiteral("10"),
+                         QStringLiteral("--glue-per-joint"), QStringLiteral("0.5"), QStringLiteral("--json")}));
+        for (const char *key : {"strandTotal", "spaghettiLength", "spaghettiWeight", "glueWeight", "totalWeight",
+                                "failureLoad", "efficiency", "safety"}) {
+            EXPECT_EQ(design[QString::fromUtf8(key)], alone[QString::fromUtf8(key)]) << key;
+        }
+    }
+    // Without --force each file's own load, where it keeps one.
+    const QJsonObject own = jsonOf(calc({QStringLiteral("--compare"), readme, QStringLiteral("--json")}));
+    EXPECT_EQ(own[QStringLiteral("designs")][0][QStringLiteral("load")].toDouble(), 12.5);
+}
+
+TEST_F(CompareCommand, theTextAndTheCsvSayWhatTheJsonSays)
+{
+    const QStringList arguments{QStringLiteral("--compare"), pratt, readme, QStringLiteral("--force"),
+                                QStringLiteral("10")};
+    const QJsonArray designs =
+        jsonOf(calc(arguments + QStringList{QStringLiteral("--json")}))[QStringLiteral("designs")].toArray();
+    const CalcRun text = calc(arguments);
+    ASSERT_EQ(text.status, 0) << text.err;
+    std::istringstream lines(text.out);
+    std::string header;
+    std::getline(lines, header);
+    EXPECT_NE(header.find("Pratt de 6 painéis"), std::string::npos) << header;
+    EXPECT_LT(header.find("Pratt de 6 painéis"), header.find("Ponte da equipe")) << header;
+    EXPECT_NE(text.out.find("H–I, K–L"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("A–D, D–C"), std::string::npos) << text.out;
+
+    const CalcRun csv = calc(arguments + QStringList{QStringLiteral("--csv")});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    std::istringstream rows(csv.out);
+    std::string row;
+    std::getline(rows, row);
+    EXPECT_EQ(row, "file,truss,load,safety,span,height,members,strandTotal,spaghettiLength,spaghettiWeight,"
+                   "glueWeight,totalWeight,failureLoad,failingMembers,efficiency");
+    for (const QJsonValue value : designs) {
+        const QJsonObject design = value.toObject();
+        ASSERT_TRUE(std::getline(rows, row));
+        const QStringList fields = QString::fromStdString(row).split(QLatin1Char(','));
+        ASSERT_EQ(fields.size(), 15) << row;
+        EXPECT_EQ(fields[0], design[QStringLiteral("file")].toString());
+        EXPECT_EQ(fields[7].toInt(), design[QStringLiteral("strandTotal")].toInt());
+        EXPECT_EQ(fields[11].toDouble(), design[QStringLiteral("totalWeight")].toDouble());
+        const QJsonObject failure = design[QStringLiteral("failureLoad")].toObject();
+        EXPECT_EQ(fields[12].toDouble(), failure[QStringLiteral("load")].toDouble());
+        QStringList failing;
+        for (const QJsonValue member : failure[QStringLiteral("members")].toArray()) {
+            failing << member.toString();
+        }
+        EXPECT_EQ(fields[13], failing.join(QLatin1Char(';')));
+        EXPECT_EQ(fields[14].toDouble(), design[QStringLiteral("efficiency")].toDouble());
+    }
+}
+
+TEST_F(CompareCommand, aFileThatCannotBeComparedStopsTheComparison)
+{
+    const CalcRun noForce = calc({QStringLiteral("--compare"), readme, pratt});
+    EXPECT_EQ(noForce.status, 2);
+    EXPECT_NE(noForce.err.find("pratt6.trelica.json gives no force"), std::string::npos) << noForce.err;
+    const CalcRun missing = calc({QStringLiteral("--compare"), readme, folder.filePath(QStringLiteral("none.json"))});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("cannot be read"), std::string::npos) << missing.err;
+    EXPECT_TRUE(missing.out.empty());
+    EXPECT_EQ(calc({QStringLiteral("--compare")}).status, 2);
+    EXPECT_EQ(calc({QStringLiteral("--compare"), readme, QStringLiteral("--model"), QStringLiteral("1")}).status, 2);
+    EXPECT_EQ(calc({QStringLiteral("--compare"), readme, QStringLiteral("--csv"), QStringLiteral("--json")}).status, 2);
+    // Other modes still take no file names.
+    EXPECT_EQ(calc({QStringLiteral("--truss"), readme, readme}).status, 2);
+}
+
+} // namespace
+} // namespace trelicas

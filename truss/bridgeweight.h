@@ -1,0 +1,62 @@
+#pragma once
+
+#include "checked.h"
+#include "strandstock.h"
+#include "trussanalysis.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace trelicas {
+
+// What a bridge built of whole sticks weighs: every member cut from the stock's sticks, so
+// its spaghetti is Σ strands × member length, plus the glue at its joints and the fixed
+// weights (the bar and the PVC).
+struct BridgeWeight
+{
+    double spaghettiLength = 0; // cm
+    double spaghettiWeight = 0; // g
+    double glueWeight = 0;      // g
+    double fixedWeights = 0;    // g
+    double totalWeight = 0;     // g, the three together
+};
+
+// Whose strands the bridge is built with: the published rule's, or a model's table's.
+enum class BuiltWith { publishedStrands, tableStrands };
+
+// The weight of the bridge `analysis` sizes, with `joints` glued nodes.
+BridgeWeight bridgeWeightOf(const TrussAnalysis &analysis, std::size_t joints, std::int64_t fixedWeights,
+                            const StrandStock &stock = defaultStrandStock,
+                            BuiltWith strands = BuiltWith::publishedStrands);
+
+// A bridge's efficiency: the load it fails at over its own weight, both in kg. Nothing
+// when it has no failure load (no member carries force) or weighs nothing.
+std::optional<double> efficiencyOf(const std::optional<FailureLoad> &failure, const BridgeWeight &weight);
+
+// A bridge's weight and efficiency, built with the published rule's strands, the truss's
+// nodes each a glued joint.
+struct BridgeFigures
+{
+    BridgeWeight weight;
+    std::optional<double> efficiency;
+};
+BridgeFigures bridgeFiguresOf(const TrussDescription &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights,
+                              const StrandStock &stock = defaultStrandStock);
+
+// A model's two bridges weighed by length, built with the table's strands and with the
+// published rule's, and the efficiency of the second.
+struct ModelBridgeWeights
+{
+    BridgeWeight table;
+    BridgeWeight published;
+    std::optional<double> efficiency;
+};
+ModelBridgeWeights modelBridgeWeightsOf(const TrussAnalysis &analysis, std::size_t joints, std::int64_t fixedWeights,
+                                        const StrandStock &stock = defaultStrandStock);
+
+// Refuses a stock no bridge is built of: a stick length or mass not above zero, a glue
+// mass below zero, any of them not a finite number.
+std::optional<Rejection> strandStockRefusal(const StrandStock &stock);
+
+} // namespace trelicas
