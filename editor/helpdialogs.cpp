@@ -26,7 +26,9 @@ QDialog *showText(QWidget *parent, const QString &title, const QString &name, au
     dialog->setWindowTitle(title);
     auto *layout = new QVBoxLayout(dialog);
     auto *text = new QTextBrowser(dialog);
-    text->setOpenExternalLinks(true);
+    // The guide's links name files beside it in the sources, which the program has not:
+    // followed, they would only blank the page.
+    text->setOpenLinks(false);
     fill(*text);
     layout->addWidget(text);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
