@@ -255,6 +255,10 @@
         <source>Optimise shape</source>
         <translation>Otimizar forma</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (it is not a regular file)</source>
+        <translation>%1: não pode ser lido (não é um arquivo comum)</translation>
+    </message>
 </context>
 <context>
     <name>trelicas::editor::MemberTableModel</name>
