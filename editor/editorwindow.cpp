@@ -48,10 +48,9 @@ EditorWindow::EditorWindow(NumberSettings settings, QWidget *parent)
 
     m_position = new QLabel(this);
     m_position->setObjectName(QStringLiteral("position"));
-    // Room for ordinary places; a far one is cut off rather than widening the window.
-    m_position->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_position->setMinimumWidth(m_position->fontMetrics().horizontalAdvance(
-        tr("x %1 cm, y %2 cm").arg(QStringLiteral("-0000.00"), QStringLiteral("-0000.00"))));
+    // Room for any place on a bench; a far one is cut off rather than widening the window.
+    m_position->setMaximumWidth(m_position->fontMetrics().horizontalAdvance(
+        tr("x %1 cm, y %2 cm").arg(QStringLiteral("-000000.00"), QStringLiteral("-000000.00"))));
     statusBar()->addPermanentWidget(m_position);
     connect(m_canvas, &TrussCanvas::cursorMoved, this, [this](double x, double y) {
         m_position->setText(tr("x %1 cm, y %2 cm")
