@@ -37,6 +37,11 @@ function(trelicas_add_translations target)
             file(WRITE ${ts} "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"${language}\">\n</TS>\n")
         endif()
     endforeach()
+    # The suite checks every file against the texts of its sources (tests/check-translations).
+    foreach(ts ${ts_files})
+        set_property(GLOBAL APPEND PROPERTY TRELICAS_TS_FILES ${ts})
+        set_property(GLOBAL PROPERTY TRELICAS_TS_SOURCES_${ts} ${sources})
+    endforeach()
     qt_add_lupdate(${texts} TS_FILES ${ts_files} SOURCES ${sources}
         # No line numbers in the .ts files, so that moving code does not touch them; the
         # core marks its texts with `translatable(context, source)` (truss/rejections.h).

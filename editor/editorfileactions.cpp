@@ -168,6 +168,11 @@ bool EditorWindow::openFile(const QString &path)
 {
     QFile file(path);
     const std::string name = QDir::toNativeSeparators(path).toStdString();
+    // A FIFO or a device would hold up the window until someone wrote to it, or forever.
+    if (const QFileInfo info(path); info.exists() && !info.isFile() && !info.isDir()) {
+        m_prompts.showRefusal(tr("%1: cannot be read (it is not a regular file)").arg(fromUtf8(name)));
+        return false;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         m_prompts.showRefusal(tr("%1: cannot be read (%2)").arg(fromUtf8(name), file.errorString()));
         return false;

@@ -49,6 +49,9 @@ EditorWindow::EditorWindow(NumberSettings settings, QWidget *parent)
 
     m_position = new QLabel(this);
     m_position->setObjectName(QStringLiteral("position"));
+    // Room for any place on a bench; a far one is cut off rather than widening the window.
+    m_position->setMaximumWidth(m_position->fontMetrics().horizontalAdvance(
+        tr("x %1 cm, y %2 cm").arg(QStringLiteral("-000000.00"), QStringLiteral("-000000.00"))));
     statusBar()->addPermanentWidget(m_position);
     connect(m_canvas, &TrussCanvas::cursorMoved, this, [this](double x, double y) {
         m_position->setText(tr("x %1 cm, y %2 cm")
@@ -151,6 +154,8 @@ void EditorWindow::buildSummary(QWidget *panel, QVBoxLayout *layout)
     m_refusal->setStyleSheet(QStringLiteral("color: #b00000"));
     for (QLabel *label : {m_totals, m_failure, m_efficiency, m_notes, m_refusal}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // A 1,000-digit load or a long node name must not widen the window for good.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         layout->addWidget(label);
     }
 }
@@ -508,7 +513,7 @@ void EditorWindow::renameNode(int node)
 {
     const QString current = fromUtf8(m_document->draft().nodes.at(static_cast<std::size_t>(node)).name);
     const std::optional<QString> answer = m_prompts.askName(current);
-    if (!answer || *answer == current) {
+    if (!answer || answer->trimmed() == current) {
         return;
     }
     const std::string name = answer->trimmed().toStdString();

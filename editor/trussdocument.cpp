@@ -28,6 +28,8 @@ public:
             return false;
         }
         m_after = next->m_after;
+        // A drag that ends where it began changed nothing: no step, nothing unsaved.
+        setObsolete(m_after == m_before);
         return true;
     }
 

@@ -37,6 +37,17 @@ double gridStep(double scale, double pixels)
     return 1e6;
 }
 
+// How many lines `step` apart lie from `from` to `to` cm, never more than one a pixel of
+// the `pixels` across: far from 0 cm a step added to a coordinate can leave it unchanged.
+long long gridLineCount(double from, double to, double step, int pixels)
+{
+    const double count = std::floor(to / step) - std::ceil(from / step) + 1;
+    if (!(count > 0)) {
+        return 0;
+    }
+    return static_cast<long long>(std::min(count, pixels + 1.0));
+}
+
 } // namespace
 
 QColor utilisationColour(double u)
@@ -162,12 +173,14 @@ void TrussPainter::paintGrid(QPainter &painter) const
     const QPointF bottomRight = view.toCentimetres(QPointF(width, height));
     const auto lines = [&](double step, const QColor &colour) {
         painter.setPen(QPen(colour, 1));
-        for (double x = std::ceil(topLeft.x() / step) * step; x <= bottomRight.x(); x += step) {
-            const double sx = std::round(view.toScreen(x, 0).x()) + 0.5;
+        const double firstX = std::ceil(topLeft.x() / step);
+        for (long long i = 0, n = gridLineCount(topLeft.x(), bottomRight.x(), step, width); i < n; ++i) {
+            const double sx = std::round(view.toScreen((firstX + static_cast<double>(i)) * step, 0).x()) + 0.5;
             painter.drawLine(QPointF(sx, 0), QPointF(sx, height));
         }
-        for (double y = std::ceil(bottomRight.y() / step) * step; y <= topLeft.y(); y += step) {
-            const double sy = std::round(view.toScreen(0, y).y()) + 0.5;
+        const double firstY = std::ceil(bottomRight.y() / step);
+        for (long long i = 0, n = gridLineCount(bottomRight.y(), topLeft.y(), step, height); i < n; ++i) {
+            const double sy = std::round(view.toScreen(0, (firstY + static_cast<double>(i)) * step).y()) + 0.5;
             painter.drawLine(QPointF(0, sy), QPointF(width, sy));
         }
     };

@@ -32,4 +32,17 @@ inline void checkFewestStrands(const MemberAnalysis &m, const StrandProperties &
     check(n == 1 || !holds(n - 1));
 }
 
+// Whether member i, of `strands` strands and `forcePerKilogram` kg a kg of load (in the
+// load's direction), fails at a load near or past what a double holds, counted in doubles.
+inline bool failsNearlyBeyondDoubles(double forcePerKilogram, double strands, double length,
+                                     const StrandProperties &strand)
+{
+    if (forcePerKilogram == 0) {
+        return false;
+    }
+    const double capacity = forcePerKilogram > 0 ? strands * strand.capacity
+                                                 : strands * strands * strand.bucklingStiffness() / (length * length);
+    return !(capacity / std::fabs(forcePerKilogram) < 1e300);
+}
+
 } // namespace trelicas::fuzzing

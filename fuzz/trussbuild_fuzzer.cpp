@@ -1,7 +1,8 @@
 // Truss files built from the fuzz bytes, so that sizes a hand-written input never reaches
 // are reached: a node count up to past the limit, a triangulated strip of that many nodes
 // with a member dropped, added, repeated or joining a node to itself, a node moved onto
-// the line of its two members, a file padded to the size limit. Against answers found
+// the line of its two members, the whole truss scaled from 1e-300 to 1e300 and the strand
+// made far thinner and weaker, a file padded to the size limit. Against answers found
 // another way: the file is accepted exactly when its size, node and member counts are
 // within the limits, it is built as a determinate truss, and a second, pivoted
 // decomposition of its joint equations finds it stable enough; an accepted truss's
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using trelicas::fuzzing::check;
@@ -178,6 +180,22 @@ Built build(Bytes &bytes)
         b.strand = trelicas::StrandProperties{0.5 + bytes.next() / 8.0, 50000.0 + 4000.0 * bytes.next(),
                                               0.03 + bytes.next() / 1000.0};
     }
+    // Now and then magnitudes no hand-written file reaches: the whole truss scaled from
+    // 1e-300 to 1e300 (spans past 1e19 cm), and a strand far thinner or weaker.
+    if (const std::uint8_t magnitude = bytes.next(); magnitude >= 0xf0) {
+        static const double scales[] = {1e-300, 1e-30, 1e17, 1e19, 1e30, 1e150, 1e300, 1};
+        const double scale = scales[magnitude & 7];
+        for (Node &n : b.nodes) {
+            n.x *= scale;
+            n.y *= scale;
+        }
+        if (magnitude & 8) {
+            trelicas::StrandProperties strand = b.strand.value_or(trelicas::StrandProperties{});
+            strand.radius *= 1e-100;
+            strand.capacity *= 1e-300;
+            b.strand = strand;
+        }
+    }
     // The file at the size limit, a byte under or a byte over; seldom, as reading a
     // megabyte is slow under the sanitizers.
     if (const std::uint8_t pad = variant & padToLimit ? bytes.next() : 0; pad >= 253) {
@@ -301,16 +319,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         trelicas::analyseTruss(read.value().truss, unit.value(), force, strand);
     // Counted in doubles from the solved forces, the strands a member or the total needs
     // may pass what a count holds: then, and only then, the analysis refuses.
+    // Far from ordinary sizes, a member's failure load may pass what a double holds: then
+    // the analysis refuses that instead.
     double neededTotal = 0;
+    bool failureBeyondDoubles = false;
     for (std::size_t i = 0; i < members; ++i) {
         const double f = unit.value().unitForces[i] * force;
         const double l = unit.value().lengths[i];
         const double needed = f > 0 ? f / strand.capacity : std::sqrt(-f * l * l / strand.bucklingStiffness());
-        neededTotal += std::max(1.0, std::ceil(needed));
+        const double strands = std::max(1.0, std::ceil(needed));
+        neededTotal += strands;
+        failureBeyondDoubles =
+            failureBeyondDoubles || trelicas::fuzzing::failsNearlyBeyondDoubles(
+                                        unit.value().unitForces[i] * (force < 0 ? -1 : 1), strands, l, strand);
     }
     const auto limit = static_cast<double>(trelicas::maximumStrands);
     if (!analysis.accepted()) {
-        check(neededTotal > limit * (1 - 1e-9));
+        const char *source = analysis.rejection().source;
+        check(source != nullptr);
+        if (std::string_view(source) == "member %1 has a failure load that is not a finite number") {
+            check(failureBeyondDoubles);
+        } else {
+            check(neededTotal > limit * (1 - 1e-9));
+        }
         return 0;
     }
     check(neededTotal < limit * (1 + 1e-9));

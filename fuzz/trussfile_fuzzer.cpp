@@ -1,10 +1,15 @@
 // Reading a truss file and solving it, against answers found another way: a refusal names
 // the file, says something and is UTF-8 whatever bytes the file holds; a file read is one
-// the syntax scan finds no fault in; a solved truss has the counts a determinate truss must have
-// (2 × nodes = members + 3), no more nodes or members than allowed, no member of zero
-// length, and its solved forces hold every joint but the supports in equilibrium; its
-// analysis counts every member, each with the fewest strands that hold its force, or
-// refuses naming one.
+// the syntax scan finds no fault in; an accepted truss is what the file says, read again by a
+// plain JSON parse (each node's place, each member's ends, which node is the pin, the
+// roller and the load, the strand's properties or the published ones where the file gives
+// none), and the writer's file of it reads back as the same truss to the last bit; a
+// solved truss has the counts a determinate truss must have (2 × nodes = members + 3), no
+// more nodes or members than allowed, no member of zero length, and its solved forces hold
+// every joint but the supports in equilibrium. Analysed at loads from 0 to past what a
+// count holds, either way: every member has the fewest strands that hold its force, the
+// strand total is their sum, a refusal is of a kind the analysis gives and only where
+// doubles count past the limit, and at exactly 0 the failure load counts downwards.
 #include "fuzzcommon.h"
 #include "strandcheck.h"
 #include "truss/jsonsyntax.h"
@@ -13,12 +18,156 @@
 #include "truss/trussfile.h"
 #include "truss/utf8.h"
 
+#include <nlohmann/json.hpp>
+
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 using trelicas::fuzzing::check;
+
+namespace {
+
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// What a plain parse of the file says the reader must have read.
+void checkAsTheFileSays(const std::string &text, const trelicas::TeamTruss &read)
+{
+    const nlohmann::json file = nlohmann::json::parse(text);
+    const trelicas::TrussDescription &t = read.truss;
+    check(t.name == file.value("name", std::string()));
+    const nlohmann::json &nodes = file.at("nodes");
+    check(nodes.size() == t.nodes.size());
+    for (const trelicas::TrussDescription::Node &node : t.nodes) {
+        const nlohmann::json &at = nodes.at(node.name);
+        check(sameBits(node.x, at.at(0).get<double>()) && sameBits(node.y, at.at(1).get<double>()));
+    }
+    const auto named = [&](int node) {
+        return t.nodes.at(static_cast<std::size_t>(node)).name;
+    };
+    const nlohmann::json &members = file.at("members");
+    check(members.size() == t.members.size());
+    for (std::size_t i = 0; i < t.members.size(); ++i) {
+        check(named(t.members[i].from) == members[i].at(0).get<std::string>());
+        check(named(t.members[i].to) == members[i].at(1).get<std::string>());
+    }
+    check(named(t.pin) == file.at("pin").get<std::string>());
+    check(named(t.roller) == file.at("roller").get<std::string>());
+    check(named(t.load) == file.at("load").get<std::string>());
+    const nlohmann::json strand = file.value("strand", nlohmann::json::object());
+    const trelicas::StrandProperties published;
+    check(sameBits(read.strand.capacity, strand.value("capacity", published.capacity)));
+    check(sameBits(read.strand.modulus, strand.value("modulus", published.modulus)));
+    check(sameBits(read.strand.radius, strand.value("radius", published.radius)));
+}
+
+// The writer's file of the truss reads back as the same truss.
+void checkRoundTrip(const trelicas::TeamTruss &read)
+{
+    const trelicas::Checked<trelicas::TeamTruss> again = trelicas::readTrussFile(trelicas::trussFileOf(read), "again");
+    check(again.accepted());
+    const trelicas::TrussDescription &a = read.truss;
+    const trelicas::TrussDescription &b = again.value().truss;
+    check(a.name == b.name && a.nodes.size() == b.nodes.size() && a.members.size() == b.members.size());
+    // The reader orders nodes its own way: compared by name.
+    std::map<std::string, const trelicas::TrussDescription::Node *> byName;
+    for (const auto &node : b.nodes) {
+        byName[node.name] = &node;
+    }
+    for (const auto &node : a.nodes) {
+        const auto *other = byName.at(node.name);
+        check(sameBits(node.x, other->x) && sameBits(node.y, other->y));
+    }
+    const auto name = [](const trelicas::TrussDescription &t, int node) {
+        return t.nodes[static_cast<std::size_t>(node)].name;
+    };
+    for (std::size_t i = 0; i < a.members.size(); ++i) {
+        check(name(a, a.members[i].from) == name(b, b.members[i].from));
+        check(name(a, a.members[i].to) == name(b, b.members[i].to));
+    }
+    check(name(a, a.pin) == name(b, b.pin) && name(a, a.roller) == name(b, b.roller) &&
+          name(a, a.load) == name(b, b.load));
+    check(sameBits(read.strand.capacity, again.value().strand.capacity) &&
+          sameBits(read.strand.modulus, again.value().strand.modulus) &&
+          sameBits(read.strand.radius, again.value().strand.radius));
+}
+
+bool isOneOf(const char *source, std::initializer_list<const char *> sources)
+{
+    for (const char *candidate : sources) {
+        if (source != nullptr && std::strcmp(source, candidate) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The analysis at `load`, against strands counted in doubles from the unit forces.
+std::optional<trelicas::TrussAnalysis> checkAnalysisAt(const trelicas::TeamTruss &read,
+                                                       const trelicas::UnitStatics &unit, double load)
+{
+    const trelicas::TrussDescription &t = read.truss;
+    const trelicas::Checked<trelicas::TrussAnalysis> analysis = trelicas::analyseTruss(t, unit, load, read.strand);
+    double neededTotal = 0;
+    double neededMost = 0;
+    bool failureBeyondDoubles = false;
+    for (std::size_t i = 0; i < t.members.size(); ++i) {
+        const double f = unit.unitForces[i] * load;
+        const double l = unit.lengths[i];
+        double needed =
+            f > 0 ? f / read.strand.capacity : (f < 0 ? std::sqrt(-f * l * l / read.strand.bucklingStiffness()) : 0);
+        if (!(needed >= 0)) {
+            needed = std::numeric_limits<double>::infinity(); // not a number: no count holds it
+        }
+        neededTotal += std::max(1.0, std::ceil(needed));
+        neededMost = std::max(neededMost, needed);
+        failureBeyondDoubles = failureBeyondDoubles || trelicas::fuzzing::failsNearlyBeyondDoubles(
+                                                           unit.unitForces[i] * (std::signbit(load) ? -1 : 1),
+                                                           std::max(1.0, std::ceil(needed)), l, read.strand);
+    }
+    const auto limit = static_cast<double>(trelicas::maximumStrands);
+    if (!analysis.accepted()) {
+        const char *source = analysis.rejection().source;
+        check(isOneOf(source,
+                      {"member %1 would need more than 2147483647 strands", "the strand total would pass 2147483647",
+                       "member %1 has a force that is not a finite number at this load",
+                       "member %1 has a failure load that is not a finite number"}));
+        if (std::strcmp(source, "member %1 would need more than 2147483647 strands") == 0) {
+            check(!(neededMost < limit * (1 - 1e-9)));
+        } else if (std::strcmp(source, "the strand total would pass 2147483647") == 0) {
+            check(neededTotal > limit * (1 - 1e-9) && !(neededMost > limit * (1 + 1e-9)));
+        } else if (std::strcmp(source, "member %1 has a force that is not a finite number at this load") == 0) {
+            check(!std::isfinite(load * unit.largestUnitForce));
+        } else {
+            check(failureBeyondDoubles);
+        }
+        return std::nullopt;
+    }
+    check(neededTotal < limit * (1 + 1e-9));
+    check(analysis.value().members.size() == t.members.size());
+    long long total = 0;
+    for (const trelicas::MemberAnalysis &m : analysis.value().members) {
+        check(m.strands >= 1 && m.strands <= trelicas::maximumStrands);
+        trelicas::fuzzing::checkFewestStrands(m, read.strand);
+        total += m.strands;
+    }
+    check(total == analysis.value().strandTotal);
+    if (analysis.value().failure) {
+        check(analysis.value().failure->upward == std::signbit(load));
+    }
+    return analysis.value();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -34,6 +183,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     check(!trelicas::firstJsonSyntaxError(text).has_value());
+    checkAsTheFileSays(text, read.value());
+    checkRoundTrip(read.value());
     const trelicas::TrussDescription &t = read.value().truss;
     check(t.nodes.size() <= trelicas::maximumTrussNodes && t.members.size() <= trelicas::maximumTrussMembers);
     const trelicas::Checked<trelicas::UnitStatics> unit = trelicas::solveUnitStatics(t);
@@ -67,15 +218,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(pin || std::fabs(fx[j]) <= 1e-6 * largest);
         check(pin || roller || std::fabs(fy[j]) <= 1e-6 * largest);
     }
-    const trelicas::Checked<trelicas::TrussAnalysis> analysis =
-        trelicas::analyseTruss(t, unit.value(), 10, read.value().strand);
-    if (!analysis.accepted()) {
-        check(analysis.message().rfind("member ", 0) == 0 || analysis.message().rfind("the strand total", 0) == 0);
-        return 0;
+    // The file names no load: every kind of one, up to past what a count holds.
+    for (const double load : {10.0, -10.0, 1e-300, -1e-300, 2.5e9, -4e12, 1e300}) {
+        checkAnalysisAt(read.value(), unit.value(), load);
     }
-    for (const trelicas::MemberAnalysis &m : analysis.value().members) {
-        check(m.strands >= 1 && m.strands <= trelicas::maximumStrands);
-        trelicas::fuzzing::checkFewestStrands(m, read.value().strand);
+    // At exactly 0 every member is a strand and the failure load counts downwards: as at
+    // the smallest load down, whose members are all a strand too.
+    const std::optional<trelicas::TrussAnalysis> zero = checkAnalysisAt(read.value(), unit.value(), 0.0);
+    const std::optional<trelicas::TrussAnalysis> least =
+        checkAnalysisAt(read.value(), unit.value(), std::numeric_limits<double>::denorm_min());
+    if (zero) {
+        check(zero->strandTotal == static_cast<long long>(t.members.size()));
+    }
+    // (Not so with a strand too thin or too weak to hold even that load with one strand.)
+    if (zero && least && least->strandTotal == zero->strandTotal) {
+        check(zero->failure.has_value() == least->failure.has_value());
+        if (zero->failure) {
+            check(!zero->failure->upward);
+            check(zero->failure->member == least->failure->member && zero->failure->load == least->failure->load);
+        }
     }
     return 0;
 }

@@ -214,19 +214,25 @@ public:
     Nodes rounded(const Nodes &nodes) const
     {
         Nodes result = nodes;
-        const auto round = [&](std::size_t node, bool alongX) {
+        const auto round = [&](std::size_t node, bool alongX, double target) {
             const double start = coordinateOf(m_start.nodes[node], alongX);
             double &value = coordinate(result[node], alongX);
             // Divided last, so the double is the nearest to the decimal and prints as it.
-            const double stepped = std::round(value * stepsPerCentimetre) / stepsPerCentimetre;
+            const double stepped = std::round(target * stepsPerCentimetre) / stepsPerCentimetre;
             if (std::fabs(stepped - start) <= m_limit) {
                 value = stepped;
             }
         };
         for (const Freedom &f : m_freedoms) {
-            round(f.node, f.alongX);
+            round(f.node, f.alongX, coordinate(result[f.node], f.alongX));
             if (f.mirror) {
-                round(*f.mirror, f.alongX);
+                // From its node's rounded place, not its own: rounded on its own, a shift
+                // half-way between two steps goes away from zero on both sides, and the
+                // shape is no longer its own mirror image.
+                const double mine = coordinate(result[f.node], f.alongX);
+                const double axis2 =
+                    coordinateOf(m_start.nodes[f.node], true) + coordinateOf(m_start.nodes[*f.mirror], true);
+                round(*f.mirror, f.alongX, f.alongX ? axis2 - mine : mine);
             }
         }
         return result;

@@ -354,6 +354,10 @@
         <source>The safety factor must be above zero.</source>
         <translation>O fator de segurança precisa ser maior que zero.</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (it is not a regular file)</source>
+        <translation>%1: não pode ser lido (não é um arquivo comum)</translation>
+    </message>
 </context>
 <context>
     <name>trelicas::editor::HelpTexts</name>

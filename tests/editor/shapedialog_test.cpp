@@ -1,0 +1,116 @@
+// Every field of the shape search's dialog reaches the search it starts: each, changed
+// alone, gives what the optimiser gives with that one option changed, and something else
+// than it gives without the change.
+#include "editor/editorwindow.h"
+#include "editor/shapesearchdialog.h"
+#include "editor/trussdocument.h"
+#include "truss/modelcatalogue.h"
+#include "truss/shapeoptimizer.h"
+#include "truss/trussfile.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace trelicas::editor {
+namespace {
+
+std::vector<DraftNode> placesOf(const ShapeResult &result)
+{
+    std::vector<DraftNode> nodes;
+    for (const TrussDescription::Node &node : result.truss.truss.nodes) {
+        nodes.push_back({node.name, node.x, node.y});
+    }
+    return nodes;
+}
+
+TEST(ShapeSearchDialogFields, eachFieldChangesTheSearchItStarts)
+{
+    QTemporaryDir folder;
+    EditorWindow window(NumberSettings{",", "."});
+    window.setSettings(
+        std::make_shared<QSettings>(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
+    window.resize(1000, 640);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Model 2, the roof truss, as --export-truss writes it and the command line reads it.
+    const Checked<TeamTruss> exported = readTrussFile(trussFileOf(*modelNumbered(2)), "m2.json");
+    ASSERT_TRUE(exported.accepted());
+    window.startFrom(*modelDraft(2), QStringLiteral("10"));
+
+    ShapeOptions defaults;
+    defaults.load = 10;
+    const Checked<ShapeResult> unchanged = optimizeShape(exported.value(), defaults);
+    ASSERT_TRUE(unchanged.accepted());
+
+    const struct
+    {
+        const char *name;
+        std::function<void(ShapeSearchDialog *)> type;
+        std::function<void(ShapeOptions &)> expect;
+    } cases[] = {
+        {"the load",
+         [](ShapeSearchDialog *dialog) {
+             dialog->findChild<QLineEdit *>(QStringLiteral("force"))->setText(QStringLiteral("37,5"));
+         },
+         [](ShapeOptions &options) {
+             options.load = 37.5;
+         }},
+        {"the safety factor",
+         [](ShapeSearchDialog *dialog) {
+             dialog->findChild<QLineEdit *>(QStringLiteral("safety"))->setText(QStringLiteral("2,5"));
+         },
+         [](ShapeOptions &options) {
+             options.safety = 2.5;
+         }},
+        {"the move limit",
+         [](ShapeSearchDialog *dialog) {
+             dialog->findChild<QLineEdit *>(QStringLiteral("moveLimit"))->setText(QStringLiteral("1,5"));
+         },
+         [](ShapeOptions &options) {
+             options.moveLimit = 1.5;
+         }},
+        {"the symmetry",
+         [](ShapeSearchDialog *dialog) {
+             dialog->findChild<QCheckBox *>(QStringLiteral("symmetry"))->setChecked(false);
+         },
+         [](ShapeOptions &options) {
+             options.keepSymmetry = false;
+         }},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        ShapeOptions options = defaults;
+        row.expect(options);
+        const Checked<ShapeResult> direct = optimizeShape(exported.value(), options);
+        ASSERT_TRUE(direct.accepted()) << direct.message();
+        // Else the case could not tell a field that reaches the search from one that does not.
+        ASSERT_NE(placesOf(direct.value()), placesOf(unchanged.value()));
+
+        ShapeSearchDialog *dialog = window.openShapeSearch();
+        ASSERT_NE(dialog, nullptr);
+        row.type(dialog);
+        dialog->start();
+        ASSERT_TRUE(QTest::qWaitFor([dialog] { return !dialog->running(); }, 60000));
+        ASSERT_TRUE(dialog->result().has_value()) << dialog->statusText().toStdString();
+        EXPECT_EQ(dialog->result()->nodes, placesOf(direct.value()));
+        EXPECT_EQ(dialog->result()->moveLimit, direct.value().moveLimit);
+        EXPECT_EQ(dialog->result()->symmetric, direct.value().symmetric);
+        EXPECT_EQ(dialog->result()->after.strands, direct.value().after.strandTotal);
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    window.document()->undoStack()->setClean();
+}
+
+} // namespace
+} // namespace trelicas::editor
