@@ -62,6 +62,10 @@ inline constexpr CombinationRule companionRules[] = {
      QT_TRANSLATE_NOOP("Options", "--no-symmetry goes with --optimize")},
     {optionSet({output}), 0, Needs::allOf, optionSet({optimize}),
      QT_TRANSLATE_NOOP("Options", "--output goes with --optimize")},
+    {optionSet({effort}), 0, Needs::allOf, optionSet({optimize}),
+     QT_TRANSLATE_NOOP("Options", "--effort goes with --optimize")},
+    {optionSet({maxWeight}), 0, Needs::allOf, optionSet({optimize}),
+     QT_TRANSLATE_NOOP("Options", "--max-weight goes with --optimize")},
 };
 
 // The options that work on a model's truss: without --truss they need a model.

@@ -32,6 +32,8 @@ enum class Option {
     moveLimit,
     noSymmetry,
     output,
+    effort,
+    maxWeight,
 };
 
 struct OptionDefinition
@@ -93,6 +95,13 @@ inline constexpr OptionDefinition optionDefinitions[] = {
      QT_TRANSLATE_NOOP("Options", "With --optimize: let a symmetric truss become unsymmetric.")},
     {Option::output, "output",
      QT_TRANSLATE_NOOP("Options", "With --optimize: write the lighter truss to PATH as a truss file."), "PATH"},
+    {Option::effort, "effort",
+     QT_TRANSLATE_NOOP("Options", "With --optimize: search N times as long, from N times as many starts (default 1)."),
+     "N", "1"},
+    {Option::maxWeight, "max-weight",
+     QT_TRANSLATE_NOOP("Options", "With --optimize: find the shape and the load that hold the most with a total "
+                                  "weight (spaghetti, glue, bar and PVC) of at most G grams; --force sizes the start."),
+     "G"},
 };
 
 constexpr bool inEnumOrder()
