@@ -32,6 +32,8 @@ constexpr double stepsPerCentimetre = 100;
 constexpr double loadSteps = 100;
 // The polish may pass the budget to finish, but not by more than this many times it.
 constexpr long polishOverrun = 10;
+// The local searches of a round, besides the one from the start.
+constexpr int startsPerRound = 8;
 
 // One search variable: a node's displacement along one axis, carried over to its mirror
 // image (x reversed, y as it is) where symmetry is kept.
@@ -213,8 +215,7 @@ public:
         : m_start(frameOf(start)), m_options(options), m_freedoms(std::move(freedoms)), m_limit(limit),
           m_rules(m_start), m_evaluator(start, options.load * options.safety),
           m_goal(options, m_start.nodes.size(), start.strand),
-          m_budget(std::max(1, options.effort) *
-                   (trialMemberBudget / static_cast<long>(std::max<std::size_t>(1, m_start.members.size()))))
+          m_budget(trialMemberBudget / static_cast<long>(std::max<std::size_t>(1, m_start.members.size())))
     {
         for (const Freedom &f : m_freedoms) {
             const double from = coordinateOf(m_start.nodes[f.node], f.alongX);
@@ -230,7 +231,9 @@ public:
     long evaluations() const { return m_evaluations; }
     long budget() const { return m_budget; }
     bool stopped() const { return m_stopped; }
-    bool spent() const { return m_stopped || m_evaluations >= m_budget; }
+    bool spent() const { return m_stopped || m_evaluations >= m_roundStart + m_budget; }
+    // A round of the search: the trials it has begin now.
+    void beginRound() { m_roundStart = m_evaluations; }
     const Goal &goal() const { return m_goal; }
     int localSearches() const { return m_localSearches; }
     int localSearchesAtLimit() const { return m_localSearchesAtLimit; }
@@ -372,7 +375,7 @@ public:
     // of 0.01 cm improves it. False when the trials ran out first.
     bool polish(GridShape &shape, long long steps)
     {
-        const long cap = m_budget * polishOverrun;
+        const long cap = m_roundStart + m_budget * polishOverrun;
         for (long long step = steps; step >= 1 && !m_stopped; step /= 2) {
             bool improved = true;
             while (improved) {
@@ -441,7 +444,8 @@ private:
     ShapeRules m_rules;
     ShapeEvaluator m_evaluator;
     Goal m_goal;
-    long m_budget;
+    long m_budget; // a round's
+    long m_roundStart = 0;
     std::vector<long long> m_low;
     std::vector<long long> m_high;
     double m_penalty = 0;
@@ -530,20 +534,29 @@ std::optional<Rejection> freedomsRefusal(std::size_t freedoms)
     return std::nullopt;
 }
 
+// The points of the spread a round ranks.
+long samplesOf(const Search &search)
+{
+    return std::min(std::max(64L, 16 * static_cast<long>(search.dimension())), search.budget() / 10);
+}
+
 // The starts of the local searches: the start itself, then the best of points spread
 // over the boxes, each a distinct point.
-std::vector<std::vector<double>> startsOf(Search &search, long samples, int count)
+std::vector<std::vector<double>> startsOf(Search &search, long first, long samples, int count)
 {
     const std::size_t n = search.dimension();
     std::vector<std::pair<double, std::vector<double>>> ranked;
     const Halton halton(n);
-    for (long i = 1; i <= samples && !search.spent(); ++i) {
+    for (long i = first; i < first + samples && !search.spent(); ++i) {
         std::vector<double> u = halton.point(i);
         const double value = search.smoothAt(u);
         ranked.emplace_back(value, std::move(u));
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    std::vector<std::vector<double>> starts{std::vector<double>(n, 0.0)};
+    std::vector<std::vector<double>> starts;
+    if (first == 1) {
+        starts.emplace_back(n, 0.0);
+    }
     for (auto &[value, u] : ranked) {
         if (static_cast<int>(starts.size()) > count) {
             break;
@@ -577,14 +590,16 @@ std::optional<Polished> polishedFrom(Search &search, const std::vector<double> &
     return Polished{std::move(shape), complete};
 }
 
-Searched searchShapes(Search &search, int effort)
+// One round: local searches from its starts, each result polished, then the best of all
+// rounds kicked and polished again until the round's trials are spent.
+void searchRound(Search &search, long first, Searched &searched, std::optional<Search::Found> &continuousBest,
+                 Pseudorandom &pseudorandom)
 {
+    search.beginRound();
     const auto n = static_cast<long>(search.dimension());
     const long budget = search.budget();
     const long perSearch = 40 * (n + 2);
-    const int startCount = 8 * effort;
-    const std::vector<std::vector<double>> starts =
-        startsOf(search, std::min(std::max(64L, 16 * n) * effort, budget / 10), startCount);
+    const std::vector<std::vector<double>> starts = startsOf(search, first, samplesOf(search), startsPerRound);
 
     // The local searches, each from its start, within four tenths of the trials.
     const long localBudget = search.evaluations() + budget * 4 / 10;
@@ -595,17 +610,15 @@ Searched searchShapes(Search &search, int effort)
         }
         found.push_back(search.localSearch(from, 0.25, perSearch));
     }
-    Searched searched;
-    if (found.empty()) {
-        return searched;
-    }
     std::vector<std::size_t> order(found.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return found[a].value < found[b].value; });
-    searched.continuousBest = found[order.front()].u;
+    if (!order.empty() && (!continuousBest || found[order.front()].value < continuousBest->value)) {
+        continuousBest = found[order.front()];
+    }
 
     // Each result polished on the grid, the best first, while trials remain.
     const long long across = std::max(1LL, search.stepsAcross());
@@ -623,18 +636,15 @@ Searched searchShapes(Search &search, int effort)
         }
     }
     if (searched.shapes.empty()) {
-        return searched;
+        return;
     }
 
     // Then the best so far kicked and polished again, kept where that improves it.
-    const auto best = [&] {
-        return std::min_element(searched.shapes.begin(), searched.shapes.end(),
-                                [](const auto &a, const auto &b) { return better(a.shape.score, b.shape.score); });
-    };
-    Pseudorandom pseudorandom;
     const long long reach = std::max(2LL, across / 10);
     while (!search.spent()) {
-        const Polished &from = *best();
+        const Polished &from = *std::min_element(
+            searched.shapes.begin(), searched.shapes.end(),
+            [](const Polished &a, const Polished &b) { return better(a.shape.score, b.shape.score); });
         GridShape shape{search.kicked(from.shape.grid, reach, pseudorandom), {}};
         shape.score = search.scoreOn(shape.grid);
         if (!shape.score.valid()) {
@@ -644,6 +654,21 @@ Searched searchShapes(Search &search, int effort)
         if (better(shape.score, from.shape.score)) {
             searched.shapes.push_back({std::move(shape), complete});
         }
+    }
+}
+
+// Rounds of the search, as many as the effort: each round's starts are new points of the
+// same spread, so a greater effort repeats a smaller one's rounds and never ends worse.
+Searched searchShapes(Search &search, int effort)
+{
+    Searched searched;
+    std::optional<Search::Found> continuousBest;
+    Pseudorandom pseudorandom;
+    for (int round = 0; round < effort && !search.stopped(); ++round) {
+        searchRound(search, 1 + round * samplesOf(search), searched, continuousBest, pseudorandom);
+    }
+    if (continuousBest) {
+        searched.continuousBest = continuousBest->u;
     }
     return searched;
 }
