@@ -24,8 +24,10 @@ using Grid = std::vector<long long>; // free coordinates in steps of 0.01 cm
 // BOBYQA keeps about 7.5 n² numbers and takes O(n³) steps: past this the search would take
 // minutes and hundreds of megabytes.
 constexpr std::size_t maximumFreeCoordinates = 400;
-// The trials of a search at effort 1, over the member count: about a second for the models.
+// The trials of a round of the search, over the member count, and at most so many a
+// free coordinate: a few coordinates need few.
 constexpr long trialMemberBudget = 500000;
+constexpr long trialCoordinateBudget = 20000;
 // Coordinates are written to 0.01 cm: finer than a team can build, coarse enough to read.
 constexpr double stepsPerCentimetre = 100;
 // The load a strongest shape holds is given to 0.01 kg.
@@ -34,6 +36,9 @@ constexpr double loadSteps = 100;
 constexpr long polishOverrun = 10;
 // The local searches of a round, besides the one from the start.
 constexpr int startsPerRound = 8;
+// Rounds at effort 1: about a second for the models, and within 0.5 % of what eight
+// times as many find on the trusses of bench/shape_search_bench.
+constexpr int roundsPerEffort = 3;
 
 // One search variable: a node's displacement along one axis, carried over to its mirror
 // image (x reversed, y as it is) where symmetry is kept.
@@ -215,7 +220,8 @@ public:
         : m_start(frameOf(start)), m_options(options), m_freedoms(std::move(freedoms)), m_limit(limit),
           m_rules(m_start), m_evaluator(start, options.load * options.safety),
           m_goal(options, m_start.nodes.size(), start.strand),
-          m_budget(trialMemberBudget / static_cast<long>(std::max<std::size_t>(1, m_start.members.size())))
+          m_budget(std::min(trialMemberBudget / static_cast<long>(std::max<std::size_t>(1, m_start.members.size())),
+                            trialCoordinateBudget * static_cast<long>(m_freedoms.size())))
     {
         for (const Freedom &f : m_freedoms) {
             const double from = coordinateOf(m_start.nodes[f.node], f.alongX);
@@ -642,9 +648,10 @@ void searchRound(Search &search, long first, Searched &searched, std::optional<S
     // Then the best so far kicked and polished again, kept where that improves it.
     const long long reach = std::max(2LL, across / 10);
     while (!search.spent()) {
-        const Polished &from = *std::min_element(
-            searched.shapes.begin(), searched.shapes.end(),
-            [](const Polished &a, const Polished &b) { return better(a.shape.score, b.shape.score); });
+        const Polished &from =
+            *std::min_element(searched.shapes.begin(), searched.shapes.end(), [](const Polished &a, const Polished &b) {
+                return better(a.shape.score, b.shape.score);
+            });
         GridShape shape{search.kicked(from.shape.grid, reach, pseudorandom), {}};
         shape.score = search.scoreOn(shape.grid);
         if (!shape.score.valid()) {
@@ -657,14 +664,14 @@ void searchRound(Search &search, long first, Searched &searched, std::optional<S
     }
 }
 
-// Rounds of the search, as many as the effort: each round's starts are new points of the
+// Rounds of the search, three an effort: each round's starts are new points of the
 // same spread, so a greater effort repeats a smaller one's rounds and never ends worse.
 Searched searchShapes(Search &search, int effort)
 {
     Searched searched;
     std::optional<Search::Found> continuousBest;
     Pseudorandom pseudorandom;
-    for (int round = 0; round < effort && !search.stopped(); ++round) {
+    for (int round = 0; round < effort * roundsPerEffort && !search.stopped(); ++round) {
         searchRound(search, 1 + round * samplesOf(search), searched, continuousBest, pseudorandom);
     }
     if (continuousBest) {
