@@ -149,6 +149,8 @@ public:
     }
 
     bool strongest() const { return m_spaghettiWithin.has_value(); }
+    // The weight leaves no room for any spaghetti.
+    bool beyondReach() const { return m_spaghettiWithin && *m_spaghettiWithin < 0; }
 
     std::optional<double> smooth(const ShapeEvaluation &trial) const
     {
@@ -824,15 +826,21 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
             result.after = startHeld->second;
         }
     }
+    const auto tooLight = [&] {
+        return refusal(translatable("ShapeOptimizer", "no shape within the move limit weighs %1 g or less, even "
+                                                      "with one strand a member"),
+                       {formatGeneral(*options.maxWeight, ".")});
+    };
+    if (search.goal().beyondReach()) {
+        return tooLight();
+    }
     Searched searched = searchShapes(search, options.effort);
     if (!searched.continuousBest.empty()) {
         result.continuousOptimum = search.nodesAt(searched.continuousBest);
     }
     keepBest(result, start, options, search, std::move(searched.shapes));
     if (search.goal().strongest() && !(result.load > 0)) {
-        return refusal(translatable("ShapeOptimizer", "no shape within the move limit weighs %1 g or less, even "
-                                                      "with one strand a member"),
-                       {formatGeneral(*options.maxWeight, ".")});
+        return tooLight();
     }
     result.stopped = search.stopped();
     if (result.stopped) {
