@@ -140,9 +140,12 @@ void writeTotals(std::ostream &out, const OptimizeReport &report, const std::str
                   std::to_string(strandsAfter)});
     table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Spaghetti (cm)")), fixed(report.before.spaghetti),
                   fixed(report.after.spaghetti)});
-    table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Weight (g)")),
-                  std::to_string(strandsBefore + report.fixedWeights),
-                  std::to_string(strandsAfter + report.fixedWeights)});
+    // The strongest shape's weight is its total weight, below.
+    if (!report.maxWeight) {
+        table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Weight (g)")),
+                      std::to_string(strandsBefore + report.fixedWeights),
+                      std::to_string(strandsAfter + report.fixedWeights)});
+    }
     table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Failure load (kg)")),
                   failureText(report.before, separator), failureText(report.after, separator)});
     if (report.maxWeight) {

@@ -173,8 +173,8 @@ TEST_F(OptimizeCommand, tablesWidenToTheirWidestTextOnScreen)
 // the written truss, sized for the printed load, reads back within the weight.
 TEST_F(OptimizeCommand, theStrongestShapeWithinTheStartsWeightHoldsMoreAndReadsBack)
 {
-    const ToolRun start =
-        calc({QStringLiteral("--truss"), m1(), QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--json")});
+    const ToolRun start = calc(
+        {QStringLiteral("--truss"), m1(), QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--json")});
     ASSERT_EQ(start.status, 0) << start.err;
     double startSpaghetti = 0;
     for (const QJsonValue &member : jsonOf(start)[QStringLiteral("members")].toArray()) {
@@ -195,10 +195,10 @@ TEST_F(OptimizeCommand, theStrongestShapeWithinTheStartsWeightHoldsMoreAndReadsB
     const QJsonObject strength = after[QStringLiteral("strength")].toObject();
     EXPECT_EQ(strength[QStringLiteral("load")].toDouble(), load);
     EXPECT_LE(strength[QStringLiteral("weight")].toDouble(), weight);
-    EXPECT_GT(strength[QStringLiteral("efficiency")].toDouble(),
-              printed[QStringLiteral("before")].toObject()[QStringLiteral("strength")].toObject()[QStringLiteral(
-                                                                                                   "efficiency")]
-                  .toDouble());
+    EXPECT_GT(strength[QStringLiteral("efficiency")].toDouble(), printed[QStringLiteral("before")]
+                                                                     .toObject()[QStringLiteral("strength")]
+                                                                     .toObject()[QStringLiteral("efficiency")]
+                                                                     .toDouble());
     EXPECT_EQ(printed[QStringLiteral("stopReason")].toString(), QStringLiteral("localMinimum"));
     EXPECT_EQ(printed[QStringLiteral("shapesTried")], printed[QStringLiteral("evaluations")]);
 
@@ -214,9 +214,9 @@ TEST_F(OptimizeCommand, theStrongestShapeWithinTheStartsWeightHoldsMoreAndReadsB
     EXPECT_LE(spaghetti / 25 + 150, weight * (1 + 1e-12));
     EXPECT_GE(sized[QStringLiteral("failureLoad")].toObject()[QStringLiteral("load")].toDouble(), load);
 
-    const ToolRun table = calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"),
-                                QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--max-weight"),
-                                QString::number(weight, 'f', 2)});
+    const ToolRun table =
+        calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--force"),
+              QStringLiteral("10"), QStringLiteral("--max-weight"), QString::number(weight, 'f', 2)});
     ASSERT_EQ(table.status, 0) << table.err;
     for (const char *text : {"Strongest within ", "Load held (kg)", "Total weight (g)", "Efficiency (load/weight)",
                              "Search: ", "Stop: no single move"}) {
@@ -227,9 +227,9 @@ TEST_F(OptimizeCommand, theStrongestShapeWithinTheStartsWeightHoldsMoreAndReadsB
 TEST_F(OptimizeCommand, aGreaterEffortTriesMoreShapes)
 {
     const auto tried = [&](const QString &effort) {
-        const ToolRun run = calc({QStringLiteral("--truss"), triangle(), QStringLiteral("--optimize"),
-                                  QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--effort"), effort,
-                                  QStringLiteral("--json")});
+        const ToolRun run =
+            calc({QStringLiteral("--truss"), triangle(), QStringLiteral("--optimize"), QStringLiteral("--force"),
+                  QStringLiteral("10"), QStringLiteral("--effort"), effort, QStringLiteral("--json")});
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(jsonOf(run)[QStringLiteral("effort")].toInt(), effort.toInt());
         return jsonOf(run)[QStringLiteral("shapesTried")].toDouble();
@@ -276,10 +276,14 @@ TEST_F(OptimizeCommand, refusesWithStatusOneAndAReason)
         {"negative move limit",
          {QStringLiteral("--move-limit"), QStringLiteral("-2")},
          "--move-limit must be above 0, not '-2'"},
-        {"zero effort", {QStringLiteral("--effort"), QStringLiteral("0")}, "--effort must be a whole number of 1 or "
-                                                                           "more, not '0'"},
-        {"effort not a number", {QStringLiteral("--effort"), QStringLiteral("1.5")}, "--effort: \"1.5\" is an "
-                                                                                     "invalid integer"},
+        {"zero effort",
+         {QStringLiteral("--effort"), QStringLiteral("0")},
+         "--effort must be a whole number of 1 or "
+         "more, not '0'"},
+        {"effort not a number",
+         {QStringLiteral("--effort"), QStringLiteral("1.5")},
+         "--effort: \"1.5\" is an "
+         "invalid integer"},
         {"zero maximum weight",
          {QStringLiteral("--max-weight"), QStringLiteral("0")},
          "--max-weight must be above 0, not '0'"},
