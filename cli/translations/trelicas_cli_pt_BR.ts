@@ -40,15 +40,15 @@
         <translation>Peso Total (g): tabela %1, verificação %2</translation>
     </message>
     <message>
-        <source>Failure load (kg), built with the table's strands: table %1, check %2</source>
+        <source>Failure load (kg), built with the table&apos;s strands: table %1, check %2</source>
         <translation>Carga de ruptura (kg), construída com os fios da tabela: tabela %1, verificação %2</translation>
     </message>
     <message>
-        <source>Failure load (kg), built with the published rule's strands: %1</source>
+        <source>Failure load (kg), built with the published rule&apos;s strands: %1</source>
         <translation>Carga de ruptura (kg), construída com os fios da regra publicada: %1</translation>
     </message>
     <message>
-        <source>The published rule's strands are sized for the load times a safety factor of %1.</source>
+        <source>The published rule&apos;s strands are sized for the load times a safety factor of %1.</source>
         <translation>Os fios da regra publicada estão dimensionados para a carga vezes um fator de segurança de %1.</translation>
     </message>
     <message>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>*: the strand counts differ; sign: statics and the table disagree on tension or compression.
-Check: forces by statics on the real geometry, compression sized with each member's own length
+Check: forces by statics on the real geometry, compression sized with each member&apos;s own length
 instead of %1 cm.
 </source>
         <translation>*: as contagens de fios diferem; sinal: a estática e a tabela discordam sobre tração ou compressão.
@@ -69,27 +69,31 @@ de cada barra em vez de %1 cm.
 <context>
     <name>CommandIo</name>
     <message>
-        <source>Try 'trelicas-calc --help'.</source>
-        <translation>Experimente 'trelicas-calc --help'.</translation>
+        <source>Try &apos;trelicas-calc --help&apos;.</source>
+        <translation>Experimente &apos;trelicas-calc --help&apos;.</translation>
     </message>
 </context>
 <context>
     <name>OptimizeCommand</name>
     <message>
-        <source>%1 must be above 0, not '%2'</source>
-        <translation>%1 deve ser maior que 0, não '%2'</translation>
+        <source>%1 must be above 0, not &apos;%2&apos;</source>
+        <translation>%1 deve ser maior que 0, não &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1: cannot be read</source>
         <translation>%1: não pode ser lido</translation>
     </message>
     <message>
-        <source>--fixed names the unknown node '%1'</source>
-        <translation>--fixed cita o nó desconhecido '%1'</translation>
+        <source>--fixed names the unknown node &apos;%1&apos;</source>
+        <translation>--fixed cita o nó desconhecido &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Interrupted: the lightest shape found so far is given</source>
         <translation>Interrompido: a forma mais leve encontrada até agora é a dada</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number of 1 or more, not &apos;%2&apos;</source>
+        <translation>%1 deve ser um número inteiro de 1 ou mais, não &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -170,6 +174,46 @@ de cada barra em vez de %1 cm.
         <source>moved (cm)</source>
         <translation>movido (cm)</translation>
     </message>
+    <message>
+        <source>Strongest within %1 g: the new shape holds %2 kg, its strands sized for %2 kg x %3 = %4 kg</source>
+        <translation>A mais forte com até %1 g: a nova forma suporta %2 kg, com os fios dimensionados para %2 kg x %3 = %4 kg</translation>
+    </message>
+    <message>
+        <source>Stopped: the strongest shape found so far</source>
+        <translation>Interrompida: a forma mais forte encontrada até agora</translation>
+    </message>
+    <message>
+        <source>no single move of one coordinate by 0.01 cm improves the shape: a local minimum on the grid, not a proof of the global one</source>
+        <translation>nenhum movimento de uma só coordenada por 0,01 cm melhora a forma: um mínimo local na grade, não uma prova do global</translation>
+    </message>
+    <message>
+        <source>the trials ran out before the polish on the 0.01 cm grid ended; a higher --effort searches longer</source>
+        <translation>as tentativas acabaram antes do refinamento na grade de 0,01 cm terminar; um --effort maior busca por mais tempo</translation>
+    </message>
+    <message>
+        <source>stopped when asked</source>
+        <translation>interrompida a pedido</translation>
+    </message>
+    <message>
+        <source>Search: %1 shapes tried at effort %2, %3 local searches (%4 ended by their trial limit)</source>
+        <translation>Busca: %1 formas tentadas com esforço %2, %3 buscas locais (%4 terminadas pelo limite de tentativas)</translation>
+    </message>
+    <message>
+        <source>Stop: %1</source>
+        <translation>Parada: %1</translation>
+    </message>
+    <message>
+        <source>Load held (kg)</source>
+        <translation>Carga suportada (kg)</translation>
+    </message>
+    <message>
+        <source>Total weight (g)</source>
+        <translation>Peso total (g)</translation>
+    </message>
+    <message>
+        <source>Efficiency (load/weight)</source>
+        <translation>Eficiência (carga/peso)</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -190,11 +234,11 @@ de cada barra em vez de %1 cm.
         <translation>Peso do PVC em g (padrão 50).</translation>
     </message>
     <message>
-        <source>Decimal separator (default: the user's locale).</source>
+        <source>Decimal separator (default: the user&apos;s locale).</source>
         <translation>Separador decimal (padrão: o da configuração regional).</translation>
     </message>
     <message>
-        <source>Thousands separator (default: the user's locale).</source>
+        <source>Thousands separator (default: the user&apos;s locale).</source>
         <translation>Separador de milhares (padrão: o da configuração regional).</translation>
     </message>
     <message>
@@ -206,7 +250,7 @@ de cada barra em vez de %1 cm.
         <translation>Escreve também o relatório de uma página em PDF em PATH.</translation>
     </message>
     <message>
-        <source>Also solve the model by statics and size it with each member's own length.</source>
+        <source>Also solve the model by statics and size it with each member&apos;s own length.</source>
         <translation>Resolve também o modelo pela estática e o dimensiona com o comprimento de cada barra.</translation>
     </message>
     <message>
@@ -218,7 +262,7 @@ de cada barra em vez de %1 cm.
         <translation>Com --sweep: valores separados por vírgula.</translation>
     </message>
     <message>
-        <source>Also write the build sheet to PATH: every member's strands by the table and by the check, and the predicted failure loads (PDF).</source>
+        <source>Also write the build sheet to PATH: every member&apos;s strands by the table and by the check, and the predicted failure loads (PDF).</source>
         <translation>Escreve também a folha de montagem em PATH: os fios de cada barra pela tabela e pela verificação, e as cargas de ruptura previstas (PDF).</translation>
     </message>
     <message>
@@ -226,15 +270,15 @@ de cada barra em vez de %1 cm.
         <translation>Com --sweep: desenha também os totais em função da carga em PATH (PNG, ou PDF para .pdf).</translation>
     </message>
     <message>
-        <source>Size the team's own truss in FILE (JSON) instead of a model: forces by statics, strands by the published rule, the failure load.</source>
+        <source>Size the team&apos;s own truss in FILE (JSON) instead of a model: forces by statics, strands by the published rule, the failure load.</source>
         <translation>Dimensiona a treliça da própria equipe em FILE (JSON) em vez de um modelo: esforços pela estática, fios pela regra publicada, a carga de ruptura.</translation>
     </message>
     <message>
-        <source>Write the model's geometry to PATH as a truss file.</source>
+        <source>Write the model&apos;s geometry to PATH as a truss file.</source>
         <translation>Escreve a geometria do modelo em PATH como arquivo de treliça.</translation>
     </message>
     <message>
-        <source>Size the published rule's strands for the load times FACTOR, read like the force (default 1).</source>
+        <source>Size the published rule&apos;s strands for the load times FACTOR, read like the force (default 1).</source>
         <translation>Dimensiona os fios da regra publicada para a carga vezes FACTOR, lido como a força (padrão 1).</translation>
     </message>
     <message>
@@ -246,7 +290,7 @@ de cada barra em vez de %1 cm.
         <translation>Com --optimize: mantém também estes nós no lugar, além dos apoios e da carga.</translation>
     </message>
     <message>
-        <source>With --optimize: move each node at most CM in x and in y (default: half the truss's height).</source>
+        <source>With --optimize: move each node at most CM in x and in y (default: half the truss&apos;s height).</source>
         <translation>Com --optimize: move cada nó no máximo CM em x e em y (padrão: metade da altura da treliça).</translation>
     </message>
     <message>
@@ -302,12 +346,12 @@ de cada barra em vez de %1 cm.
         <translation>Dimensiona uma treliça de macarrão: esforços nas barras, fios e peso total para uma carga.</translation>
     </message>
     <message>
-        <source>%1 takes one character, not '%2'</source>
-        <translation>%1 pede um caractere, não '%2'</translation>
+        <source>%1 takes one character, not &apos;%2&apos;</source>
+        <translation>%1 pede um caractere, não &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>%1 may not be '%2': digits, signs, e, E and $ belong to numbers</source>
-        <translation>%1 não pode ser '%2': algarismos, sinais, e, E e $ pertencem aos números</translation>
+        <source>%1 may not be &apos;%2&apos;: digits, signs, e, E and $ belong to numbers</source>
+        <translation>%1 não pode ser &apos;%2&apos;: algarismos, sinais, e, E e $ pertencem aos números</translation>
     </message>
     <message>
         <source>%1 may not be a space: only thousands are grouped with one</source>
@@ -318,8 +362,8 @@ de cada barra em vez de %1 cm.
         <translation>%1 não pode ser um espaço em branco</translation>
     </message>
     <message>
-        <source>--model takes 0, %1, not '%2'</source>
-        <translation>--model pede 0, %1, não '%2'</translation>
+        <source>--model takes 0, %1, not &apos;%2&apos;</source>
+        <translation>--model pede 0, %1, não &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1 needs a model: %2</source>
@@ -334,36 +378,52 @@ de cada barra em vez de %1 cm.
         <translation>%1 precisa de um nome de arquivo</translation>
     </message>
     <message>
-        <source>%1 and %2 name the same file '%3'</source>
-        <translation>%1 e %2 indicam o mesmo arquivo '%3'</translation>
+        <source>%1 and %2 name the same file &apos;%3&apos;</source>
+        <translation>%1 e %2 indicam o mesmo arquivo &apos;%3&apos;</translation>
     </message>
     <message>
-        <source>--plot writes PNG, or PDF for a .pdf file, not .%1: '%2'</source>
-        <translation>--plot escreve PNG, ou PDF para um arquivo .pdf, não .%1: '%2'</translation>
+        <source>--plot writes PNG, or PDF for a .pdf file, not .%1: &apos;%2&apos;</source>
+        <translation>--plot escreve PNG, ou PDF para um arquivo .pdf, não .%1: &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>--sheet writes PDF, not .%1: '%2'</source>
-        <translation>--sheet escreve PDF, não .%1: '%2'</translation>
+        <source>--sheet writes PDF, not .%1: &apos;%2&apos;</source>
+        <translation>--sheet escreve PDF, não .%1: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--decimal-separator may not be empty</source>
         <translation>--decimal-separator não pode ser vazio</translation>
     </message>
     <message>
-        <source>--decimal-separator and --thousands-separator are both '%1'</source>
-        <translation>--decimal-separator e --thousands-separator são ambos '%1'</translation>
+        <source>--decimal-separator and --thousands-separator are both &apos;%1&apos;</source>
+        <translation>--decimal-separator e --thousands-separator são ambos &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>argumento inesperado '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>%1 is given twice: '%2' and '%3'</source>
-        <translation>%1 aparece duas vezes: '%2' e '%3'</translation>
+        <source>%1 is given twice: &apos;%2&apos; and &apos;%3&apos;</source>
+        <translation>%1 aparece duas vezes: &apos;%2&apos; e &apos;%3&apos;</translation>
     </message>
     <message>
-        <source>--thousands-separator '%1' is the decimal separator of the locale; give --decimal-separator too</source>
-        <translation>--thousands-separator '%1' é o separador decimal da configuração regional; indique também --decimal-separator</translation>
+        <source>--thousands-separator &apos;%1&apos; is the decimal separator of the locale; give --decimal-separator too</source>
+        <translation>--thousands-separator &apos;%1&apos; é o separador decimal da configuração regional; indique também --decimal-separator</translation>
+    </message>
+    <message>
+        <source>With --optimize: search N times as long, from N times as many starts (default 1).</source>
+        <translation>Com --optimize: buscar N vezes mais tempo, a partir de N vezes mais pontos de partida (padrão 1).</translation>
+    </message>
+    <message>
+        <source>With --optimize: find the shape and the load that hold the most with a total weight (spaghetti, glue, bar and PVC) of at most G grams; --force sizes the start.</source>
+        <translation>Com --optimize: encontrar a forma e a carga que suportam o máximo com um peso total (macarrão, cola, barra e PVC) de no máximo G gramas; --force dimensiona a inicial.</translation>
+    </message>
+    <message>
+        <source>--effort goes with --optimize</source>
+        <translation>--effort acompanha --optimize</translation>
+    </message>
+    <message>
+        <source>--max-weight goes with --optimize</source>
+        <translation>--max-weight acompanha --optimize</translation>
     </message>
 </context>
 <context>
@@ -395,8 +455,8 @@ de cada barra em vez de %1 cm.
 <context>
     <name>SafetyFactor</name>
     <message>
-        <source>"%1" is not a safety factor: it must be above zero</source>
-        <translation>"%1" não é um fator de segurança: precisa ser maior que zero</translation>
+        <source>&quot;%1&quot; is not a safety factor: it must be above zero</source>
+        <translation>&quot;%1&quot; não é um fator de segurança: precisa ser maior que zero</translation>
     </message>
 </context>
 <context>
@@ -507,7 +567,7 @@ de cada barra em vez de %1 cm.
         <translation>Fios dimensionados para a carga vezes um fator de segurança de %1</translation>
     </message>
     <message>
-        <source>Failure load (kg), built with the published rule's strands: </source>
+        <source>Failure load (kg), built with the published rule&apos;s strands: </source>
         <translation>Carga de ruptura (kg), construída com os fios da regra publicada: </translation>
     </message>
     <message>
@@ -522,8 +582,8 @@ de cada barra em vez de %1 cm.
 <context>
     <name>trelicas::CalcCommand</name>
     <message>
-        <source>%1 '%2' is the same file as %3 '%4'</source>
-        <translation>%1 '%2' é o mesmo arquivo que %3 '%4'</translation>
+        <source>%1 &apos;%2&apos; is the same file as %3 &apos;%4&apos;</source>
+        <translation>%1 &apos;%2&apos; é o mesmo arquivo que %3 &apos;%4&apos;</translation>
     </message>
 </context>
 </TS>

@@ -80,6 +80,14 @@
         <source>no node is free to move: every node is the pin, the roller, the load node or fixed</source>
         <translation>nenhum nó está livre para se mover: todo nó é o apoio fixo, o apoio móvel, o nó da carga ou fixado</translation>
     </message>
+    <message>
+        <source>the effort must be a whole number of 1 or more, not %1</source>
+        <translation>o esforço deve ser um número inteiro de 1 ou mais, não %1</translation>
+    </message>
+    <message>
+        <source>no shape within the move limit weighs %1 g or less, even with one strand a member</source>
+        <translation>nenhuma forma dentro do limite de movimento pesa %1 g ou menos, nem com um fio por barra</translation>
+    </message>
 </context>
 <context>
     <name>Sweep</name>
