@@ -330,5 +330,22 @@ TEST_F(ShapeSearchTest, whatCannotBeSearchedIsSaidInTheDialogWithoutABox)
     }
 }
 
+// One word for spaghetti in Portuguese, as the command line has it, and the contest's
+// question in the goal's list.
+TEST(ShapeSearchInPortuguese, saysMacarraoAndOffersTheGreatestLoadForAMaximumWeight)
+{
+    QObject translators;
+    ASSERT_GT(installTranslations(translators, {QStringLiteral("pt-BR")}), 0);
+    ShapeSearchDialog dialog(*modelDraft(3), QStringLiteral("10"), 150, NumberSettings{",", "."});
+    auto *goal = dialog.findChild<QComboBox *>(QStringLiteral("goal"));
+    ASSERT_NE(goal, nullptr);
+    EXPECT_EQ(goal->itemText(1), QStringLiteral("Maior carga para um peso máximo"));
+    dialog.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.running(); }, 60000));
+    ASSERT_TRUE(dialog.result().has_value()) << dialog.statusText().toStdString();
+    EXPECT_TRUE(dialog.resultText().contains(QStringLiteral("Macarrão (cm): "))) << dialog.resultText().toStdString();
+    EXPECT_TRUE(dialog.resultText().contains(QStringLiteral(" cm de macarrão ("))) << dialog.resultText().toStdString();
+}
+
 } // namespace
 } // namespace trelicas::editor
