@@ -83,7 +83,8 @@ inline constexpr OptionDefinition optionDefinitions[] = {
      "FACTOR"},
     {Option::optimize, "optimize",
      QT_TRANSLATE_NOOP("Options", "With --truss and --force: move the free nodes to the shape that needs the least "
-                                  "spaghetti (strands x length) for the load.")},
+                                  "spaghetti (strands x length) for the load, searched from many starts: a local "
+                                  "minimum on the 0.01 cm grid, not a proof of the global one.")},
     {Option::fixed, "fixed",
      QT_TRANSLATE_NOOP("Options", "With --optimize: keep these nodes in place too, besides the supports and the load."),
      "A,B"},

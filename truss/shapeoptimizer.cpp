@@ -674,7 +674,10 @@ Searched searchShapes(Search &search, int effort)
     std::optional<Search::Found> continuousBest;
     Pseudorandom pseudorandom;
     for (int round = 0; round < effort * roundsPerEffort && !search.stopped(); ++round) {
-        searchRound(search, 1 + round * samplesOf(search), searched, continuousBest, pseudorandom);
+        // A large truss's polish may take several rounds' trials: the rounds it took are skipped.
+        if (search.evaluations() < static_cast<long>(round + 1) * search.budget()) {
+            searchRound(search, 1 + round * samplesOf(search), searched, continuousBest, pseudorandom);
+        }
     }
     if (continuousBest) {
         searched.continuousBest = continuousBest->u;

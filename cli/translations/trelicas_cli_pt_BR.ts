@@ -282,10 +282,6 @@ de cada barra em vez de %1 cm.
         <translation>Dimensiona os fios da regra publicada para a carga vezes FACTOR, lido como a força (padrão 1).</translation>
     </message>
     <message>
-        <source>With --truss and --force: move the free nodes to the shape that needs the least spaghetti (strands x length) for the load.</source>
-        <translation>Com --truss e --force: move os nós livres para a forma que precisa de menos macarrão (fios x comprimento) para a carga.</translation>
-    </message>
-    <message>
         <source>With --optimize: keep these nodes in place too, besides the supports and the load.</source>
         <translation>Com --optimize: mantém também estes nós no lugar, além dos apoios e da carga.</translation>
     </message>
@@ -424,6 +420,10 @@ de cada barra em vez de %1 cm.
     <message>
         <source>--max-weight goes with --optimize</source>
         <translation>--max-weight acompanha --optimize</translation>
+    </message>
+    <message>
+        <source>With --truss and --force: move the free nodes to the shape that needs the least spaghetti (strands x length) for the load, searched from many starts: a local minimum on the 0.01 cm grid, not a proof of the global one.</source>
+        <translation>Com --truss e --force: move os nós livres para a forma que precisa de menos macarrão (fios x comprimento) para a carga, buscada a partir de muitos pontos de partida: um mínimo local na grade de 0,01 cm, não uma prova do global.</translation>
     </message>
 </context>
 <context>
