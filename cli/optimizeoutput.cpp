@@ -219,34 +219,39 @@ std::string optimizeTable(const OptimizeReport &report, const std::string &separ
     return out.str();
 }
 
-std::string optimizeJson(const OptimizeReport &report)
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A shape's members, totals and failure load, and its load, weight and efficiency.
+Json shapeJson(const WholeShape &shape, const BridgeStrength &strength, const OptimizeReport &report)
 {
-    using Json = nlohmann::ordered_json;
-    const auto shapeJson = [&](const WholeShape &shape) {
-        Json members = Json::array();
-        int index = 0;
-        for (const SizedMember &m : shape.members) {
-            members.push_back({{"index", ++index},
-                               {"member", hyphenated(m.name)},
-                               {"length", m.length},
-                               {"force", m.force},
-                               {"strands", m.strands}});
-        }
-        Json failure = nullptr;
-        if (shape.failureLoad) {
-            failure = {{"load", *shape.failureLoad},
-                       {"member", hyphenated(shape.members[shape.failingMember].name)},
-                       {"direction", std::signbit(report.force) ? "up" : "down"}};
-        }
-        return Json{{"members", members},
-                    {"strandTotal", shape.strandTotal},
-                    {"spaghetti", shape.spaghetti},
-                    {"totalWeight", shape.strandTotal + report.fixedWeights},
-                    {"failureLoad", failure}};
-    };
-    const auto strengthJson = [](const BridgeStrength &strength) {
-        return Json{{"load", strength.load}, {"weight", strength.weight}, {"efficiency", strength.efficiency}};
-    };
+    Json members = Json::array();
+    int index = 0;
+    for (const SizedMember &m : shape.members) {
+        members.push_back({{"index", ++index},
+                           {"member", hyphenated(m.name)},
+                           {"length", m.length},
+                           {"force", m.force},
+                           {"strands", m.strands}});
+    }
+    Json failure = nullptr;
+    if (shape.failureLoad) {
+        failure = {{"load", *shape.failureLoad},
+                   {"member", hyphenated(shape.members[shape.failingMember].name)},
+                   {"direction", std::signbit(report.force) ? "up" : "down"}};
+    }
+    return Json{
+        {"members", members},
+        {"strandTotal", shape.strandTotal},
+        {"spaghetti", shape.spaghetti},
+        {"totalWeight", shape.strandTotal + report.fixedWeights},
+        {"failureLoad", failure},
+        {"strength", {{"load", strength.load}, {"weight", strength.weight}, {"efficiency", strength.efficiency}}}};
+}
+
+Json nodesJson(const OptimizeReport &report)
+{
     Json nodes = Json::array();
     for (std::size_t i = 0; i < report.start.nodeNames.size(); ++i) {
         const ShapePoint &from = report.start.nodes[i];
@@ -256,10 +261,16 @@ std::string optimizeJson(const OptimizeReport &report)
                          {"to", {to.x, to.y}},
                          {"moved", distance(from, to)}});
     }
-    Json before = shapeJson(report.before);
-    Json after = shapeJson(report.after);
-    before["strength"] = strengthJson(report.strengthBefore);
-    after["strength"] = strengthJson(report.strengthAfter);
+    return nodes;
+}
+
+} // namespace
+
+std::string optimizeJson(const OptimizeReport &report)
+{
+    const Json before = shapeJson(report.before, report.strengthBefore, report);
+    const Json after = shapeJson(report.after, report.strengthAfter, report);
+    const Json nodes = nodesJson(report);
     Json json{{"truss", report.start.name},
               {"force", report.force},
               {"safety", report.safety},

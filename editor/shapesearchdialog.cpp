@@ -61,24 +61,7 @@ ShapeSearchDialog::ShapeSearchDialog(TrussDraft draft, const QString &forceText,
     m_apply->setObjectName(QStringLiteral("apply"));
     m_discard->setObjectName(QStringLiteral("discard"));
 
-    auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    form->addRow(tr("Search for:"), m_goal);
-    form->addRow(tr("Load F (kg):"), m_force);
-    form->addRow(tr("Safety factor:"), m_safety);
-    form->addRow(tr("Move limit (cm each way):"), m_moveLimit);
-    form->addRow(tr("Maximum weight (g):"), m_maxWeight);
-    form->addRow(m_symmetry);
-    layout->addLayout(form);
-    layout->addWidget(m_progress);
-    layout->addWidget(m_status);
-    layout->addWidget(m_summary);
-    auto *buttons = new QDialogButtonBox;
-    buttons->addButton(m_search, QDialogButtonBox::ActionRole);
-    buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
-    buttons->addButton(m_apply, QDialogButtonBox::AcceptRole);
-    buttons->addButton(m_discard, QDialogButtonBox::DestructiveRole);
-    layout->addWidget(buttons);
+    layOut();
 
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
@@ -102,6 +85,28 @@ ShapeSearchDialog::ShapeSearchDialog(TrussDraft draft, const QString &forceText,
         }
     });
     connect(m_discard, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ShapeSearchDialog::layOut()
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    form->addRow(tr("Search for:"), m_goal);
+    form->addRow(tr("Load F (kg):"), m_force);
+    form->addRow(tr("Safety factor:"), m_safety);
+    form->addRow(tr("Move limit (cm each way):"), m_moveLimit);
+    form->addRow(tr("Maximum weight (g):"), m_maxWeight);
+    form->addRow(m_symmetry);
+    layout->addLayout(form);
+    layout->addWidget(m_progress);
+    layout->addWidget(m_status);
+    layout->addWidget(m_summary);
+    auto *buttons = new QDialogButtonBox;
+    buttons->addButton(m_search, QDialogButtonBox::ActionRole);
+    buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
+    buttons->addButton(m_apply, QDialogButtonBox::AcceptRole);
+    buttons->addButton(m_discard, QDialogButtonBox::DestructiveRole);
+    layout->addWidget(buttons);
 }
 
 ShapeSearchDialog::~ShapeSearchDialog()

@@ -55,6 +55,7 @@ protected:
 
 private:
     struct Run;
+    void layOut();
     void finish();
     void stopAndWait();
     void showProgress();

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -114,8 +115,8 @@ private:
 // the lightest; the load held (negated) then the spaghetti for the strongest.
 struct Score
 {
-    double primary = INFINITY;
-    double secondary = INFINITY;
+    double primary = std::numeric_limits<double>::infinity();
+    double secondary = std::numeric_limits<double>::infinity();
     bool valid() const { return std::isfinite(primary); }
 };
 
@@ -140,8 +141,7 @@ bool better(const Score &a, const Score &b)
 class Goal
 {
 public:
-    Goal(const ShapeOptions &options, std::size_t joints, const StrandProperties &strand)
-        : m_designLoad(options.load * options.safety), m_strand(strand)
+    Goal(const ShapeOptions &options, std::size_t joints, const StrandProperties &strand) : m_strand(strand)
     {
         if (options.maxWeight) {
             m_spaghettiWithin = spaghettiWithin(*options.maxWeight - options.fixedWeights, joints, options.stock);
@@ -203,7 +203,6 @@ private:
         return low;
     }
 
-    double m_designLoad;
     StrandProperties m_strand;
     std::optional<double> m_spaghettiWithin;
 };
@@ -345,7 +344,7 @@ public:
     struct Found
     {
         std::vector<double> u;
-        double value = INFINITY;
+        double value = std::numeric_limits<double>::infinity();
     };
 
     // One local search from `from` on continuous counts; the best shape it tried.
@@ -385,24 +384,7 @@ public:
     {
         const long cap = m_roundStart + m_budget * polishOverrun;
         for (long long step = steps; step >= 1 && !m_stopped; step /= 2) {
-            bool improved = true;
-            while (improved) {
-                improved = false;
-                for (std::size_t k = 0; k < shape.grid.size() && !m_stopped; ++k) {
-                    for (const long long direction : {1LL, -1LL}) {
-                        Grid moved = shape.grid;
-                        moved[k] = std::clamp(moved[k] + direction * step, m_low[k], m_high[k]);
-                        if (moved[k] == shape.grid[k]) {
-                            continue;
-                        }
-                        const Score score = scoreOn(moved);
-                        if (better(score, shape.score)) {
-                            shape = {std::move(moved), score};
-                            improved = true;
-                            break;
-                        }
-                    }
-                }
+            while (movedEachCoordinate(shape, step)) {
                 if (m_evaluations > cap) {
                     return false;
                 }
@@ -412,6 +394,29 @@ public:
             }
         }
         return false;
+    }
+
+    // One pass over the coordinates, each moved `step` either way where that improves the
+    // shape; whether any did.
+    bool movedEachCoordinate(GridShape &shape, long long step)
+    {
+        bool improved = false;
+        for (std::size_t k = 0; k < shape.grid.size() && !m_stopped; ++k) {
+            for (const long long direction : {1LL, -1LL}) {
+                Grid moved = shape.grid;
+                moved[k] = std::clamp(moved[k] + direction * step, m_low[k], m_high[k]);
+                if (moved[k] == shape.grid[k]) {
+                    continue;
+                }
+                const Score score = scoreOn(moved);
+                if (better(score, shape.score)) {
+                    shape = {std::move(moved), score};
+                    improved = true;
+                    break;
+                }
+            }
+        }
+        return improved;
     }
 
     // `shape` moved a pseudo-random way in a few coordinates, within `reach` steps.
@@ -598,19 +603,12 @@ std::optional<Polished> polishedFrom(Search &search, const std::vector<double> &
     return Polished{std::move(shape), complete};
 }
 
-// One round: local searches from its starts, each result polished, then the best of all
-// rounds kicked and polished again until the round's trials are spent.
-void searchRound(Search &search, long first, Searched &searched, std::optional<Search::Found> &continuousBest,
-                 Pseudorandom &pseudorandom)
+// The local searches from `starts`, within four tenths of the round's trials (the first
+// always), best first.
+std::vector<Search::Found> localSearches(Search &search, const std::vector<std::vector<double>> &starts)
 {
-    search.beginRound();
-    const auto n = static_cast<long>(search.dimension());
-    const long budget = search.budget();
-    const long perSearch = 40 * (n + 2);
-    const std::vector<std::vector<double>> starts = startsOf(search, first, samplesOf(search), startsPerRound);
-
-    // The local searches, each from its start, within four tenths of the trials.
-    const long localBudget = search.evaluations() + budget * 4 / 10;
+    const long perSearch = 40 * (static_cast<long>(search.dimension()) + 2);
+    const long localBudget = search.evaluations() + search.budget() * 4 / 10;
     std::vector<Search::Found> found;
     for (const std::vector<double> &from : starts) {
         if (search.stopped() || (!found.empty() && search.evaluations() + perSearch > localBudget)) {
@@ -618,38 +616,36 @@ void searchRound(Search &search, long first, Searched &searched, std::optional<S
         }
         found.push_back(search.localSearch(from, 0.25, perSearch));
     }
-    std::vector<std::size_t> order(found.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return found[a].value < found[b].value; });
-    if (!order.empty() && (!continuousBest || found[order.front()].value < continuousBest->value)) {
-        continuousBest = found[order.front()];
-    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Search::Found &a, const Search::Found &b) { return a.value < b.value; });
+    return found;
+}
 
-    // Each result polished on the grid, the best first, while trials remain.
+// Each local search's result polished on the grid, the best first, while trials remain.
+void polishEach(Search &search, const std::vector<Search::Found> &found, Searched &searched)
+{
     const long long across = std::max(1LL, search.stepsAcross());
     std::set<Grid> seen;
-    for (const std::size_t i : order) {
+    for (const Search::Found &result : found) {
         if (search.stopped() || (!searched.shapes.empty() && search.spent())) {
             break;
         }
-        const Grid grid = search.gridOf(found[i].u);
-        if (!seen.insert(grid).second) {
+        if (!seen.insert(search.gridOf(result.u)).second) {
             continue;
         }
-        if (std::optional<Polished> polished = polishedFrom(search, found[i].u, std::min(across / 4, 64LL))) {
+        if (std::optional<Polished> polished = polishedFrom(search, result.u, std::min(across / 4, 64LL))) {
             searched.shapes.push_back(std::move(*polished));
         }
     }
-    if (searched.shapes.empty()) {
-        return;
-    }
+}
 
-    // Then the best so far kicked and polished again, kept where that improves it.
+// The best shape so far kicked and polished again, kept where that improves it, until the
+// round's trials are spent.
+void kickWhileTrialsLast(Search &search, Searched &searched, Pseudorandom &pseudorandom)
+{
+    const long long across = std::max(1LL, search.stepsAcross());
     const long long reach = std::max(2LL, across / 10);
-    while (!search.spent()) {
+    while (!searched.shapes.empty() && !search.spent()) {
         const Polished &from =
             *std::min_element(searched.shapes.begin(), searched.shapes.end(), [](const Polished &a, const Polished &b) {
                 return better(a.shape.score, b.shape.score);
@@ -664,6 +660,21 @@ void searchRound(Search &search, long first, Searched &searched, std::optional<S
             searched.shapes.push_back({std::move(shape), complete});
         }
     }
+}
+
+// One round: local searches from its starts, each result polished, then the best of all
+// rounds kicked and polished again until the round's trials are spent.
+void searchRound(Search &search, long first, Searched &searched, std::optional<Search::Found> &continuousBest,
+                 Pseudorandom &pseudorandom)
+{
+    search.beginRound();
+    const std::vector<Search::Found> found =
+        localSearches(search, startsOf(search, first, samplesOf(search), startsPerRound));
+    if (!found.empty() && (!continuousBest || found.front().value < continuousBest->value)) {
+        continuousBest = found.front();
+    }
+    polishEach(search, found, searched);
+    kickWhileTrialsLast(search, searched, pseudorandom);
 }
 
 // Rounds of the search, three an effort: each round's starts are new points of the
@@ -782,6 +793,47 @@ std::optional<std::vector<std::size_t>> mirrorNodes(const TeamTruss &team)
     return mirror;
 }
 
+namespace {
+
+// The search's variables: the free coordinates, each once where a mirror image follows it.
+Checked<std::vector<Freedom>> freedomsFor(const ShapeFrame &frame, const ShapeOptions &options,
+                                          const std::optional<std::vector<std::size_t>> &mirror)
+{
+    std::vector<bool> held = heldNodes(frame, options.fixed);
+    if (mirror) {
+        // A node stays where it is when its mirror image does.
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            held[i] = held[i] || held[(*mirror)[i]];
+        }
+    }
+    std::vector<Freedom> freedoms = freedomsOf(held, mirror);
+    if (std::optional<Rejection> refused = freedomsRefusal(freedoms.size())) {
+        return *refused;
+    }
+    return freedoms;
+}
+
+Rejection tooLight(double maxWeight)
+{
+    return refusal(translatable("ShapeOptimizer", "no shape within the move limit weighs %1 g or less, even with one "
+                                                  "strand a member"),
+                   {formatGeneral(maxWeight, ".")});
+}
+
+// The strongest shape's start: what its own strands hold within the weight, if anything.
+void startWithin(ShapeResult &result, const TeamTruss &start, const ShapeOptions &options, Search &search)
+{
+    const std::optional<ShapeEvaluation> own = search.trial(frameOf(start).nodes);
+    const Score score = own ? search.goal().whole(*own) : Score{};
+    const auto held = score.valid() ? heldWithin(start, -score.primary, options) : std::nullopt;
+    result.load = held ? held->first : 0;
+    if (held) {
+        result.after = held->second;
+    }
+}
+
+} // namespace
+
 Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &options)
 {
     const ShapeFrame frame = frameOf(start);
@@ -793,25 +845,18 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
         return refusal(translatable("ShapeOptimizer", "the effort must be a whole number of 1 or more, not %1"),
                        {std::to_string(options.effort)});
     }
-    std::vector<bool> held = heldNodes(frame, options.fixed);
     const std::optional<std::vector<std::size_t>> mirror =
         options.keepSymmetry ? mirrorNodes(start) : std::optional<std::vector<std::size_t>>();
-    if (mirror) {
-        // A node stays where it is when its mirror image does.
-        for (std::size_t i = 0; i < held.size(); ++i) {
-            held[i] = held[i] || held[(*mirror)[i]];
-        }
-    }
-    std::vector<Freedom> freedoms = freedomsOf(held, mirror);
-    if (std::optional<Rejection> refused = freedomsRefusal(freedoms.size())) {
-        return *refused;
+    Checked<std::vector<Freedom>> freedoms = freedomsFor(frame, options, mirror);
+    if (!freedoms.accepted()) {
+        return freedoms.rejection();
     }
     const Checked<WholeShape> before = wholeShape(start, options.load, options.safety);
     if (!before.accepted()) {
         return before.rejection();
     }
 
-    Search search(start, options, std::move(freedoms), limit.value());
+    Search search(start, options, freedoms.value(), limit.value());
     ShapeResult result;
     result.truss = start;
     result.before = before.value();
@@ -819,23 +864,11 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
     result.load = options.load;
     result.moveLimit = limit.value();
     result.symmetric = mirror.has_value();
-    if (search.goal().strongest()) {
-        // The start holds what its own strands hold within the weight, if anything.
-        const std::optional<ShapeEvaluation> own = search.trial(frame.nodes);
-        const Score score = own ? search.goal().whole(*own) : Score{};
-        const auto startHeld = score.valid() ? heldWithin(start, -score.primary, options) : std::nullopt;
-        result.load = startHeld ? startHeld->first : 0;
-        if (startHeld) {
-            result.after = startHeld->second;
-        }
-    }
-    const auto tooLight = [&] {
-        return refusal(translatable("ShapeOptimizer", "no shape within the move limit weighs %1 g or less, even "
-                                                      "with one strand a member"),
-                       {formatGeneral(*options.maxWeight, ".")});
-    };
     if (search.goal().beyondReach()) {
-        return tooLight();
+        return tooLight(*options.maxWeight);
+    }
+    if (search.goal().strongest()) {
+        startWithin(result, start, options, search);
     }
     Searched searched = searchShapes(search, options.effort);
     if (!searched.continuousBest.empty()) {
@@ -843,7 +876,7 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
     }
     keepBest(result, start, options, search, std::move(searched.shapes));
     if (search.goal().strongest() && !(result.load > 0)) {
-        return tooLight();
+        return tooLight(*options.maxWeight);
     }
     result.stopped = search.stopped();
     if (result.stopped) {
