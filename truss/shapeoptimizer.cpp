@@ -37,6 +37,8 @@ constexpr double loadSteps = 100;
 constexpr long polishOverrun = 10;
 // The local searches of a round, besides the one from the start.
 constexpr int startsPerRound = 8;
+// A kick's result within this fraction of the current shape becomes the current shape.
+constexpr double kickAcceptance = 3e-4;
 // Rounds at effort 1: about a second for the models, and within 0.5 % of what eight
 // times as many find on the trusses of bench/shape_search_bench.
 constexpr int roundsPerEffort = 3;
@@ -639,24 +641,34 @@ void polishEach(Search &search, const std::vector<Search::Found> &found, Searche
     }
 }
 
-// The best shape so far kicked and polished again, kept where that improves it, until the
-// round's trials are spent.
+// Kicks: a shape kicked a pseudo-random way and polished again, until the round's trials
+// are spent. They start from the current shape, which moves to each result within a hair
+// of it, so that they walk among nearly as good minima; the better ones are kept.
 void kickWhileTrialsLast(Search &search, Searched &searched, Pseudorandom &pseudorandom)
 {
+    const auto bestOf = [&]() -> const Polished & {
+        return *std::min_element(
+            searched.shapes.begin(), searched.shapes.end(),
+            [](const Polished &a, const Polished &b) { return better(a.shape.score, b.shape.score); });
+    };
+    if (searched.shapes.empty()) {
+        return;
+    }
     const long long across = std::max(1LL, search.stepsAcross());
     const long long reach = std::max(2LL, across / 10);
-    while (!searched.shapes.empty() && !search.spent()) {
-        const Polished &from =
-            *std::min_element(searched.shapes.begin(), searched.shapes.end(), [](const Polished &a, const Polished &b) {
-                return better(a.shape.score, b.shape.score);
-            });
-        GridShape shape{search.kicked(from.shape.grid, reach, pseudorandom), {}};
+    Polished current = bestOf();
+    while (!search.spent()) {
+        GridShape shape{search.kicked(current.shape.grid, reach, pseudorandom), {}};
         shape.score = search.scoreOn(shape.grid);
         if (!shape.score.valid()) {
             continue;
         }
         const bool complete = search.polish(shape, std::min(across / 8, 16LL));
-        if (better(shape.score, from.shape.score)) {
+        const Score &was = current.shape.score;
+        if (shape.score.primary <= was.primary + kickAcceptance * std::fabs(was.primary)) {
+            current = {shape, complete};
+        }
+        if (better(shape.score, bestOf().shape.score)) {
             searched.shapes.push_back({std::move(shape), complete});
         }
     }
