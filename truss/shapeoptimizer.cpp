@@ -286,6 +286,17 @@ public:
         return nodes;
     }
 
+    // The search's variables where `nodes` has its free nodes.
+    std::vector<double> unitsOf(const Nodes &nodes) const
+    {
+        std::vector<double> u;
+        for (const Freedom &f : m_freedoms) {
+            u.push_back((coordinateOf(nodes[f.node], f.alongX) - coordinateOf(m_start.nodes[f.node], f.alongX)) /
+                        m_limit);
+        }
+        return u;
+    }
+
     Grid gridOf(const std::vector<double> &u) const
     {
         const Nodes nodes = nodesAt(u);
@@ -689,14 +700,21 @@ void searchRound(Search &search, long first, Searched &searched, std::optional<S
     kickWhileTrialsLast(search, searched, pseudorandom);
 }
 
-// Rounds of the search, three an effort: each round's starts are new points of the
-// same spread, so a greater effort repeats a smaller one's rounds and never ends worse.
-Searched searchShapes(Search &search, int effort)
+// Rounds of the search: each round's starts are new points of the same spread, so more
+// rounds repeat fewer and never end worse. A seed is polished first and kept.
+Searched searchShapes(Search &search, int rounds, const std::optional<Nodes> &seed = std::nullopt)
 {
     Searched searched;
     std::optional<Search::Found> continuousBest;
     Pseudorandom pseudorandom;
-    for (int round = 0; round < effort * roundsPerEffort && !search.stopped(); ++round) {
+    if (seed) {
+        const long long across = std::max(1LL, search.stepsAcross());
+        if (std::optional<Polished> polished =
+                polishedFrom(search, search.unitsOf(*seed), std::min(across / 8, 16LL))) {
+            searched.shapes.push_back(std::move(*polished));
+        }
+    }
+    for (int round = 0; round < rounds && !search.stopped(); ++round) {
         // A large truss's polish may take several rounds' trials: the rounds it took are skipped.
         if (search.evaluations() < static_cast<long>(round + 1) * search.budget()) {
             searchRound(search, 1 + round * samplesOf(search), searched, continuousBest, pseudorandom);
@@ -844,6 +862,44 @@ void startWithin(ShapeResult &result, const TeamTruss &start, const ShapeOptions
     }
 }
 
+// What the rounds that keep a symmetric start's symmetry found, when it is searched
+// without it: the first half of the rounds keep it, which halves the coordinates, and
+// their best shape seeds the rest.
+struct HalvedSearch
+{
+    int rounds = 0;
+    std::optional<Nodes> seed;
+    long trials = 0;
+    int localSearches = 0;
+    int localSearchesAtLimit = 0;
+};
+
+HalvedSearch halvedFirst(const TeamTruss &start, const ShapeFrame &frame, const ShapeOptions &options, double limit)
+{
+    HalvedSearch halved;
+    const auto mirror = options.keepSymmetry ? std::nullopt : mirrorNodes(start);
+    if (!mirror) {
+        return halved;
+    }
+    const Checked<std::vector<Freedom>> freedoms = freedomsFor(frame, options, mirror);
+    if (!freedoms.accepted()) {
+        return halved;
+    }
+    Search search(start, options, freedoms.value(), limit);
+    halved.rounds = (options.effort * roundsPerEffort + 1) / 2;
+    const Searched first = searchShapes(search, halved.rounds);
+    const auto best = std::min_element(first.shapes.begin(), first.shapes.end(), [](const auto &a, const auto &b) {
+        return better(a.shape.score, b.shape.score);
+    });
+    if (best != first.shapes.end()) {
+        halved.seed = search.nodesOn(best->shape.grid);
+    }
+    halved.trials = search.evaluations();
+    halved.localSearches = search.localSearches();
+    halved.localSearchesAtLimit = search.localSearchesAtLimit();
+    return halved;
+}
+
 } // namespace
 
 Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &options)
@@ -882,7 +938,8 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
     if (search.goal().strongest()) {
         startWithin(result, start, options, search);
     }
-    Searched searched = searchShapes(search, options.effort);
+    const HalvedSearch halved = halvedFirst(start, frame, options, limit.value());
+    Searched searched = searchShapes(search, options.effort * roundsPerEffort - halved.rounds, halved.seed);
     if (!searched.continuousBest.empty()) {
         result.continuousOptimum = search.nodesAt(searched.continuousBest);
     }
@@ -894,9 +951,9 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
     if (result.stopped) {
         result.stop = ShapeStop::requested;
     }
-    result.evaluations = search.evaluations();
-    result.localSearches = search.localSearches();
-    result.localSearchesAtLimit = search.localSearchesAtLimit();
+    result.evaluations = halved.trials + search.evaluations();
+    result.localSearches = halved.localSearches + search.localSearches();
+    result.localSearchesAtLimit = halved.localSearchesAtLimit + search.localSearchesAtLimit();
     const std::size_t joints = frame.nodes.size();
     result.strengthBefore = strengthOf(result.before, options.load, joints, options.stock, options.fixedWeights);
     result.strengthAfter = strengthOf(result.after, result.load, joints, options.stock, options.fixedWeights);
