@@ -111,8 +111,9 @@ std::optional<double> wholeDesignLoadWithin(const ShapeEvaluation &trial, double
         return std::nullopt;
     }
     double low = 0;
-    double high = *above * 2 + 1;
-    for (int halving = 0; halving < 80 && high - low > 1e-13 * high; ++halving) {
+    double high = *above * (1 + 1e-9) + 1e-9;
+    // Close enough to tell the plateaus of the counts apart; the load is then exact.
+    for (int halving = 0; halving < 80 && high - low > 1e-10 * high; ++halving) {
         const double middle = (low + high) / 2;
         (fits(middle) ? low : high) = middle;
     }
