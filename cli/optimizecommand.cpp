@@ -1,5 +1,6 @@
 #include "optimizecommand.h"
 
+#include "designoptions.h"
 #include "jsonoutput.h"
 #include "optimizeoutput.h"
 #include "platform/interruptwatch.h"
@@ -29,7 +30,7 @@ namespace trelicas {
 
 namespace {
 
-// The --move-limit, read like the force, above zero.
+// The --move-limit or --max-weight, read like the force, above zero.
 Checked<double> positiveOption(const char *option, const std::string &text, const NumberSettings &settings)
 {
     const Checked<double> value = readForce(text, settings);
@@ -86,6 +87,24 @@ Checked<ShapeOptions> shapeOptionsOf(const CalcOptions &options, const std::vect
     }
     shapeOptions.fixed = fixed.value();
     shapeOptions.keepSymmetry = search.keepSymmetry;
+    if (search.effortText) {
+        const Checked<std::int32_t> effort = readWeight(*search.effortText);
+        if (!effort.accepted()) {
+            return Rejection{"--effort: " + effort.message()};
+        }
+        if (effort.value() < 1) {
+            return refusal(translatable("OptimizeCommand", "%1 must be a whole number of 1 or more, not '%2'"),
+                           {"--effort", *search.effortText});
+        }
+        shapeOptions.effort = effort.value();
+    }
+    if (search.maxWeightText) {
+        const Checked<double> weight = positiveOption("--max-weight", *search.maxWeightText, options.settings);
+        if (!weight.accepted()) {
+            return weight.rejection();
+        }
+        shapeOptions.maxWeight = weight.value();
+    }
     return shapeOptions;
 }
 
@@ -109,14 +128,14 @@ struct Lighter
 };
 
 // What is printed is what the written file gives when it is read again.
-Checked<Lighter> reread(const ShapeResult &result, const std::string &name, const ShapeOptions &shapeOptions)
+Checked<Lighter> reread(const ShapeResult &result, const std::string &name, double safety)
 {
     std::string text = trussFileOf(result.truss);
     const Checked<TeamTruss> truss = readTrussFile(text, name);
     if (!truss.accepted()) {
         return truss.rejection();
     }
-    const Checked<WholeShape> shape = wholeShape(truss.value(), shapeOptions.load, shapeOptions.safety);
+    const Checked<WholeShape> shape = wholeShape(truss.value(), result.load, safety);
     if (!shape.accepted()) {
         return shape.rejection();
     }
@@ -124,8 +143,8 @@ Checked<Lighter> reread(const ShapeResult &result, const std::string &name, cons
 }
 
 // The truss file and the build sheet, where asked for.
-std::optional<Rejection> writeFiles(const CalcOptions &options, const Lighter &lighter,
-                                    const ShapeOptions &shapeOptions, std::int64_t fixedWeights)
+std::optional<Rejection> writeFiles(const CalcOptions &options, const Lighter &lighter, double load, double safety,
+                                    std::int64_t fixedWeights)
 {
     if (options.optimize->outputPath) {
         QSaveFile output(*options.optimize->outputPath);
@@ -135,8 +154,8 @@ std::optional<Rejection> writeFiles(const CalcOptions &options, const Lighter &l
         }
     }
     if (options.sheetPath || options.templatePath) {
-        const Checked<BuildSheet> sheet = shapeSheet(lighter.truss, shapeOptions.load, shapeOptions.safety,
-                                                     fixedWeights, options.settings.decimalSeparator, translatedText);
+        const Checked<BuildSheet> sheet =
+            shapeSheet(lighter.truss, load, safety, fixedWeights, options.settings.decimalSeparator, translatedText);
         if (!sheet.accepted()) {
             return sheet.rejection();
         }
@@ -163,6 +182,26 @@ void printResult(const OptimizeReport &report, const CalcOptions &options, const
     io.out << (options.json ? optimizeJson(report) + '\n' : optimizeTable(report, options.settings.decimalSeparator));
 }
 
+// What the search found, beside where it started, for the text and the JSON.
+OptimizeReport reportOf(const ShapeFrame &startFrame, const ShapeFrame &resultFrame, const ShapeResult &shape,
+                        const WholeShape &after, const ShapeOptions &shapeOptions, std::int64_t fixedWeights)
+{
+    OptimizeReport report{startFrame,        resultFrame,         shape.before,     after,
+                          shapeOptions.load, shapeOptions.safety, fixedWeights,     shape.moveLimit,
+                          shape.symmetric,   shape.stopped,       shape.evaluations};
+    report.stop = shape.stop;
+    report.effort = shapeOptions.effort;
+    report.localSearches = shape.localSearches;
+    report.localSearchesAtLimit = shape.localSearchesAtLimit;
+    report.maxWeight = shapeOptions.maxWeight;
+    report.load = shape.load;
+    report.strengthBefore = shape.strengthBefore;
+    report.strengthAfter =
+        strengthOf(after, shape.load, resultFrame.nodes.size(), shapeOptions.stock, shapeOptions.fixedWeights);
+    report.saving = savingOf(shape.before, after);
+    return report;
+}
+
 } // namespace
 
 int runOptimizeCommand(const CalcOptions &options, const Streams &io)
@@ -184,8 +223,16 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
         return refuse(fixedWeights.rejection());
     }
 
+    // The sticks the bridge is cut from, as typed or as the file keeps them.
+    const Checked<StrandStock> stock = readStrandStock(options, start.value().design);
+    if (!stock.accepted()) {
+        return refuse(stock.rejection());
+    }
+
     const InterruptWatch interrupt;
     ShapeOptions shapeOptions = asked.value();
+    shapeOptions.fixedWeights = static_cast<double>(fixedWeights.value());
+    shapeOptions.stock = stock.value();
     shapeOptions.stopRequested = [&interrupt] {
         return interrupt.interrupted();
     };
@@ -194,18 +241,18 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
     if (!result.accepted()) {
         return refuse(ofTrussFile(name, result.rejection()));
     }
-    const Checked<Lighter> lighter = reread(result.value(), name, shapeOptions);
+    const ShapeResult &shape = result.value();
+    const Checked<Lighter> lighter = reread(shape, name, shapeOptions.safety);
     if (!lighter.accepted()) {
         return refuse(lighter.rejection());
     }
-    if (const auto failure = writeFiles(options, lighter.value(), shapeOptions, fixedWeights.value())) {
+    if (const auto failure =
+            writeFiles(options, lighter.value(), shape.load, shapeOptions.safety, fixedWeights.value())) {
         return refuse(*failure);
     }
-    const ShapeResult &shape = result.value();
-    const ShapeFrame resultFrame = frameOf(lighter.value().truss);
-    printResult({startFrame, resultFrame, shape.before, lighter.value().shape, shapeOptions.load, shapeOptions.safety,
-                 fixedWeights.value(), shape.moveLimit, shape.symmetric, shape.stopped, shape.evaluations},
-                options, io);
+    const OptimizeReport report = reportOf(startFrame, frameOf(lighter.value().truss), shape, lighter.value().shape,
+                                           shapeOptions, fixedWeights.value());
+    printResult(report, options, io);
     return shape.stopped ? exitInterrupted : exitDone;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/terminaltext.h"
 #include "texttable.h"
+#include "truss/bridgeweight.h"
 #include "truss/length.h"
 #include "truss/numberformat.h"
 
@@ -38,6 +39,19 @@ std::string failureText(const WholeShape &shape, const std::string &separator)
            escapeControlCharacters(shape.members[shape.failingMember].name) + ")";
 }
 
+// The load the built bridge fails at over its total weight, by the core's rule.
+std::optional<double> failureEfficiency(const WholeShape &shape, const BridgeStrength &strength)
+{
+    BridgeWeight weight;
+    weight.totalWeight = strength.weight;
+    std::optional<FailureLoad> failure;
+    if (shape.failureLoad) {
+        failure.emplace();
+        failure->load = *shape.failureLoad;
+    }
+    return efficiencyOf(failure, weight);
+}
+
 double distance(const ShapePoint &a, const ShapePoint &b)
 {
     return lengthBetween(a, b);
@@ -69,9 +83,62 @@ void writeHeading(std::ostream &out, const OptimizeReport &report, const std::st
     out << filled(sizing, formatGeneral(report.force, separator), formatGeneral(report.safety, separator),
                   formatGeneral(report.force * report.safety, separator), formatFixed2(report.moveLimit, separator))
         << '\n';
-    if (report.stopped) {
-        out << str(QCoreApplication::translate("OptimizeOutput", "Stopped: the lightest shape found so far")) << '\n';
+    if (report.maxWeight) {
+        out << filled(QCoreApplication::translate("OptimizeOutput",
+                                                  "Strongest within %1 g: the new shape holds %2 kg, its strands "
+                                                  "sized for %2 kg x %3 = %4 kg"),
+                      formatGeneral(*report.maxWeight, separator), formatFixed2(report.load, separator),
+                      formatGeneral(report.safety, separator), formatGeneral(report.load * report.safety, separator))
+            << '\n';
     }
+    if (report.stopped) {
+        out << str(report.maxWeight
+                       ? QCoreApplication::translate("OptimizeOutput", "Stopped: the strongest shape found so far")
+                       : QCoreApplication::translate("OptimizeOutput", "Stopped: the lightest shape found so far"))
+            << '\n';
+    }
+}
+
+QString stopText(ShapeStop stop)
+{
+    switch (stop) {
+    case ShapeStop::localMinimum:
+        return QCoreApplication::translate("OptimizeOutput",
+                                           "no single move of one coordinate by 0.01 cm improves the shape: a local "
+                                           "minimum on the grid, not a proof of the global one");
+    case ShapeStop::trialLimit:
+        return QCoreApplication::translate("OptimizeOutput",
+                                           "the trials ran out before the polish on the 0.01 cm grid ended; a "
+                                           "higher --effort searches longer");
+    case ShapeStop::requested:
+        return QCoreApplication::translate("OptimizeOutput", "stopped when asked");
+    }
+    return {};
+}
+
+const char *stopName(ShapeStop stop)
+{
+    switch (stop) {
+    case ShapeStop::localMinimum:
+        return "localMinimum";
+    case ShapeStop::trialLimit:
+        return "trialLimit";
+    case ShapeStop::requested:
+        return "requested";
+    }
+    return "";
+}
+
+// How many shapes were tried, from how many local searches, and why the search ended.
+void writeSearch(std::ostream &out, const OptimizeReport &report)
+{
+    out << filled(QCoreApplication::translate("OptimizeOutput",
+                                              "Search: %1 shapes tried at effort %2, %3 local searches (%4 ended by "
+                                              "their trial limit)"),
+                  std::to_string(report.evaluations), std::to_string(report.effort),
+                  std::to_string(report.localSearches), std::to_string(report.localSearchesAtLimit))
+        << '\n'
+        << filled(QCoreApplication::translate("OptimizeOutput", "Stop: %1"), str(stopText(report.stop))) << '\n';
 }
 
 // Strands, spaghetti, weight and failure load before and after, then the saving.
@@ -89,17 +156,35 @@ void writeTotals(std::ostream &out, const OptimizeReport &report, const std::str
                   std::to_string(strandsAfter)});
     table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Spaghetti (cm)")), fixed(report.before.spaghetti),
                   fixed(report.after.spaghetti)});
-    table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Weight (g)")),
-                  std::to_string(strandsBefore + report.fixedWeights),
-                  std::to_string(strandsAfter + report.fixedWeights)});
+    // The strongest shape's weight is its total weight, below.
+    if (!report.maxWeight) {
+        table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Total weight (g)")),
+                      fixed(report.strengthBefore.weight), fixed(report.strengthAfter.weight)});
+    }
     table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Failure load (kg)")),
                   failureText(report.before, separator), failureText(report.after, separator)});
-    const double saved = report.before.spaghetti - report.after.spaghetti;
+    if (!report.maxWeight) {
+        const auto efficiencyText = [&](const WholeShape &shape, const BridgeStrength &strength) {
+            const std::optional<double> value = failureEfficiency(shape, strength);
+            return value ? fixed(*value) : str(QCoreApplication::translate("OptimizeOutput", "none"));
+        };
+        table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Efficiency (failure load/weight)")),
+                      efficiencyText(report.before, report.strengthBefore),
+                      efficiencyText(report.after, report.strengthAfter)});
+    }
+    if (report.maxWeight) {
+        table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Load held (kg)")),
+                      fixed(report.strengthBefore.load), fixed(report.strengthAfter.load)});
+        table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Total weight (g)")),
+                      fixed(report.strengthBefore.weight), fixed(report.strengthAfter.weight)});
+        table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Efficiency (load/weight)")),
+                      fixed(report.strengthBefore.efficiency), fixed(report.strengthAfter.efficiency)});
+    }
+    const ShapeSaving &saving = report.saving;
     out << '\n'
         << table.text()
         << filled(QCoreApplication::translate("OptimizeOutput", "Saving: %1 cm of spaghetti (%2 %), %3 strands"),
-                  fixed(saved), fixed(report.before.spaghetti > 0 ? 100 * saved / report.before.spaghetti : 0),
-                  std::to_string(strandsBefore - strandsAfter))
+                  fixed(saving.spaghetti), fixed(saving.percent), std::to_string(saving.strands))
         << '\n';
 }
 
@@ -153,37 +238,47 @@ std::string optimizeTable(const OptimizeReport &report, const std::string &separ
 {
     std::ostringstream out;
     writeHeading(out, report, separator);
+    writeSearch(out, report);
     writeTotals(out, report, separator);
     writeMembers(out, report, separator);
     writeNodes(out, report, separator);
     return out.str();
 }
 
-std::string optimizeJson(const OptimizeReport &report)
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A shape's members, totals and failure load, and its load, weight and efficiency.
+Json shapeJson(const WholeShape &shape, const BridgeStrength &strength, const OptimizeReport &report)
 {
-    using Json = nlohmann::ordered_json;
-    const auto shapeJson = [&](const WholeShape &shape) {
-        Json members = Json::array();
-        int index = 0;
-        for (const SizedMember &m : shape.members) {
-            members.push_back({{"index", ++index},
-                               {"member", hyphenated(m.name)},
-                               {"length", m.length},
-                               {"force", m.force},
-                               {"strands", m.strands}});
-        }
-        Json failure = nullptr;
-        if (shape.failureLoad) {
-            failure = {{"load", *shape.failureLoad},
-                       {"member", hyphenated(shape.members[shape.failingMember].name)},
-                       {"direction", std::signbit(report.force) ? "up" : "down"}};
-        }
-        return Json{{"members", members},
-                    {"strandTotal", shape.strandTotal},
-                    {"spaghetti", shape.spaghetti},
-                    {"totalWeight", shape.strandTotal + report.fixedWeights},
-                    {"failureLoad", failure}};
-    };
+    Json members = Json::array();
+    int index = 0;
+    for (const SizedMember &m : shape.members) {
+        members.push_back({{"index", ++index},
+                           {"member", hyphenated(m.name)},
+                           {"length", m.length},
+                           {"force", m.force},
+                           {"strands", m.strands}});
+    }
+    Json failure = nullptr;
+    if (shape.failureLoad) {
+        failure = {{"load", *shape.failureLoad},
+                   {"member", hyphenated(shape.members[shape.failingMember].name)},
+                   {"direction", std::signbit(report.force) ? "up" : "down"}};
+    }
+    return Json{
+        {"members", members},
+        {"strandTotal", shape.strandTotal},
+        {"spaghetti", shape.spaghetti},
+        {"totalWeight", strength.weight},
+        {"failureLoad", failure},
+        {"efficiency", failureEfficiency(shape, strength) ? Json(*failureEfficiency(shape, strength)) : Json(nullptr)},
+        {"strength", {{"load", strength.load}, {"weight", strength.weight}, {"efficiency", strength.efficiency}}}};
+}
+
+Json nodesJson(const OptimizeReport &report)
+{
     Json nodes = Json::array();
     for (std::size_t i = 0; i < report.start.nodeNames.size(); ++i) {
         const ShapePoint &from = report.start.nodes[i];
@@ -193,23 +288,41 @@ std::string optimizeJson(const OptimizeReport &report)
                          {"to", {to.x, to.y}},
                          {"moved", distance(from, to)}});
     }
-    const double saved = report.before.spaghetti - report.after.spaghetti;
-    return Json{{"truss", report.start.name},
-                {"force", report.force},
-                {"safety", report.safety},
-                {"designLoad", report.force * report.safety},
-                {"moveLimit", report.moveLimit},
-                {"symmetric", report.symmetric},
-                {"stopped", report.stopped},
-                {"evaluations", report.evaluations},
-                {"before", shapeJson(report.before)},
-                {"after", shapeJson(report.after)},
-                {"nodes", nodes},
-                {"saving",
-                 {{"spaghetti", saved},
-                  {"percent", report.before.spaghetti > 0 ? 100 * saved / report.before.spaghetti : 0.0},
-                  {"strands", report.before.strandTotal - report.after.strandTotal}}}}
-        .dump();
+    return nodes;
+}
+
+} // namespace
+
+std::string optimizeJson(const OptimizeReport &report)
+{
+    const Json before = shapeJson(report.before, report.strengthBefore, report);
+    const Json after = shapeJson(report.after, report.strengthAfter, report);
+    const Json nodes = nodesJson(report);
+    Json json{{"truss", report.start.name},
+              {"force", report.force},
+              {"safety", report.safety},
+              {"designLoad", report.force * report.safety},
+              {"moveLimit", report.moveLimit},
+              {"symmetric", report.symmetric},
+              {"stopped", report.stopped},
+              {"evaluations", report.evaluations},
+              {"before", before},
+              {"after", after},
+              {"nodes", nodes},
+              {"saving",
+               {{"spaghetti", report.saving.spaghetti},
+                {"percent", report.saving.percent},
+                {"strands", report.saving.strands}}}};
+    json["shapesTried"] = report.evaluations;
+    json["stopReason"] = stopName(report.stop);
+    json["effort"] = report.effort;
+    json["localSearches"] = report.localSearches;
+    json["localSearchesAtTrialLimit"] = report.localSearchesAtLimit;
+    if (report.maxWeight) {
+        json["maxWeight"] = *report.maxWeight;
+        json["load"] = report.load;
+    }
+    return json.dump();
 }
 
 } // namespace trelicas

@@ -3,6 +3,7 @@
 #include "truss/shapeoptimizer.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace trelicas {
@@ -22,10 +23,22 @@ struct OptimizeReport
     bool symmetric = false;
     bool stopped = false;
     long evaluations = 0;
+    // How the search went, and what the strongest shape within a weight holds.
+    ShapeStop stop = ShapeStop::localMinimum;
+    int effort = 1;
+    int localSearches = 0;
+    int localSearchesAtLimit = 0;
+    std::optional<double> maxWeight = std::nullopt; // g, for the strongest shape within it
+    double load = 0;                                // kg the result's strands are sized for (with safety)
+    BridgeStrength strengthBefore{};
+    BridgeStrength strengthAfter{};
+    ShapeSaving saving{};
 };
 
 // Before and after side by side: strands, spaghetti, weight, failure load and its
-// member, every member's length and strands, and how far each node moved.
+// member (and for the strongest shape the load held, the total weight and the
+// efficiency), every member's length and strands, how far each node moved, and how
+// the search ended.
 std::string optimizeTable(const OptimizeReport &report, const std::string &decimalSeparator);
 
 std::string optimizeJson(const OptimizeReport &report);

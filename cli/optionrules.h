@@ -71,6 +71,10 @@ inline constexpr CombinationRule companionRules[] = {
     {optionSet({templatePdf}), 0, Needs::noneOf, optionSet({sweep})},
     {optionSet({paper}), 0, Needs::allOf, optionSet({templatePdf}),
      QT_TRANSLATE_NOOP("Options", "--paper goes with --template")},
+    {optionSet({effort}), 0, Needs::allOf, optionSet({optimize}),
+     QT_TRANSLATE_NOOP("Options", "--effort goes with --optimize")},
+    {optionSet({maxWeight}), 0, Needs::allOf, optionSet({optimize}),
+     QT_TRANSLATE_NOOP("Options", "--max-weight goes with --optimize")},
 };
 
 // The options that work on a model's truss: without --truss they need a model.

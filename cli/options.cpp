@@ -368,6 +368,12 @@ std::optional<QString> readValues(const CommandLine &line, CalcOptions &options)
         }
         search.keepSymmetry = !line.isSet(noSymmetry);
         search.outputPath = optionalValue(line, output);
+        if (line.isSet(effort)) {
+            search.effortText = line.value(effort).toStdString();
+        }
+        if (line.isSet(maxWeight)) {
+            search.maxWeightText = line.value(maxWeight).toStdString();
+        }
     }
     return std::nullopt;
 }

@@ -24,6 +24,8 @@ struct ShapeSearchOptions
     QStringList fixed;
     bool keepSymmetry = true;
     std::optional<QString> outputPath;
+    std::optional<std::string> effortText;
+    std::optional<std::string> maxWeightText; // the strongest shape within this weight (g)
 };
 
 // What the command line asked for, once it has been found consistent.

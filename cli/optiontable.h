@@ -38,6 +38,8 @@ enum class Option {
     strandMass,
     gluePerJoint,
     compare,
+    effort,
+    maxWeight,
 };
 
 struct OptionDefinition
@@ -88,9 +90,10 @@ inline constexpr OptionDefinition optionDefinitions[] = {
      "FACTOR"},
     {Option::optimize, "optimize",
      QT_TRANSLATE_NOOP("Options", "With --truss and --force: move the free nodes to the shape that needs the least "
-                                  "spaghetti (strands x length) for the load; the load times the safety factor "
-                                  "must be at least 0.01 kg. Ctrl+C stops it with the best shape so far, exit "
-                                  "status 130.")},
+                                  "spaghetti (strands x length) for the load, searched from many starts: a local "
+                                  "minimum on the 0.01 cm grid, not a proof of the global one. The load times the "
+                                  "safety factor must be at least 0.01 kg. Ctrl+C stops it with the best shape so "
+                                  "far, exit status 130.")},
     {Option::fixed, "fixed",
      QT_TRANSLATE_NOOP("Options", "With --optimize: keep these nodes in place too, besides the supports and the load."),
      "A,B"},
@@ -122,6 +125,13 @@ inline constexpr OptionDefinition optionDefinitions[] = {
     {Option::compare, "compare",
      QT_TRANSLATE_NOOP("Options", "Compare the truss files named after the options side by side, one column each: "
                                   "weight, failure load and efficiency.")},
+    {Option::effort, "effort",
+     QT_TRANSLATE_NOOP("Options", "With --optimize: search N times as long, from N times as many starts (default 1)."),
+     "N", "1"},
+    {Option::maxWeight, "max-weight",
+     QT_TRANSLATE_NOOP("Options", "With --optimize: find the shape and the load that hold the most with a total "
+                                  "weight (spaghetti, glue, bar and PVC) of at most G grams; --force sizes the start."),
+     "G"},
 };
 
 constexpr bool inEnumOrder()

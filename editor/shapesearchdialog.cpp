@@ -5,6 +5,7 @@
 #include "truss/numberreading.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -31,8 +32,9 @@ ShapeSearchDialog::ShapeSearchDialog(TrussDraft draft, const QString &forceText,
                                      NumberSettings settings, QWidget *parent)
     : QDialog(parent), m_draft(std::move(draft)), m_fixedWeights(fixedWeights), m_settings(std::move(settings)),
       m_force(new QLineEdit(forceText)), m_safety(new QLineEdit(QStringLiteral("1"))), m_moveLimit(new QLineEdit),
-      m_symmetry(new QCheckBox(tr("Keep the left-right symmetry"))), m_progress(new QProgressBar), m_status(new QLabel),
-      m_summary(new QLabel), m_search(new QPushButton(tr("&Search"))), m_cancel(new QPushButton(tr("Cancel"))),
+      m_symmetry(new QCheckBox(tr("Keep the left-right symmetry"))), m_goal(new QComboBox), m_maxWeight(new QLineEdit),
+      m_progress(new QProgressBar), m_status(new QLabel), m_summary(new QLabel),
+      m_search(new QPushButton(tr("&Search"))), m_cancel(new QPushButton(tr("Cancel"))),
       m_apply(new QPushButton(tr("&Apply"))), m_discard(new QPushButton(tr("&Discard"))), m_ticker(new QTimer(this))
 {
     setWindowTitle(tr("Optimise shape"));
@@ -43,6 +45,12 @@ ShapeSearchDialog::ShapeSearchDialog(TrussDraft draft, const QString &forceText,
     m_moveLimit->setPlaceholderText(tr("half the truss's height"));
     m_symmetry->setObjectName(QStringLiteral("symmetry"));
     m_symmetry->setChecked(true);
+    m_goal->setObjectName(QStringLiteral("goal"));
+    m_goal->addItem(tr("Least spaghetti for the load"));
+    m_goal->addItem(tr("Greatest load for a maximum weight"));
+    m_maxWeight->setObjectName(QStringLiteral("maxWeight"));
+    m_maxWeight->setEnabled(false);
+    connect(m_goal, &QComboBox::currentIndexChanged, this, [this](int goal) { m_maxWeight->setEnabled(goal == 1); });
     m_progress->setObjectName(QStringLiteral("progress"));
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
@@ -53,22 +61,7 @@ ShapeSearchDialog::ShapeSearchDialog(TrussDraft draft, const QString &forceText,
     m_apply->setObjectName(QStringLiteral("apply"));
     m_discard->setObjectName(QStringLiteral("discard"));
 
-    auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    form->addRow(tr("Load F (kg):"), m_force);
-    form->addRow(tr("Safety factor:"), m_safety);
-    form->addRow(tr("Move limit (cm each way):"), m_moveLimit);
-    form->addRow(m_symmetry);
-    layout->addLayout(form);
-    layout->addWidget(m_progress);
-    layout->addWidget(m_status);
-    layout->addWidget(m_summary);
-    auto *buttons = new QDialogButtonBox;
-    buttons->addButton(m_search, QDialogButtonBox::ActionRole);
-    buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
-    buttons->addButton(m_apply, QDialogButtonBox::AcceptRole);
-    buttons->addButton(m_discard, QDialogButtonBox::DestructiveRole);
-    layout->addWidget(buttons);
+    layOut();
 
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
@@ -92,6 +85,28 @@ ShapeSearchDialog::ShapeSearchDialog(TrussDraft draft, const QString &forceText,
         }
     });
     connect(m_discard, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ShapeSearchDialog::layOut()
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    form->addRow(tr("Search for:"), m_goal);
+    form->addRow(tr("Load F (kg):"), m_force);
+    form->addRow(tr("Safety factor:"), m_safety);
+    form->addRow(tr("Move limit (cm each way):"), m_moveLimit);
+    form->addRow(tr("Maximum weight (g):"), m_maxWeight);
+    form->addRow(m_symmetry);
+    layout->addLayout(form);
+    layout->addWidget(m_progress);
+    layout->addWidget(m_status);
+    layout->addWidget(m_summary);
+    auto *buttons = new QDialogButtonBox;
+    buttons->addButton(m_search, QDialogButtonBox::ActionRole);
+    buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
+    buttons->addButton(m_apply, QDialogButtonBox::AcceptRole);
+    buttons->addButton(m_discard, QDialogButtonBox::DestructiveRole);
+    layout->addWidget(buttons);
 }
 
 ShapeSearchDialog::~ShapeSearchDialog()
@@ -136,6 +151,8 @@ void ShapeSearchDialog::setRunning(bool running)
     m_safety->setEnabled(!running);
     m_moveLimit->setEnabled(!running);
     m_symmetry->setEnabled(!running);
+    m_goal->setEnabled(!running);
+    m_maxWeight->setEnabled(!running && m_goal->currentIndex() == 1);
     // The search cannot tell how far it has come: a busy bar while it runs.
     m_progress->setRange(0, running ? 0 : 1);
     m_progress->setValue(running ? 0 : 1);
@@ -181,6 +198,14 @@ void ShapeSearchDialog::start()
         settings.moveLimit = *limit;
     }
     settings.keepSymmetry = m_symmetry->isChecked();
+    settings.fixedWeights = static_cast<double>(m_fixedWeights);
+    if (m_goal->currentIndex() == 1) {
+        const std::optional<double> weight = number(m_maxWeight, tr("Maximum weight:"));
+        if (!weight) {
+            return;
+        }
+        settings.maxWeight = *weight;
+    }
 
     m_run = std::make_shared<Run>();
     m_thread = QThread::create([run = m_run, draft = m_draft, settings] {
@@ -223,8 +248,13 @@ void ShapeSearchDialog::finish()
     }
     m_result = outcome.result;
     const int shapes = static_cast<int>(trials);
-    m_status->setText(m_result->stopped ? tr("Stopped after %n shapes: the best shape so far.", nullptr, shapes)
-                                        : tr("Done: %n shapes tried.", nullptr, shapes));
+    QString status = m_result->stopped ? tr("Stopped after %n shapes: the best shape so far.", nullptr, shapes)
+                                       : tr("Done: %n shapes tried.", nullptr, shapes);
+    if (m_result->localMinimum) {
+        status += QLatin1Char(' ') + tr("No single move of one coordinate by 0.01 cm improves it: a local minimum "
+                                        "on the grid, not a proof of the global one.");
+    }
+    m_status->setText(status);
     m_summary->setText(summaryText(*m_result));
     // Room for the lines before and after, which were not there when the dialog opened.
     adjustSize();
@@ -248,13 +278,23 @@ QString ShapeSearchDialog::summaryText(const ShapeSearchResult &result) const
     QStringList lines;
     lines << row(tr("Spaghetti (cm)"), fixed2(result.before.spaghetti), fixed2(result.after.spaghetti));
     lines << row(tr("Strands"), QString::number(result.before.strands), QString::number(result.after.strands));
-    lines << row(tr("Weight (g)"), QString::number(result.before.strands + m_fixedWeights),
-                 QString::number(result.after.strands + m_fixedWeights));
+    if (!result.strongest) {
+        lines << row(tr("Weight (g)"), QString::number(result.before.strands + m_fixedWeights),
+                     QString::number(result.after.strands + m_fixedWeights));
+    }
     lines << row(tr("Failure load"), failure(result.before), failure(result.after));
-    if (result.after.spaghetti < result.before.spaghetti && result.before.spaghetti > 0) {
+    if (result.strongest) {
+        lines << row(tr("Load held (kg)"), fixed2(result.before.load), fixed2(result.after.load));
+        lines << row(tr("Total weight (g)"), fixed2(result.before.weight), fixed2(result.after.weight));
+        lines << row(tr("Efficiency (load/weight)"), fixed2(result.before.efficiency), fixed2(result.after.efficiency));
+        if (result.after.efficiency > result.before.efficiency) {
+            lines << tr("Holds %1 kg within %2 g.").arg(fixed2(result.after.load), fixed2(result.after.weight));
+        } else {
+            lines << tr("No stronger shape found: applying keeps the truss as it is.");
+        }
+    } else if (result.saving.spaghetti > 0 && result.before.spaghetti > 0) {
         lines << tr("Saves %1 cm of spaghetti (%2 %).")
-                     .arg(fixed2(result.before.spaghetti - result.after.spaghetti),
-                          fixed2(100 * (result.before.spaghetti - result.after.spaghetti) / result.before.spaghetti));
+                     .arg(fixed2(result.saving.spaghetti), fixed2(result.saving.percent));
     } else {
         lines << tr("No lighter shape found: applying keeps the truss as it is.");
     }

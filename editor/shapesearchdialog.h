@@ -1,7 +1,8 @@
 #pragma once
 
-// "Optimise shape…": the shape search run off the GUI thread, its progress, a Cancel that
-// keeps the best shape so far, the result beside the current truss, and Apply or Discard.
+// "Optimise shape…": the shape search run off the GUI thread, for the least spaghetti or
+// the greatest load within a maximum weight, its progress, a Cancel that keeps the best
+// shape so far, the result beside the current truss, and Apply or Discard.
 
 #include "truss/numbersettings.h"
 #include "trussadapter.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -53,6 +55,7 @@ protected:
 
 private:
     struct Run;
+    void layOut();
     void finish();
     void stopAndWait();
     void showProgress();
@@ -66,6 +69,8 @@ private:
     QLineEdit *m_safety;
     QLineEdit *m_moveLimit;
     QCheckBox *m_symmetry;
+    QComboBox *m_goal;
+    QLineEdit *m_maxWeight;
     QProgressBar *m_progress;
     QLabel *m_status;
     QLabel *m_summary;

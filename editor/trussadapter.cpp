@@ -454,11 +454,14 @@ std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &dra
 
 namespace {
 
-ShapeSummary summaryOf(const WholeShape &shape)
+ShapeSummary summaryOf(const WholeShape &shape, const BridgeStrength &strength)
 {
     ShapeSummary summary;
     summary.strands = shape.strandTotal;
     summary.spaghetti = shape.spaghetti;
+    summary.load = strength.load;
+    summary.weight = strength.weight;
+    summary.efficiency = strength.efficiency;
     summary.failureLoad = shape.failureLoad;
     if (shape.failureLoad && shape.failingMember < shape.members.size()) {
         summary.failingMember = fromUtf8(shape.members[shape.failingMember].name);
@@ -482,6 +485,8 @@ ShapeSearchOutcome searchShape(const TrussDraft &draft, const ShapeSearchSetting
     options.moveLimit = settings.moveLimit;
     options.keepSymmetry = settings.keepSymmetry;
     options.stopRequested = stop;
+    options.maxWeight = settings.maxWeight;
+    options.fixedWeights = settings.fixedWeights;
     const Checked<ShapeResult> found = optimizeShape(TeamTruss{descriptionOf(draft), strandOf(draft), {}}, options);
     if (!found.accepted()) {
         outcome.refusal = sentenceOf(found.rejection());
@@ -500,8 +505,11 @@ ShapeSearchOutcome searchShape(const TrussDraft &draft, const ShapeSearchSetting
             }
         }
     }
-    result.before = summaryOf(shape.before);
-    result.after = summaryOf(shape.after);
+    result.before = summaryOf(shape.before, shape.strengthBefore);
+    result.after = summaryOf(shape.after, shape.strengthAfter);
+    result.localMinimum = shape.stop == ShapeStop::localMinimum;
+    result.strongest = settings.maxWeight.has_value();
+    result.saving = savingOf(shape.before, shape.after);
     result.moveLimit = shape.moveLimit;
     result.symmetric = shape.symmetric;
     result.stopped = shape.stopped;

@@ -8,6 +8,7 @@
 #include "truss/buildsheet.h"
 #include "truss/checked.h"
 #include "truss/numbersettings.h"
+#include "truss/shapeoptimizer.h"
 #include "trussdraft.h"
 
 #include <QByteArray>
@@ -149,13 +150,19 @@ struct ShapeSearchSettings
     double safety = 1;
     std::optional<double> moveLimit;
     bool keepSymmetry = true;
+    // The greatest load within this total weight (g) instead of the least spaghetti.
+    std::optional<double> maxWeight;
+    double fixedWeights = 0; // g, the bar and the PVC
 };
 
 // A truss's whole strand counts as the search compares them.
 struct ShapeSummary
 {
     long long strands = 0;
-    double spaghetti = 0; // Σ strands × length, cm
+    double spaghetti = 0;  // Σ strands × length, cm
+    double load = 0;       // kg the strands are sized to hold (times the safety)
+    double weight = 0;     // g: spaghetti, glue, bar and PVC
+    double efficiency = 0; // the load over the weight
     std::optional<double> failureLoad;
     QString failingMember; // "A–D"
 };
@@ -165,9 +172,12 @@ struct ShapeSearchResult
     std::vector<DraftNode> nodes; // the draft's nodes, in its order, at their new places
     ShapeSummary before;
     ShapeSummary after;
-    double moveLimit = 0;   // cm, as used
-    bool symmetric = false; // the symmetry was kept
-    bool stopped = false;   // `stop` ended it; the best shape so far
+    double moveLimit = 0;      // cm, as used
+    bool symmetric = false;    // the symmetry was kept
+    bool stopped = false;      // `stop` ended it; the best shape so far
+    bool localMinimum = false; // no single 0.01 cm move of one coordinate improves it
+    bool strongest = false;    // the greatest load within the maximum weight was searched for
+    ShapeSaving saving;
 };
 
 // Either the search's result, or why the draft cannot be searched, in words for the dialog.

@@ -59,28 +59,112 @@ ShapeEvaluation ShapeEvaluator::evaluate(const std::vector<ShapePoint> &nodes)
     if (!unit.accepted()) {
         return evaluation;
     }
-    const StrandProperties &strand = m_truss.strand;
-    const double stiffness = strand.bucklingStiffness();
     evaluation.lengths = unit.value().lengths;
-    for (std::size_t i = 0; i < evaluation.lengths.size(); ++i) {
-        const double length = evaluation.lengths[i];
-        const double force = unit.value().unitForces[i] * m_designLoad;
-        double strands = 0;
-        if (force > 0) {
-            strands = force / strand.capacity;
-        } else if (force < 0) {
-            strands = length * std::sqrt(-force / stiffness);
-        }
+    evaluation.unitForces = unit.value().unitForces;
+    evaluation.solvable = true;
+    return sizedFor(evaluation, m_designLoad, m_truss.strand);
+}
+
+ShapeEvaluation sizedFor(const ShapeEvaluation &trial, double designLoad, const StrandProperties &strand)
+{
+    ShapeEvaluation sized;
+    sized.lengths = trial.lengths;
+    sized.unitForces = trial.unitForces;
+    if (!trial.solvable) {
+        return sized;
+    }
+    for (std::size_t i = 0; i < sized.lengths.size(); ++i) {
+        const double length = sized.lengths[i];
+        const double force = sized.unitForces[i] * designLoad;
         const std::optional<long long> whole = strandsByRule(force, length, strand);
         if (!whole) {
-            return ShapeEvaluation{};
+            return sized;
         }
-        evaluation.spaghetti += std::max(1.0, strands) * length;
-        evaluation.wholeSpaghetti += static_cast<double>(*whole) * length;
-        evaluation.wholeStrands += *whole;
+        sized.spaghetti += std::max(1.0, continuousStrands(force, length, strand)) * length;
+        sized.wholeSpaghetti += static_cast<double>(*whole) * length;
+        sized.wholeStrands += *whole;
     }
-    evaluation.solvable = true;
-    return evaluation;
+    sized.solvable = true;
+    return sized;
+}
+
+std::optional<double> wholeDesignLoadWithin(const ShapeEvaluation &trial, double spaghetti,
+                                            const StrandProperties &strand)
+{
+    // Whole counts never need less than continuous ones: the load lies below theirs.
+    const std::optional<double> above = continuousDesignLoadWithin(trial, spaghetti, strand);
+    if (!above) {
+        return std::nullopt;
+    }
+    const auto fits = [&](double load) {
+        double total = 0;
+        for (std::size_t i = 0; i < trial.lengths.size(); ++i) {
+            const std::optional<long long> count = strandsByRule(trial.unitForces[i] * load, trial.lengths[i], strand);
+            if (!count) {
+                return false;
+            }
+            total += static_cast<double>(*count) * trial.lengths[i];
+        }
+        return total <= spaghetti;
+    };
+    if (!fits(0)) {
+        return std::nullopt;
+    }
+    double low = 0;
+    double high = *above * (1 + 1e-9) + 1e-9;
+    // Close enough to tell the plateaus of the counts apart; the load is then exact.
+    for (int halving = 0; halving < 80 && high - low > 1e-10 * high; ++halving) {
+        const double middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    // The counts that fit hold up to the load at which the first of them fails.
+    std::optional<double> governing;
+    for (std::size_t i = 0; i < trial.lengths.size(); ++i) {
+        const double length = trial.lengths[i];
+        const std::optional<long long> count = strandsByRule(trial.unitForces[i] * low, length, strand);
+        const std::optional<double> load =
+            count ? memberFailureLoad(trial.unitForces[i], *count, length, strand) : std::nullopt;
+        if (load && (!governing || *load < *governing)) {
+            governing = load;
+        }
+    }
+    if (!governing || !fits(*governing)) {
+        return low;
+    }
+    return std::max(low, *governing);
+}
+
+std::optional<double> continuousDesignLoadWithin(const ShapeEvaluation &trial, double spaghetti,
+                                                 const StrandProperties &strand)
+{
+    if (!trial.solvable) {
+        return std::nullopt;
+    }
+    const auto needed = [&](double load) {
+        double total = 0;
+        for (std::size_t i = 0; i < trial.lengths.size(); ++i) {
+            const double length = trial.lengths[i];
+            total += std::max(1.0, continuousStrands(trial.unitForces[i] * load, length, strand)) * length;
+        }
+        return total;
+    };
+    if (!(needed(0) <= spaghetti)) {
+        return std::nullopt;
+    }
+    double low = 0;
+    double high = 1;
+    while (needed(high) <= spaghetti) {
+        low = high;
+        high *= 2;
+        if (!std::isfinite(high)) {
+            return std::nullopt;
+        }
+    }
+    for (int halving = 0; halving < 60 && high - low > 1e-12 * high; ++halving) {
+        const double middle = (low + high) / 2;
+        (needed(middle) <= spaghetti ? low : high) = middle;
+    }
+    return low;
 }
 
 Checked<TeamTruss> movedTruss(const TeamTruss &start, const std::vector<ShapePoint> &nodes)

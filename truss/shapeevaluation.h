@@ -46,13 +46,27 @@ ShapeFrame frameOf(const TeamTruss &truss);
 // One trial shape on continuous strand counts, cheap enough for every step of a search.
 struct ShapeEvaluation
 {
-    bool solvable = false;       // stable and determinate, as the analysis requires
-    std::vector<double> lengths; // cm
-    double spaghetti = 0;        // Σ strands × length (cm), strands by the published rule
-                                 // before rounding up, at least 1 each
-    double wholeSpaghetti = 0;   // the same with the whole counts the rule gives
-    long long wholeStrands = 0;  // their total
+    bool solvable = false;          // stable and determinate, as the analysis requires
+    std::vector<double> lengths;    // cm
+    std::vector<double> unitForces; // kg per kg of load downwards, tension positive
+    double spaghetti = 0;           // Σ strands × length (cm), strands by the published rule
+                                    // before rounding up, at least 1 each
+    double wholeSpaghetti = 0;      // the same with the whole counts the rule gives
+    long long wholeStrands = 0;     // their total
 };
+
+// A solved trial's strands sized for another design load (kg): spaghetti on continuous
+// and on whole counts as in ShapeEvaluation; not solvable where the rule gives no count.
+ShapeEvaluation sizedFor(const ShapeEvaluation &trial, double designLoad, const StrandProperties &strand);
+
+// The largest design load (kg) for which the trial's strands by the published rule
+// total at most `spaghetti` cm: on whole counts the load at which the heaviest counts
+// that fit fail, on continuous counts (at least 1 each) where they reach it. None when
+// even one strand a member is more.
+std::optional<double> wholeDesignLoadWithin(const ShapeEvaluation &trial, double spaghetti,
+                                            const StrandProperties &strand);
+std::optional<double> continuousDesignLoadWithin(const ShapeEvaluation &trial, double spaghetti,
+                                                 const StrandProperties &strand);
 
 // Solves the trial shapes of one truss with the strands sized for `designLoad` kg (the
 // load × safety). A search tries thousands, so the symbolic work of the statics is kept
@@ -66,6 +80,7 @@ public:
     ShapeEvaluator &operator=(const ShapeEvaluator &) = delete;
 
     ShapeEvaluation evaluate(const std::vector<ShapePoint> &nodes);
+    const StrandProperties &strand() const { return m_truss.strand; }
 
 private:
     struct Solver;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -19,22 +20,31 @@ namespace trelicas {
 namespace {
 
 using Nodes = std::vector<ShapePoint>;
+using Grid = std::vector<long long>; // free coordinates in steps of 0.01 cm
 
-// Restarts after the search from the start, each from the best shape so far pushed a
-// fixed pseudo-random way, so that the result does not hang on the start's basin alone.
-constexpr int restarts = 20;
 // BOBYQA keeps about 7.5 n² numbers and takes O(n³) steps: past this the search would take
 // minutes and hundreds of megabytes.
 constexpr std::size_t maximumFreeCoordinates = 400;
-constexpr double restartReach = 0.3; // of the move limit
-// The trials of a whole search, over the member count: a few seconds for a hundred
-// members, all twenty restarts for the models.
+// The trials of a round of the search, over the member count, and at most so many a
+// free coordinate: a few coordinates need few.
 constexpr long trialMemberBudget = 500000;
+constexpr long trialCoordinateBudget = 20000;
 // Coordinates are written to 0.01 cm: finer than a team can build, coarse enough to read.
 constexpr double stepsPerCentimetre = 100;
+// The load a strongest shape holds is given to 0.01 kg.
+constexpr double loadSteps = 100;
+// The polish may pass the budget to finish, but not by more than this many times it.
+constexpr long polishOverrun = 10;
+// The local searches of a round, besides the one from the start.
+constexpr int startsPerRound = 8;
+// A kick's result within this fraction of the current shape becomes the current shape.
+constexpr double kickAcceptance = 3e-4;
+// Rounds at effort 1: about a second for the models, and within 0.5 % of what eight
+// times as many find on the trusses of bench/shape_search_bench.
+constexpr int roundsPerEffort = 3;
 
-// One search variable: a node's displacement along one axis, in units of the move limit,
-// carried over to its mirror image (x reversed, y as it is) where symmetry is kept.
+// One search variable: a node's displacement along one axis, carried over to its mirror
+// image (x reversed, y as it is) where symmetry is kept.
 struct Freedom
 {
     std::size_t node;
@@ -52,133 +62,158 @@ double coordinateOf(const ShapePoint &node, bool alongX)
     return alongX ? node.x : node.y;
 }
 
-double cross(const ShapePoint &o, const ShapePoint &a, const ShapePoint &b)
-{
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-bool within(const ShapePoint &a, const ShapePoint &b, const ShapePoint &p)
-{
-    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
-           p.y <= std::max(a.y, b.y);
-}
-
-int sign(double v)
-{
-    return (v > 0) - (v < 0);
-}
-
-// Two members that share no node meet: they cross, or one touches the other.
-bool segmentsMeet(const ShapePoint &a, const ShapePoint &b, const ShapePoint &c, const ShapePoint &d)
-{
-    const int d1 = sign(cross(c, d, a));
-    const int d2 = sign(cross(c, d, b));
-    const int d3 = sign(cross(a, b, c));
-    const int d4 = sign(cross(a, b, d));
-    if (d1 * d2 < 0 && d3 * d4 < 0) {
-        return true;
-    }
-    return (d1 == 0 && within(c, d, a)) || (d2 == 0 && within(c, d, b)) || (d3 == 0 && within(a, b, c)) ||
-           (d4 == 0 && within(a, b, d));
-}
-
-// Two members from one node lie along each other.
-bool overlapAtJoint(const ShapePoint &joint, const ShapePoint &b, const ShapePoint &c)
-{
-    const double lb = lengthBetween(joint, b);
-    const double lc = lengthBetween(joint, c);
-    const double dot = (b.x - joint.x) * (c.x - joint.x) + (b.y - joint.y) * (c.y - joint.y);
-    return std::fabs(cross(joint, b, c)) <= 1e-9 * lb * lc && dot > 0;
-}
-
-// The shape rules a trial must keep, measured as how far it breaks them (0: kept).
-class ShapeRules
-{
-public:
-    explicit ShapeRules(const ShapeFrame &start) : m_members(start.members)
-    {
-        for (const ShapeBar &m : m_members) {
-            m_shortest.push_back(std::min(minimumMemberLength, lengthOf(start.nodes, m)) * (1 - 1e-12));
-        }
-        for (std::size_t i = 0; i < m_members.size(); ++i) {
-            for (std::size_t j = i + 1; j < m_members.size(); ++j) {
-                if (meet(start.nodes, i, j)) {
-                    m_startCrossings.insert({i, j});
-                }
-            }
-        }
-    }
-
-    double violation(const Nodes &nodes) const
-    {
-        double broken = 0;
-        for (std::size_t i = 0; i < m_members.size(); ++i) {
-            const double length = lengthOf(nodes, m_members[i]);
-            if (length < m_shortest[i]) {
-                broken += (m_shortest[i] - length) / m_shortest[i];
-            }
-        }
-        for (std::size_t i = 0; i < m_members.size(); ++i) {
-            for (std::size_t j = i + 1; j < m_members.size(); ++j) {
-                if (meet(nodes, i, j) && !m_startCrossings.count({i, j})) {
-                    broken += 1;
-                }
-            }
-        }
-        return broken;
-    }
-
-private:
-    static double lengthOf(const Nodes &nodes, const ShapeBar &m)
-    {
-        const ShapePoint &a = nodes[static_cast<std::size_t>(m.from)];
-        const ShapePoint &b = nodes[static_cast<std::size_t>(m.to)];
-        return lengthBetween(a, b);
-    }
-
-    bool meet(const Nodes &nodes, std::size_t i, std::size_t j) const
-    {
-        const ShapeBar &p = m_members[i];
-        const ShapeBar &q = m_members[j];
-        const auto at = [&](int k) -> const ShapePoint & {
-            return nodes[static_cast<std::size_t>(k)];
-        };
-        if (p.from == q.from) {
-            return overlapAtJoint(at(p.from), at(p.to), at(q.to));
-        }
-        if (p.from == q.to) {
-            return overlapAtJoint(at(p.from), at(p.to), at(q.from));
-        }
-        if (p.to == q.from) {
-            return overlapAtJoint(at(p.to), at(p.from), at(q.to));
-        }
-        if (p.to == q.to) {
-            return overlapAtJoint(at(p.to), at(p.from), at(q.from));
-        }
-        return segmentsMeet(at(p.from), at(p.to), at(q.from), at(q.to));
-    }
-
-    std::vector<ShapeBar> m_members;
-    std::vector<double> m_shortest;
-    std::set<std::pair<std::size_t, std::size_t>> m_startCrossings;
-};
-
 // splitmix64: the same numbers on every platform, unlike the standard distributions.
 class Pseudorandom
 {
 public:
-    double nextSigned()
+    std::uint64_t next()
     {
         m_state += 0x9e3779b97f4a7c15ULL;
         std::uint64_t z = m_state;
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
         z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        z ^= z >> 31;
-        return static_cast<double>(z >> 11) * 0x1.0p-53 * 2 - 1;
+        return z ^ (z >> 31);
     }
+    double nextSigned() { return static_cast<double>(next() >> 11) * 0x1.0p-53 * 2 - 1; }
+    std::size_t below(std::size_t n) { return static_cast<std::size_t>(next() % n); }
 
 private:
     std::uint64_t m_state = 27;
+};
+
+// The points of a Halton sequence in [−1, 1]ⁿ: spread evenly over the box at any count.
+class Halton
+{
+public:
+    explicit Halton(std::size_t dimension)
+    {
+        for (long candidate = 2; m_bases.size() < dimension; ++candidate) {
+            if (std::none_of(m_bases.begin(), m_bases.end(), [&](long p) { return candidate % p == 0; })) {
+                m_bases.push_back(candidate);
+            }
+        }
+    }
+
+    std::vector<double> point(long index) const
+    {
+        std::vector<double> u;
+        for (const long base : m_bases) {
+            double fraction = 1;
+            double value = 0;
+            for (long i = index; i > 0; i /= base) {
+                fraction /= static_cast<double>(base);
+                value += fraction * static_cast<double>(i % base);
+            }
+            u.push_back(2 * value - 1);
+        }
+        return u;
+    }
+
+private:
+    std::vector<long> m_bases;
+};
+
+// How good a shape is by whole counts, smaller first: the spaghetti then the strands for
+// the lightest; the load held (negated) then the spaghetti for the strongest.
+struct Score
+{
+    double primary = std::numeric_limits<double>::infinity();
+    double secondary = std::numeric_limits<double>::infinity();
+    bool valid() const { return std::isfinite(primary); }
+};
+
+// Better by the first measure; within rounding, by the second.
+bool better(const Score &a, const Score &b)
+{
+    if (!a.valid()) {
+        return false;
+    }
+    if (!b.valid()) {
+        return true;
+    }
+    const double margin = 1e-9 * std::max(std::fabs(a.primary), std::fabs(b.primary));
+    if (a.primary < b.primary - margin) {
+        return true;
+    }
+    return a.primary <= b.primary + margin && a.secondary < b.secondary;
+}
+
+// What the search minimises, on continuous counts for the local searches and on whole
+// counts for the polish and the result.
+class Goal
+{
+public:
+    Goal(const ShapeOptions &options, std::size_t joints, const StrandProperties &strand) : m_strand(strand)
+    {
+        if (options.maxWeight) {
+            m_spaghettiWithin = spaghettiWithin(*options.maxWeight - options.fixedWeights, joints, options.stock);
+        }
+    }
+
+    bool strongest() const { return m_spaghettiWithin.has_value(); }
+    // The weight leaves no room for any spaghetti.
+    bool beyondReach() const { return m_spaghettiWithin && *m_spaghettiWithin < 0; }
+
+    std::optional<double> smooth(const ShapeEvaluation &trial) const
+    {
+        if (!trial.solvable) {
+            return std::nullopt;
+        }
+        if (!m_spaghettiWithin) {
+            return trial.spaghetti;
+        }
+        const std::optional<double> load = continuousDesignLoadWithin(trial, *m_spaghettiWithin, m_strand);
+        return load ? std::optional<double>(-*load) : std::nullopt;
+    }
+
+    Score whole(const ShapeEvaluation &trial) const
+    {
+        if (!trial.solvable) {
+            return {};
+        }
+        if (!m_spaghettiWithin) {
+            return {trial.wholeSpaghetti, static_cast<double>(trial.wholeStrands)};
+        }
+        const std::optional<double> load = wholeDesignLoadWithin(trial, *m_spaghettiWithin, m_strand);
+        if (!load) {
+            return {};
+        }
+        return {-*load, sizedFor(trial, *load, m_strand).wholeSpaghetti};
+    }
+
+private:
+    // The most spaghetti (cm) whose built weight is `grams` or less, found through the
+    // weight rule itself.
+    static double spaghettiWithin(double grams, std::size_t joints, const StrandStock &stock)
+    {
+        if (!(builtWeight(0, joints, stock) <= grams)) {
+            return -1;
+        }
+        double low = 0;
+        double high = 1;
+        while (builtWeight(high, joints, stock) <= grams && std::isfinite(high)) {
+            low = high;
+            high *= 2;
+        }
+        for (int halving = 0; halving < 200 && low < high; ++halving) {
+            const double middle = low + (high - low) / 2;
+            if (middle == low || middle == high) {
+                break;
+            }
+            (builtWeight(middle, joints, stock) <= grams ? low : high) = middle;
+        }
+        return low;
+    }
+
+    StrandProperties m_strand;
+    std::optional<double> m_spaghettiWithin;
+};
+
+// A trial shape's place on the grid and its score by whole counts.
+struct GridShape
+{
+    Grid grid;
+    Score score;
 };
 
 class Search
@@ -186,15 +221,31 @@ class Search
 public:
     Search(const TeamTruss &start, const ShapeOptions &options, std::vector<Freedom> freedoms, double limit)
         : m_start(frameOf(start)), m_options(options), m_freedoms(std::move(freedoms)), m_limit(limit),
-          m_rules(m_start), m_evaluator(start, options.load * options.safety)
+          m_rules(m_start), m_evaluator(start, options.load * options.safety),
+          m_goal(options, m_start.nodes.size(), start.strand),
+          m_budget(std::min(trialMemberBudget / static_cast<long>(std::max<std::size_t>(1, m_start.members.size())),
+                            trialCoordinateBudget * static_cast<long>(m_freedoms.size())))
     {
+        for (const Freedom &f : m_freedoms) {
+            const double from = coordinateOf(m_start.nodes[f.node], f.alongX);
+            m_low.push_back(static_cast<long long>(std::ceil((from - limit) * stepsPerCentimetre - 1e-9)));
+            m_high.push_back(static_cast<long long>(std::floor((from + limit) * stepsPerCentimetre + 1e-9)));
+        }
         const ShapeEvaluation first = m_evaluator.evaluate(m_start.nodes);
-        m_penalty = 10 * std::max(1.0, first.spaghetti);
+        const std::optional<double> value = m_goal.smooth(first);
+        m_penalty = 10 * (std::fabs(value.value_or(0)) + 1);
     }
 
     std::size_t dimension() const { return m_freedoms.size(); }
     long evaluations() const { return m_evaluations; }
+    long budget() const { return m_budget; }
     bool stopped() const { return m_stopped; }
+    bool spent() const { return m_stopped || m_evaluations >= m_roundStart + m_budget; }
+    // A round of the search: the trials it has begin now.
+    void beginRound() { m_roundStart = m_evaluations; }
+    const Goal &goal() const { return m_goal; }
+    int localSearches() const { return m_localSearches; }
+    int localSearchesAtLimit() const { return m_localSearchesAtLimit; }
 
     Nodes nodesAt(const std::vector<double> &u) const
     {
@@ -210,38 +261,107 @@ public:
         return nodes;
     }
 
-    // The shape to 0.01 cm where that keeps it in its box; the fixed nodes as they were.
-    Nodes rounded(const Nodes &nodes) const
+    // The free coordinates on the grid, the mirror images mirrored on it where the axis
+    // lies on the grid; the held nodes as they were.
+    Nodes nodesOn(const Grid &grid) const
     {
-        Nodes result = nodes;
-        const auto round = [&](std::size_t node, bool alongX, double target) {
-            const double start = coordinateOf(m_start.nodes[node], alongX);
-            double &value = coordinate(result[node], alongX);
+        Nodes nodes = m_start.nodes;
+        for (std::size_t k = 0; k < m_freedoms.size(); ++k) {
+            const Freedom &f = m_freedoms[k];
             // Divided last, so the double is the nearest to the decimal and prints as it.
-            const double stepped = std::round(target * stepsPerCentimetre) / stepsPerCentimetre;
-            if (std::fabs(stepped - start) <= m_limit) {
-                value = stepped;
-            }
-        };
-        for (const Freedom &f : m_freedoms) {
-            round(f.node, f.alongX, coordinate(result[f.node], f.alongX));
+            const double value = static_cast<double>(grid[k]) / stepsPerCentimetre;
+            coordinate(nodes[f.node], f.alongX) = value;
             if (f.mirror) {
-                // From its node's rounded place, not its own: rounded on its own, a shift
-                // half-way between two steps goes away from zero on both sides, and the
-                // shape is no longer its own mirror image.
-                const double mine = coordinate(result[f.node], f.alongX);
-                const double axis2 =
-                    coordinateOf(m_start.nodes[f.node], true) + coordinateOf(m_start.nodes[*f.mirror], true);
-                round(*f.mirror, f.alongX, f.alongX ? axis2 - mine : mine);
+                const double sign = f.alongX ? -1 : 1;
+                const double offset = (coordinateOf(m_start.nodes[*f.mirror], f.alongX) -
+                                       sign * coordinateOf(m_start.nodes[f.node], f.alongX)) *
+                                      stepsPerCentimetre;
+                const double steps = std::round(offset);
+                coordinate(nodes[*f.mirror], f.alongX) =
+                    std::fabs(offset - steps) <= 1e-6
+                        ? (sign * static_cast<double>(grid[k]) + steps) / stepsPerCentimetre
+                        : offset / stepsPerCentimetre + sign * value;
             }
         }
-        return result;
+        return nodes;
     }
 
-    bool keepsTheRules(const Nodes &nodes) const { return m_rules.violation(nodes) == 0; }
+    // The search's variables where `nodes` has its free nodes.
+    std::vector<double> unitsOf(const Nodes &nodes) const
+    {
+        std::vector<double> u;
+        for (const Freedom &f : m_freedoms) {
+            u.push_back((coordinateOf(nodes[f.node], f.alongX) - coordinateOf(m_start.nodes[f.node], f.alongX)) /
+                        m_limit);
+        }
+        return u;
+    }
 
-    // One local search from `from` of at most `trials` trial shapes; the best shape it tried.
-    std::vector<double> runFrom(const std::vector<double> &from, double step, long trials)
+    Grid gridOf(const std::vector<double> &u) const
+    {
+        const Nodes nodes = nodesAt(u);
+        Grid grid;
+        for (std::size_t k = 0; k < m_freedoms.size(); ++k) {
+            const double value = coordinateOf(nodes[m_freedoms[k].node], m_freedoms[k].alongX);
+            grid.push_back(
+                std::clamp(static_cast<long long>(std::llround(value * stepsPerCentimetre)), m_low[k], m_high[k]));
+        }
+        return grid;
+    }
+
+    // One trial: solved where it keeps the rules; none once stopped.
+    std::optional<ShapeEvaluation> trial(const Nodes &nodes, double *shortfall = nullptr)
+    {
+        if (m_stopped) {
+            return std::nullopt;
+        }
+        ++m_evaluations;
+        if (m_options.stopRequested && m_options.stopRequested()) {
+            m_stopped = true;
+        }
+        const double shortBy = m_rules.shortfall(nodes);
+        if (shortfall) {
+            *shortfall = shortBy;
+        } else if (shortBy > 0) {
+            return std::nullopt;
+        }
+        if (m_rules.newCrossings(nodes) > 0) {
+            return std::nullopt;
+        }
+        ShapeEvaluation evaluation = m_evaluator.evaluate(nodes);
+        if (!evaluation.solvable) {
+            return std::nullopt;
+        }
+        return evaluation;
+    }
+
+    Score scoreOn(const Grid &grid)
+    {
+        const std::optional<ShapeEvaluation> evaluation = trial(nodesOn(grid));
+        return evaluation ? m_goal.whole(*evaluation) : Score{};
+    }
+
+    // The smooth value of a shape: outside the rules it climbs with how far they are broken.
+    double smoothAt(const std::vector<double> &u)
+    {
+        double shortfall = 0;
+        const std::optional<ShapeEvaluation> evaluation = trial(nodesAt(u), &shortfall);
+        const std::optional<double> value = evaluation ? m_goal.smooth(*evaluation) : std::nullopt;
+        if (!value) {
+            return m_penalty * (2 + shortfall);
+        }
+        // Members too short cost smoothly, so the local search sees the wall coming.
+        return *value + m_penalty * (shortfall + 10 * shortfall * shortfall);
+    }
+
+    struct Found
+    {
+        std::vector<double> u;
+        double value = std::numeric_limits<double>::infinity();
+    };
+
+    // One local search from `from` on continuous counts; the best shape it tried.
+    Found localSearch(const std::vector<double> &from, double step, long trials)
     {
         const auto n = static_cast<unsigned>(m_freedoms.size());
         // BOBYQA models the objective by quadratics and needs two variables or more.
@@ -252,10 +372,9 @@ public:
         opt.set_initial_step(step);
         opt.set_xtol_abs(1e-6);
         opt.set_ftol_rel(1e-10);
-        opt.set_maxeval(static_cast<int>(std::min<long>(40L * static_cast<long>(n + 2), std::max(trials, 1L))));
+        opt.set_maxeval(static_cast<int>(std::max(trials, 2L)));
         m_opt = &opt;
-        m_runBest = from;
-        m_runBestValue = value(from.data());
+        m_run = {from, smoothAt(from)};
         std::vector<double> x = from;
         double reached = 0;
         try {
@@ -263,54 +382,85 @@ public:
         } catch (const std::exception &) {
             // A stop, or NLopt's rounding limit: the best shape tried stands either way.
         }
+        ++m_localSearches;
+        if (opt.last_optimize_result() == nlopt::MAXEVAL_REACHED) {
+            ++m_localSearchesAtLimit;
+        }
         m_opt = nullptr;
-        return m_runBest;
+        return m_run;
     }
 
-    double lastRunValue() const { return m_runBestValue; }
-    const std::vector<double> &lightestByWholeCounts() const { return m_wholeBest; }
-    bool feasible(const std::vector<double> &u) { return value(u.data()) < m_penalty; }
+    // Single coordinate moves on the grid, from `steps` down to one step, each taken where it
+    // improves the score, until no move of any of those lengths does: then no single move
+    // of 0.01 cm improves it. False when the trials ran out first.
+    bool polish(GridShape &shape, long long steps)
+    {
+        const long cap = m_roundStart + m_budget * polishOverrun;
+        for (long long step = steps; step >= 1 && !m_stopped; step /= 2) {
+            while (movedEachCoordinate(shape, step)) {
+                if (m_evaluations > cap) {
+                    return false;
+                }
+            }
+            if (step == 1 && !m_stopped) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // One pass over the coordinates, each moved `step` either way where that improves the
+    // shape; whether any did.
+    bool movedEachCoordinate(GridShape &shape, long long step)
+    {
+        bool improved = false;
+        for (std::size_t k = 0; k < shape.grid.size() && !m_stopped; ++k) {
+            for (const long long direction : {1LL, -1LL}) {
+                Grid moved = shape.grid;
+                moved[k] = std::clamp(moved[k] + direction * step, m_low[k], m_high[k]);
+                if (moved[k] == shape.grid[k]) {
+                    continue;
+                }
+                const Score score = scoreOn(moved);
+                if (better(score, shape.score)) {
+                    shape = {std::move(moved), score};
+                    improved = true;
+                    break;
+                }
+            }
+        }
+        return improved;
+    }
+
+    // `shape` moved a pseudo-random way in a few coordinates, within `reach` steps.
+    Grid kicked(const Grid &grid, long long reach, Pseudorandom &pseudorandom) const
+    {
+        Grid moved = grid;
+        const std::size_t count = 1 + pseudorandom.below(std::min<std::size_t>(3, grid.size()));
+        for (std::size_t c = 0; c < count; ++c) {
+            const std::size_t k = pseudorandom.below(grid.size());
+            const auto by =
+                static_cast<long long>(std::llround(pseudorandom.nextSigned() * static_cast<double>(reach)));
+            moved[k] = std::clamp(moved[k] + by, m_low[k], m_high[k]);
+        }
+        return moved;
+    }
+
+    long long stepsAcross() const { return static_cast<long long>(m_limit * stepsPerCentimetre); }
 
 private:
     static double objective(unsigned, const double *u, double *, void *data)
     {
-        return static_cast<Search *>(data)->value(u);
-    }
-
-    double value(const double *u)
-    {
-        ++m_evaluations;
-        if (m_options.stopRequested && !m_stopped && m_options.stopRequested()) {
-            m_stopped = true;
+        auto *search = static_cast<Search *>(data);
+        const std::vector<double> at(u, u + search->m_freedoms.size());
+        const double value = search->smoothAt(at);
+        if (value < search->m_run.value) {
+            search->m_run = {at, value};
         }
-        if (m_stopped && m_opt) {
-            m_opt->force_stop();
+        if (search->m_stopped && search->m_opt) {
+            search->m_opt->force_stop();
         }
-        const std::vector<double> at(u, u + m_freedoms.size());
-        const Nodes nodes = nodesAt(at);
-        double broken = m_rules.violation(nodes);
-        if (broken == 0) {
-            const ShapeEvaluation trial = m_evaluator.evaluate(nodes);
-            if (trial.solvable) {
-                if (trial.spaghetti < m_runBestValue) {
-                    m_runBestValue = trial.spaghetti;
-                    m_runBest = at;
-                }
-                // Whole counts jump where the continuous ones do not, so the lightest
-                // trial by whole counts is a candidate of its own.
-                if (m_wholeBest.empty() || trial.wholeSpaghetti < m_wholeBestSpaghetti ||
-                    (trial.wholeSpaghetti == m_wholeBestSpaghetti && trial.wholeStrands < m_wholeBestStrands)) {
-                    m_wholeBest = at;
-                    m_wholeBestSpaghetti = trial.wholeSpaghetti;
-                    m_wholeBestStrands = trial.wholeStrands;
-                }
-                return trial.spaghetti;
-            }
-            broken = 1;
-        }
-        // Outside the rules the value climbs with how far they are broken, above any
-        // shape inside them, so the search turns back.
-        return m_penalty * (1 + broken);
+        return value;
     }
 
     ShapeFrame m_start;
@@ -319,15 +469,18 @@ private:
     double m_limit;
     ShapeRules m_rules;
     ShapeEvaluator m_evaluator;
+    Goal m_goal;
+    long m_budget; // a round's
+    long m_roundStart = 0;
+    std::vector<long long> m_low;
+    std::vector<long long> m_high;
     double m_penalty = 0;
     long m_evaluations = 0;
     bool m_stopped = false;
+    int m_localSearches = 0;
+    int m_localSearchesAtLimit = 0;
     nlopt::opt *m_opt = nullptr;
-    std::vector<double> m_runBest;
-    double m_runBestValue = 0;
-    std::vector<double> m_wholeBest;
-    double m_wholeBestSpaghetti = 0;
-    long long m_wholeBestStrands = 0;
+    Found m_run;
 };
 
 double heightOf(const Nodes &nodes)
@@ -433,79 +586,223 @@ std::optional<Rejection> freedomsRefusal(std::size_t freedoms)
     return std::nullopt;
 }
 
-// Where a restart begins: the best shape so far pushed a pseudo-random way, the push
-// halved towards it until the pushed shape keeps the rules; none if it never does.
-std::optional<std::vector<double>> restartFrom(Search &search, const std::vector<double> &best,
-                                               Pseudorandom &pseudorandom)
+// The points of the spread a round ranks.
+long samplesOf(const Search &search)
+{
+    return std::min(std::max(64L, 16 * static_cast<long>(search.dimension())), search.budget() / 10);
+}
+
+// The starts of the local searches: the start itself, then the best of points spread
+// over the boxes, each a distinct point.
+std::vector<std::vector<double>> startsOf(Search &search, long first, long samples, int count)
 {
     const std::size_t n = search.dimension();
-    std::vector<double> push(n);
-    for (double &p : push) {
-        p = restartReach * pseudorandom.nextSigned();
+    std::vector<std::pair<double, std::vector<double>>> ranked;
+    const Halton halton(n);
+    for (long i = first; i < first + samples && !search.spent(); ++i) {
+        std::vector<double> u = halton.point(i);
+        const double value = search.smoothAt(u);
+        ranked.emplace_back(value, std::move(u));
     }
-    std::vector<double> from(n);
-    for (int halving = 0; halving < 6; ++halving) {
-        for (std::size_t k = 0; k < n; ++k) {
-            from[k] = std::clamp(best[k] + push[k], -1.0, 1.0);
-            push[k] /= 2;
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<std::vector<double>> starts;
+    if (first == 1) {
+        starts.emplace_back(n, 0.0);
+    }
+    for (auto &[value, u] : ranked) {
+        if (static_cast<int>(starts.size()) > count) {
+            break;
         }
-        if (search.feasible(from)) {
-            return from;
+        starts.push_back(std::move(u));
+    }
+    return starts;
+}
+
+struct Polished
+{
+    GridShape shape;
+    bool complete = false; // polished until no single move improves it
+};
+
+struct Searched
+{
+    std::vector<Polished> shapes; // the best of each start, then of each kick that improved
+    std::vector<double> continuousBest;
+};
+
+// Round and polish a local search's result; none where the rounded shape breaks the rules.
+std::optional<Polished> polishedFrom(Search &search, const std::vector<double> &u, long long steps)
+{
+    GridShape shape{search.gridOf(u), {}};
+    shape.score = search.scoreOn(shape.grid);
+    if (!shape.score.valid()) {
+        return std::nullopt;
+    }
+    const bool complete = search.polish(shape, steps);
+    return Polished{std::move(shape), complete};
+}
+
+// The local searches from `starts`, within four tenths of the round's trials (the first
+// always), best first.
+std::vector<Search::Found> localSearches(Search &search, const std::vector<std::vector<double>> &starts)
+{
+    const long perSearch = 40 * (static_cast<long>(search.dimension()) + 2);
+    const long localBudget = search.evaluations() + search.budget() * 4 / 10;
+    std::vector<Search::Found> found;
+    for (const std::vector<double> &from : starts) {
+        if (search.stopped() || (!found.empty() && search.evaluations() + perSearch > localBudget)) {
+            break;
+        }
+        found.push_back(search.localSearch(from, 0.25, perSearch));
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Search::Found &a, const Search::Found &b) { return a.value < b.value; });
+    return found;
+}
+
+// Each local search's result polished on the grid, the best first, while trials remain.
+void polishEach(Search &search, const std::vector<Search::Found> &found, Searched &searched)
+{
+    const long long across = std::max(1LL, search.stepsAcross());
+    std::set<Grid> seen;
+    for (const Search::Found &result : found) {
+        if (search.stopped() || (!searched.shapes.empty() && search.spent())) {
+            break;
+        }
+        if (!seen.insert(search.gridOf(result.u)).second) {
+            continue;
+        }
+        if (std::optional<Polished> polished = polishedFrom(search, result.u, std::min(across / 4, 64LL))) {
+            searched.shapes.push_back(std::move(*polished));
+        }
+    }
+}
+
+// Kicks: a shape kicked a pseudo-random way and polished again, until the round's trials
+// are spent. They start from the current shape, which moves to each result within a hair
+// of it, so that they walk among nearly as good minima; the better ones are kept.
+void kickWhileTrialsLast(Search &search, Searched &searched, Pseudorandom &pseudorandom)
+{
+    const auto bestOf = [&]() -> const Polished & {
+        return *std::min_element(
+            searched.shapes.begin(), searched.shapes.end(),
+            [](const Polished &a, const Polished &b) { return better(a.shape.score, b.shape.score); });
+    };
+    if (searched.shapes.empty()) {
+        return;
+    }
+    const long long across = std::max(1LL, search.stepsAcross());
+    const long long reach = std::max(2LL, across / 10);
+    Polished current = bestOf();
+    while (!search.spent()) {
+        GridShape shape{search.kicked(current.shape.grid, reach, pseudorandom), {}};
+        shape.score = search.scoreOn(shape.grid);
+        if (!shape.score.valid()) {
+            continue;
+        }
+        const bool complete = search.polish(shape, std::min(across / 8, 16LL));
+        const Score &was = current.shape.score;
+        if (shape.score.primary <= was.primary + kickAcceptance * std::fabs(was.primary)) {
+            current = {shape, complete};
+        }
+        if (better(shape.score, bestOf().shape.score)) {
+            searched.shapes.push_back({std::move(shape), complete});
+        }
+    }
+}
+
+// One round: local searches from its starts, each result polished, then the best of all
+// rounds kicked and polished again until the round's trials are spent.
+void searchRound(Search &search, long first, Searched &searched, std::optional<Search::Found> &continuousBest,
+                 Pseudorandom &pseudorandom)
+{
+    search.beginRound();
+    const std::vector<Search::Found> found =
+        localSearches(search, startsOf(search, first, samplesOf(search), startsPerRound));
+    if (!found.empty() && (!continuousBest || found.front().value < continuousBest->value)) {
+        continuousBest = found.front();
+    }
+    polishEach(search, found, searched);
+    kickWhileTrialsLast(search, searched, pseudorandom);
+}
+
+// Rounds of the search: each round's starts are new points of the same spread, so more
+// rounds repeat fewer and never end worse. A seed is polished first and kept.
+Searched searchShapes(Search &search, int rounds, const std::optional<Nodes> &seed = std::nullopt)
+{
+    Searched searched;
+    std::optional<Search::Found> continuousBest;
+    Pseudorandom pseudorandom;
+    if (seed) {
+        const long long across = std::max(1LL, search.stepsAcross());
+        if (std::optional<Polished> polished =
+                polishedFrom(search, search.unitsOf(*seed), std::min(across / 8, 16LL))) {
+            searched.shapes.push_back(std::move(*polished));
+        }
+    }
+    for (int round = 0; round < rounds && !search.stopped(); ++round) {
+        // A large truss's polish may take several rounds' trials: the rounds it took are skipped.
+        if (search.evaluations() < static_cast<long>(round + 1) * search.budget()) {
+            searchRound(search, 1 + round * samplesOf(search), searched, continuousBest, pseudorandom);
+        }
+    }
+    if (continuousBest) {
+        searched.continuousBest = continuousBest->u;
+    }
+    return searched;
+}
+
+// The load a strongest shape holds, to 0.01 kg below what its strands hold, so that the
+// load printed sizes the strands written; none where even that weighs too much.
+std::optional<std::pair<double, WholeShape>> heldWithin(const TeamTruss &truss, double designLoad,
+                                                        const ShapeOptions &options)
+{
+    double load = std::floor(designLoad / options.safety * loadSteps) / loadSteps;
+    for (int tries = 0; tries < 3 && load > 0; ++tries, load -= 1 / loadSteps) {
+        const Checked<WholeShape> whole = wholeShape(truss, load, options.safety);
+        if (!whole.accepted()) {
+            return std::nullopt;
+        }
+        const BridgeStrength strength =
+            strengthOf(whole.value(), load, truss.truss.nodes.size(), options.stock, options.fixedWeights);
+        if (strength.weight <= *options.maxWeight * (1 + 1e-12)) {
+            return std::pair{load, whole.value()};
         }
     }
     return std::nullopt;
 }
 
-// The shapes worth rounding: the best of the search from the start and of each restart,
-// then the lightest trial by whole counts; and the best of them on continuous counts.
-struct SearchedShapes
+// The polished shapes, best first: the first the analysis accepts and that beats the
+// start is the result.
+void keepBest(ShapeResult &result, const TeamTruss &start, const ShapeOptions &options, Search &search,
+              std::vector<Polished> shapes)
 {
-    std::vector<std::vector<double>> found;
-    std::vector<double> best;
-};
-
-SearchedShapes searchedShapes(Search &search, long budget)
-{
-    SearchedShapes shapes;
-    shapes.best = search.runFrom(std::vector<double>(search.dimension(), 0.0), 0.25, budget);
-    double bestValue = search.lastRunValue();
-    shapes.found.push_back(shapes.best);
-    Pseudorandom pseudorandom;
-    for (int r = 0; r < restarts && !search.stopped() && search.evaluations() < budget; ++r) {
-        const std::optional<std::vector<double>> from = restartFrom(search, shapes.best, pseudorandom);
-        if (!from) {
+    std::stable_sort(shapes.begin(), shapes.end(),
+                     [](const Polished &a, const Polished &b) { return better(a.shape.score, b.shape.score); });
+    constexpr std::size_t tried = 8;
+    for (std::size_t i = 0; i < shapes.size() && i < tried; ++i) {
+        const Checked<TeamTruss> moved = movedTruss(start, search.nodesOn(shapes[i].shape.grid));
+        if (!moved.accepted()) {
             continue;
         }
-        shapes.found.push_back(search.runFrom(*from, 0.1, budget - search.evaluations()));
-        if (search.lastRunValue() < bestValue) {
-            shapes.best = shapes.found.back();
-            bestValue = search.lastRunValue();
-        }
-    }
-    if (!search.lightestByWholeCounts().empty()) {
-        shapes.found.push_back(search.lightestByWholeCounts());
-    }
-    return shapes;
-}
-
-// Each shape found to 0.01 cm where that keeps the rules, as it is otherwise; the
-// lightest by whole counts replaces the result's truss where it is lighter.
-void keepLightest(ShapeResult &result, const TeamTruss &start, const ShapeOptions &options, const Search &search,
-                  const std::vector<std::vector<double>> &found)
-{
-    for (const std::vector<double> &u : found) {
-        Nodes shape = search.rounded(search.nodesAt(u));
-        if (!search.keepsTheRules(shape)) {
-            shape = search.nodesAt(u);
-        }
-        const Checked<TeamTruss> moved = movedTruss(start, shape);
-        if (!moved.accepted() || !search.keepsTheRules(shape)) {
+        if (search.goal().strongest()) {
+            const auto held = heldWithin(moved.value(), -shapes[i].shape.score.primary, options);
+            if (held && (held->first > result.load ||
+                         (held->first == result.load && held->second.spaghetti < result.after.spaghetti))) {
+                result.truss = moved.value();
+                result.load = held->first;
+                result.after = held->second;
+                result.stop = shapes[i].complete ? ShapeStop::localMinimum : ShapeStop::trialLimit;
+                return;
+            }
             continue;
         }
         const Checked<WholeShape> whole = wholeShape(moved.value(), options.load, options.safety);
         if (whole.accepted() && lighter(whole.value(), result.after)) {
             result.truss = moved.value();
             result.after = whole.value();
+            result.stop = shapes[i].complete ? ShapeStop::localMinimum : ShapeStop::trialLimit;
+            return;
         }
     }
 }
@@ -552,19 +849,13 @@ std::optional<std::vector<std::size_t>> mirrorNodes(const TeamTruss &team)
     return mirror;
 }
 
-Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &options)
+namespace {
+
+// The search's variables: the free coordinates, each once where a mirror image follows it.
+Checked<std::vector<Freedom>> freedomsFor(const ShapeFrame &frame, const ShapeOptions &options,
+                                          const std::optional<std::vector<std::size_t>> &mirror)
 {
-    const ShapeFrame frame = frameOf(start);
-    if (std::optional<Rejection> refused = designLoadRefusal(options)) {
-        return *refused;
-    }
-    const Checked<double> limit = moveLimitOf(frame.nodes, options);
-    if (!limit.accepted()) {
-        return limit.rejection();
-    }
     std::vector<bool> held = heldNodes(frame, options.fixed);
-    const std::optional<std::vector<std::size_t>> mirror =
-        options.keepSymmetry ? mirrorNodes(start) : std::optional<std::vector<std::size_t>>();
     if (mirror) {
         // A node stays where it is when its mirror image does.
         for (std::size_t i = 0; i < held.size(); ++i) {
@@ -575,20 +866,141 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
     if (std::optional<Rejection> refused = freedomsRefusal(freedoms.size())) {
         return *refused;
     }
+    return freedoms;
+}
+
+Rejection tooLight(double maxWeight)
+{
+    return refusal(translatable("ShapeOptimizer", "no shape within the move limit weighs %1 g or less, even with one "
+                                                  "strand a member"),
+                   {formatGeneral(maxWeight, ".")});
+}
+
+// The strongest shape's start: what its own strands hold within the weight, if anything.
+void startWithin(ShapeResult &result, const TeamTruss &start, const ShapeOptions &options, Search &search)
+{
+    const std::optional<ShapeEvaluation> own = search.trial(frameOf(start).nodes);
+    const Score score = own ? search.goal().whole(*own) : Score{};
+    const auto held = score.valid() ? heldWithin(start, -score.primary, options) : std::nullopt;
+    result.load = held ? held->first : 0;
+    if (held) {
+        result.after = held->second;
+    }
+}
+
+// What the rounds that keep a symmetric start's symmetry found, when it is searched
+// without it: the first half of the rounds keep it, which halves the coordinates, and
+// their best shape seeds the rest.
+struct HalvedSearch
+{
+    int rounds = 0;
+    std::optional<Nodes> seed;
+    long trials = 0;
+    int localSearches = 0;
+    int localSearchesAtLimit = 0;
+};
+
+HalvedSearch halvedFirst(const TeamTruss &start, const ShapeFrame &frame, const ShapeOptions &options, double limit)
+{
+    HalvedSearch halved;
+    const auto mirror = options.keepSymmetry ? std::nullopt : mirrorNodes(start);
+    if (!mirror) {
+        return halved;
+    }
+    const Checked<std::vector<Freedom>> freedoms = freedomsFor(frame, options, mirror);
+    if (!freedoms.accepted()) {
+        return halved;
+    }
+    Search search(start, options, freedoms.value(), limit);
+    halved.rounds = (options.effort * roundsPerEffort + 1) / 2;
+    const Searched first = searchShapes(search, halved.rounds);
+    const auto best = std::min_element(first.shapes.begin(), first.shapes.end(), [](const auto &a, const auto &b) {
+        return better(a.shape.score, b.shape.score);
+    });
+    if (best != first.shapes.end()) {
+        halved.seed = search.nodesOn(best->shape.grid);
+    }
+    halved.trials = search.evaluations();
+    halved.localSearches = search.localSearches();
+    halved.localSearchesAtLimit = search.localSearchesAtLimit();
+    return halved;
+}
+
+} // namespace
+
+Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &options)
+{
+    const ShapeFrame frame = frameOf(start);
+    if (std::optional<Rejection> refused = designLoadRefusal(options)) {
+        return *refused;
+    }
+    const Checked<double> limit = moveLimitOf(frame.nodes, options);
+    if (!limit.accepted()) {
+        return limit.rejection();
+    }
+    if (options.effort < 1) {
+        return refusal(translatable("ShapeOptimizer", "the effort must be a whole number of 1 or more, not %1"),
+                       {std::to_string(options.effort)});
+    }
+    const std::optional<std::vector<std::size_t>> mirror =
+        options.keepSymmetry ? mirrorNodes(start) : std::optional<std::vector<std::size_t>>();
+    Checked<std::vector<Freedom>> freedoms = freedomsFor(frame, options, mirror);
+    if (!freedoms.accepted()) {
+        return freedoms.rejection();
+    }
     const Checked<WholeShape> before = wholeShape(start, options.load, options.safety);
     if (!before.accepted()) {
         return before.rejection();
     }
 
-    Search search(start, options, std::move(freedoms), limit.value());
-    const long budget = trialMemberBudget / static_cast<long>(std::max<std::size_t>(1, frame.members.size()));
-    const SearchedShapes shapes = searchedShapes(search, budget);
-    ShapeResult result{start, {}, before.value(), before.value(), limit.value(), mirror.has_value(), search.stopped(),
-                       0};
-    keepLightest(result, start, options, search, shapes.found);
-    result.continuousOptimum = search.nodesAt(shapes.best);
-    result.evaluations = search.evaluations();
+    Search search(start, options, freedoms.value(), limit.value());
+    ShapeResult result;
+    result.truss = start;
+    result.before = before.value();
+    result.after = before.value();
+    result.load = options.load;
+    result.moveLimit = limit.value();
+    result.symmetric = mirror.has_value();
+    if (search.goal().beyondReach()) {
+        return tooLight(*options.maxWeight);
+    }
+    if (search.goal().strongest()) {
+        startWithin(result, start, options, search);
+    }
+    const HalvedSearch halved = halvedFirst(start, frame, options, limit.value());
+    Searched searched = searchShapes(search, options.effort * roundsPerEffort - halved.rounds, halved.seed);
+    if (!searched.continuousBest.empty()) {
+        result.continuousOptimum = search.nodesAt(searched.continuousBest);
+    }
+    keepBest(result, start, options, search, std::move(searched.shapes));
+    if (search.goal().strongest() && !(result.load > 0)) {
+        return tooLight(*options.maxWeight);
+    }
+    result.stopped = search.stopped();
+    if (result.stopped) {
+        result.stop = ShapeStop::requested;
+    }
+    result.evaluations = halved.trials + search.evaluations();
+    result.localSearches = halved.localSearches + search.localSearches();
+    result.localSearchesAtLimit = halved.localSearchesAtLimit + search.localSearchesAtLimit();
+    const std::size_t joints = frame.nodes.size();
+    result.strengthBefore = strengthOf(result.before, options.load, joints, options.stock, options.fixedWeights);
+    result.strengthAfter = strengthOf(result.after, result.load, joints, options.stock, options.fixedWeights);
     return result;
+}
+
+ShapeSaving savingOf(const WholeShape &before, const WholeShape &after)
+{
+    const double saved = before.spaghetti - after.spaghetti;
+    return {saved, before.spaghetti > 0 ? 100 * saved / before.spaghetti : 0.0, before.strandTotal - after.strandTotal};
+}
+
+BridgeStrength strengthOf(const WholeShape &shape, double load, std::size_t joints, const StrandStock &stock,
+                          double fixedWeights)
+{
+    const double weight = builtWeight(shape.spaghetti, joints, stock) + fixedWeights;
+    constexpr double gramsPerKilogram = 1000;
+    return {load, weight, weight > 0 ? load * gramsPerKilogram / weight : 0.0};
 }
 
 } // namespace trelicas

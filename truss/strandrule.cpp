@@ -5,14 +5,20 @@
 
 namespace trelicas {
 
+double continuousStrands(double force, double length, const StrandProperties &strand)
+{
+    if (force > 0) {
+        return force / strand.capacity;
+    }
+    if (force < 0) {
+        return std::sqrt(-force * length * length / strand.bucklingStiffness());
+    }
+    return 0;
+}
+
 std::optional<long long> strandsByRule(double force, double length, const StrandProperties &strand)
 {
-    double strands = 0;
-    if (force > 0) {
-        strands = force / strand.capacity;
-    } else if (force < 0) {
-        strands = std::sqrt(-force * length * length / strand.bucklingStiffness());
-    }
+    const double strands = continuousStrands(force, length, strand);
     // A quotient a few ulps above a whole number is that number: statics' rounding must not
     // add a strand where the rule gives an exact count (8.534 kg of tension is 2 strands).
     // (A few ulps below, the ceiling is that number anyway.)

@@ -25,6 +25,11 @@ inline constexpr long long maximumStrands = 2147483647;
 // The table's buckling length: the table sizes every compressed member as 27.5 cm long.
 inline constexpr double tableBucklingLength = 27.5;
 
+// The published rule's count before it is rounded up: N ÷ capacity in tension,
+// √(−N·l² ÷ (E'·r⁴)) in compression, 0 for no force. Smooth in the force and the length,
+// for searches that move the nodes.
+double continuousStrands(double force, double length, const StrandProperties &strand = publishedStrand);
+
 // The published rule for force N (kg, tension positive) and length l (cm): tension
 // ceil(N ÷ capacity), compression ceil(√(−N·l² ÷ (E'·r⁴))); at least 1. A quotient within
 // a few ulps of a whole number counts as that number. Nothing when the count would pass

@@ -121,6 +121,10 @@ de cada barra em vez de %1 cm.
         <source>Interrupted: the lightest shape found so far is given</source>
         <translation>Interrompido: a forma mais leve encontrada até agora é a dada</translation>
     </message>
+    <message>
+        <source>%1 must be a whole number of 1 or more, not &apos;%2&apos;</source>
+        <translation>%1 deve ser um número inteiro de 1 ou mais, não &apos;%2&apos;</translation>
+    </message>
 </context>
 <context>
     <name>OptimizeOutput</name>
@@ -158,7 +162,7 @@ de cada barra em vez de %1 cm.
     </message>
     <message>
         <source>Weight (g)</source>
-        <translation>Peso (g)</translation>
+        <translation type="vanished">Peso (g)</translation>
     </message>
     <message>
         <source>Failure load (kg)</source>
@@ -199,6 +203,50 @@ de cada barra em vez de %1 cm.
     <message>
         <source>moved (cm)</source>
         <translation>movido (cm)</translation>
+    </message>
+    <message>
+        <source>Strongest within %1 g: the new shape holds %2 kg, its strands sized for %2 kg x %3 = %4 kg</source>
+        <translation>A mais forte com até %1 g: a nova forma suporta %2 kg, com os fios dimensionados para %2 kg x %3 = %4 kg</translation>
+    </message>
+    <message>
+        <source>Stopped: the strongest shape found so far</source>
+        <translation>Interrompida: a forma mais forte encontrada até agora</translation>
+    </message>
+    <message>
+        <source>no single move of one coordinate by 0.01 cm improves the shape: a local minimum on the grid, not a proof of the global one</source>
+        <translation>nenhum movimento de uma só coordenada por 0,01 cm melhora a forma: um mínimo local na grade, não uma prova do global</translation>
+    </message>
+    <message>
+        <source>the trials ran out before the polish on the 0.01 cm grid ended; a higher --effort searches longer</source>
+        <translation>as tentativas acabaram antes do refinamento na grade de 0,01 cm terminar; um --effort maior busca por mais tempo</translation>
+    </message>
+    <message>
+        <source>stopped when asked</source>
+        <translation>interrompida a pedido</translation>
+    </message>
+    <message>
+        <source>Search: %1 shapes tried at effort %2, %3 local searches (%4 ended by their trial limit)</source>
+        <translation>Busca: %1 formas tentadas com esforço %2, %3 buscas locais (%4 terminadas pelo limite de tentativas)</translation>
+    </message>
+    <message>
+        <source>Stop: %1</source>
+        <translation>Parada: %1</translation>
+    </message>
+    <message>
+        <source>Load held (kg)</source>
+        <translation>Carga suportada (kg)</translation>
+    </message>
+    <message>
+        <source>Total weight (g)</source>
+        <translation>Peso total (g)</translation>
+    </message>
+    <message>
+        <source>Efficiency (load/weight)</source>
+        <translation>Eficiência (carga/peso)</translation>
+    </message>
+    <message>
+        <source>Efficiency (failure load/weight)</source>
+        <translation>Eficiência (carga de ruptura/peso)</translation>
     </message>
 </context>
 <context>
@@ -425,7 +473,7 @@ de cada barra em vez de %1 cm.
     </message>
     <message>
         <source>With --truss and --force: move the free nodes to the shape that needs the least spaghetti (strands x length) for the load; the load times the safety factor must be at least 0.01 kg. Ctrl+C stops it with the best shape so far, exit status 130.</source>
-        <translation>Com --truss e --force: move os nós livres para a forma que precisa de menos macarrão (fios x comprimento) para a carga; a carga vezes o fator de segurança deve ser de pelo menos 0,01 kg. Ctrl+C a interrompe com a melhor forma até então, com status de saída 130.</translation>
+        <translation type="vanished">Com --truss e --force: move os nós livres para a forma que precisa de menos macarrão (fios x comprimento) para a carga; a carga vezes o fator de segurança deve ser de pelo menos 0,01 kg. Ctrl+C a interrompe com a melhor forma até então, com status de saída 130.</translation>
     </message>
     <message>
         <source>With --optimize: move each node at most CM in x and in y (default: half the truss&apos;s height; at most ten times the truss&apos;s width or height).</source>
@@ -466,6 +514,26 @@ de cada barra em vez de %1 cm.
     <message>
         <source>--glue-per-joint goes with --check, --sheet, --truss or --compare</source>
         <translation>--glue-per-joint vai com --check, --sheet, --truss ou --compare</translation>
+    </message>
+    <message>
+        <source>With --truss and --force: move the free nodes to the shape that needs the least spaghetti (strands x length) for the load, searched from many starts: a local minimum on the 0.01 cm grid, not a proof of the global one. The load times the safety factor must be at least 0.01 kg. Ctrl+C stops it with the best shape so far, exit status 130.</source>
+        <translation>Com --truss e --force: move os nós livres para a forma que precisa de menos macarrão (fios x comprimento) para a carga, buscada a partir de muitos pontos de partida: um mínimo local na grade de 0,01 cm, não uma prova do global. A carga vezes o fator de segurança deve ser de pelo menos 0,01 kg. Ctrl+C a interrompe com a melhor forma até então, com status de saída 130.</translation>
+    </message>
+    <message>
+        <source>With --optimize: search N times as long, from N times as many starts (default 1).</source>
+        <translation>Com --optimize: buscar N vezes mais tempo, a partir de N vezes mais pontos de partida (padrão 1).</translation>
+    </message>
+    <message>
+        <source>With --optimize: find the shape and the load that hold the most with a total weight (spaghetti, glue, bar and PVC) of at most G grams; --force sizes the start.</source>
+        <translation>Com --optimize: encontrar a forma e a carga que suportam o máximo com um peso total (macarrão, cola, barra e PVC) de no máximo G gramas; --force dimensiona a inicial.</translation>
+    </message>
+    <message>
+        <source>--effort goes with --optimize</source>
+        <translation>--effort acompanha --optimize</translation>
+    </message>
+    <message>
+        <source>--max-weight goes with --optimize</source>
+        <translation>--max-weight acompanha --optimize</translation>
     </message>
 </context>
 <context>

@@ -757,7 +757,7 @@ Abri-las como estavam?</translation>
     </message>
     <message>
         <source>Spaghetti (cm)</source>
-        <translation>Espaguete (cm)</translation>
+        <translation>Macarrão (cm)</translation>
     </message>
     <message>
         <source>Strands</source>
@@ -773,11 +773,55 @@ Abri-las como estavam?</translation>
     </message>
     <message>
         <source>Saves %1 cm of spaghetti (%2 %).</source>
-        <translation>Economiza %1 cm de espaguete (%2 %).</translation>
+        <translation>Economiza %1 cm de macarrão (%2 %).</translation>
     </message>
     <message>
         <source>No lighter shape found: applying keeps the truss as it is.</source>
         <translation>Nenhuma forma mais leve encontrada: aplicar mantém a treliça como está.</translation>
+    </message>
+    <message>
+        <source>Least spaghetti for the load</source>
+        <translation>Menos macarrão para a carga</translation>
+    </message>
+    <message>
+        <source>Greatest load for a maximum weight</source>
+        <translation>Maior carga para um peso máximo</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Maximum weight (g):</source>
+        <translation>Peso máximo (g):</translation>
+    </message>
+    <message>
+        <source>Maximum weight:</source>
+        <translation>Peso máximo:</translation>
+    </message>
+    <message>
+        <source>No single move of one coordinate by 0.01 cm improves it: a local minimum on the grid, not a proof of the global one.</source>
+        <translation>Nenhum movimento de uma só coordenada por 0,01 cm a melhora: um mínimo local na grade, não uma prova do global.</translation>
+    </message>
+    <message>
+        <source>Load held (kg)</source>
+        <translation>Carga suportada (kg)</translation>
+    </message>
+    <message>
+        <source>Total weight (g)</source>
+        <translation>Peso total (g)</translation>
+    </message>
+    <message>
+        <source>Efficiency (load/weight)</source>
+        <translation>Eficiência (carga/peso)</translation>
+    </message>
+    <message>
+        <source>Holds %1 kg within %2 g.</source>
+        <translation>Suporta %1 kg com %2 g.</translation>
+    </message>
+    <message>
+        <source>No stronger shape found: applying keeps the truss as it is.</source>
+        <translation>Nenhuma forma mais forte encontrada: aplicar mantém a treliça como está.</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -98,7 +99,11 @@ TEST_F(OptimizeCommand, theWrittenTrussReadsBackToThePrintedNumbersAndHoldsTheLo
         spaghetti += member[QStringLiteral("strands")].toDouble() * member[QStringLiteral("length")].toDouble();
     }
     EXPECT_NEAR(spaghetti, after[QStringLiteral("spaghetti")].toDouble(), 1e-9 * spaghetti);
-    EXPECT_EQ(after[QStringLiteral("totalWeight")].toInt(), after[QStringLiteral("strandTotal")].toInt() + 150);
+    // The search weighs its shapes as --truss weighs the file it writes.
+    EXPECT_NEAR(after[QStringLiteral("totalWeight")].toDouble(), sized[QStringLiteral("totalWeight")].toDouble(),
+                1e-9 * sized[QStringLiteral("totalWeight")].toDouble());
+    EXPECT_NEAR(after[QStringLiteral("efficiency")].toDouble(), sized[QStringLiteral("efficiency")].toDouble(),
+                1e-9 * sized[QStringLiteral("efficiency")].toDouble());
 }
 
 TEST_F(OptimizeCommand, printsBeforeAndAfterSideBySide)
@@ -107,8 +112,9 @@ TEST_F(OptimizeCommand, printsBeforeAndAfterSideBySide)
         calc({QStringLiteral("--truss"), triangle(), QStringLiteral("--optimize"), QStringLiteral("--force"),
               QStringLiteral("10"), QStringLiteral("--sheet"), path("leve.pdf")});
     ASSERT_EQ(run.status, 0) << run.err;
-    for (const char *text : {"before", "after", "Strands", "Spaghetti (cm)", "Weight (g)", "Failure load (kg)",
-                             "Saving:", "moved (cm)", "keeping the left-right symmetry"}) {
+    for (const char *text :
+         {"before", "after", "Strands", "Spaghetti (cm)", "Total weight (g)", "Failure load (kg)",
+          "Efficiency (failure load/weight)", "Saving:", "moved (cm)", "keeping the left-right symmetry"}) {
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
     }
     EXPECT_TRUE(contents(path("leve.pdf")).startsWith("%PDF"));
@@ -154,7 +160,7 @@ TEST_F(OptimizeCommand, tablesWidenToTheirWidestTextOnScreen)
         qsizetype columns;
         int rows;
     };
-    const TableCase tables[] = {{"totals", 1, 3, 4}, {"members", 2, 5, 5}, {"nodes", 1, 6, 4}};
+    const TableCase tables[] = {{"totals", 1, 3, 5}, {"members", 2, 5, 5}, {"nodes", 1, 6, 4}};
     // The heading, then each table after a blank line; the totals end in the saving.
     const QStringList blocks = QString::fromStdString(run.out).split(QStringLiteral("\n\n"));
     ASSERT_EQ(blocks.size(), 4) << run.out;
@@ -173,6 +179,74 @@ TEST_F(OptimizeCommand, tablesWidenToTheirWidestTextOnScreen)
                 << lines[i].toStdString();
         }
     }
+}
+
+// At the start's own total weight, the strongest shape weighs no more and holds more:
+// the written truss, sized for the printed load, reads back within the weight.
+TEST_F(OptimizeCommand, theStrongestShapeWithinTheStartsWeightHoldsMoreAndReadsBack)
+{
+    const ToolRun start = calc(
+        {QStringLiteral("--truss"), m1(), QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--json")});
+    ASSERT_EQ(start.status, 0) << start.err;
+    double startSpaghetti = 0;
+    for (const QJsonValue &member : jsonOf(start)[QStringLiteral("members")].toArray()) {
+        startSpaghetti += member[QStringLiteral("strands")].toDouble() * member[QStringLiteral("length")].toDouble();
+    }
+    // 25 cm sticks of 1 g, and the bar's 100 g and the PVC's 50 g.
+    const double weight = std::floor((startSpaghetti / 25 + 150) * 100) / 100;
+    const QString strong = path("m1-forte.json");
+    const ToolRun run = calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--force"),
+                              QStringLiteral("10"), QStringLiteral("--max-weight"), QString::number(weight, 'f', 2),
+                              QStringLiteral("--output"), strong, QStringLiteral("--json")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QJsonObject printed = jsonOf(run);
+    const double load = printed[QStringLiteral("load")].toDouble();
+    EXPECT_GT(load, 10);
+    EXPECT_EQ(printed[QStringLiteral("maxWeight")].toDouble(), weight);
+    const QJsonObject after = printed[QStringLiteral("after")].toObject();
+    const QJsonObject strength = after[QStringLiteral("strength")].toObject();
+    EXPECT_EQ(strength[QStringLiteral("load")].toDouble(), load);
+    EXPECT_LE(strength[QStringLiteral("weight")].toDouble(), weight);
+    EXPECT_GT(strength[QStringLiteral("efficiency")].toDouble(), printed[QStringLiteral("before")]
+                                                                     .toObject()[QStringLiteral("strength")]
+                                                                     .toObject()[QStringLiteral("efficiency")]
+                                                                     .toDouble());
+    EXPECT_EQ(printed[QStringLiteral("stopReason")].toString(), QStringLiteral("localMinimum"));
+    EXPECT_EQ(printed[QStringLiteral("shapesTried")], printed[QStringLiteral("evaluations")]);
+
+    const ToolRun reread = calc({QStringLiteral("--truss"), strong, QStringLiteral("--force"),
+                                 QString::number(load, 'f', 2), QStringLiteral("--json")});
+    ASSERT_EQ(reread.status, 0) << reread.err;
+    const QJsonObject sized = jsonOf(reread);
+    EXPECT_EQ(sized[QStringLiteral("members")], after[QStringLiteral("members")]);
+    double spaghetti = 0;
+    for (const QJsonValue &member : sized[QStringLiteral("members")].toArray()) {
+        spaghetti += member[QStringLiteral("strands")].toDouble() * member[QStringLiteral("length")].toDouble();
+    }
+    EXPECT_LE(spaghetti / 25 + 150, weight * (1 + 1e-12));
+    EXPECT_GE(sized[QStringLiteral("failureLoad")].toObject()[QStringLiteral("load")].toDouble(), load);
+
+    const ToolRun table =
+        calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--force"),
+              QStringLiteral("10"), QStringLiteral("--max-weight"), QString::number(weight, 'f', 2)});
+    ASSERT_EQ(table.status, 0) << table.err;
+    for (const char *text : {"Strongest within ", "Load held (kg)", "Total weight (g)", "Efficiency (load/weight)",
+                             "Search: ", "Stop: no single move"}) {
+        EXPECT_NE(table.out.find(text), std::string::npos) << text;
+    }
+}
+
+TEST_F(OptimizeCommand, aGreaterEffortTriesMoreShapes)
+{
+    const auto tried = [&](const QString &effort) {
+        const ToolRun run =
+            calc({QStringLiteral("--truss"), triangle(), QStringLiteral("--optimize"), QStringLiteral("--force"),
+                  QStringLiteral("10"), QStringLiteral("--effort"), effort, QStringLiteral("--json")});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(jsonOf(run)[QStringLiteral("effort")].toInt(), effort.toInt());
+        return jsonOf(run)[QStringLiteral("shapesTried")].toDouble();
+    };
+    EXPECT_GT(tried(QStringLiteral("2")), tried(QStringLiteral("1")));
 }
 
 TEST_F(OptimizeCommand, twoRunsGiveTheSameBytes)
@@ -214,6 +288,21 @@ TEST_F(OptimizeCommand, refusesWithStatusOneAndAReason)
         {"negative move limit",
          {QStringLiteral("--move-limit"), QStringLiteral("-2")},
          "--move-limit must be above 0, not '-2'"},
+        {"zero effort",
+         {QStringLiteral("--effort"), QStringLiteral("0")},
+         "--effort must be a whole number of 1 or "
+         "more, not '0'"},
+        {"effort not a number",
+         {QStringLiteral("--effort"), QStringLiteral("1.5")},
+         "--effort: \"1.5\" is an "
+         "invalid integer"},
+        {"zero maximum weight",
+         {QStringLiteral("--max-weight"), QStringLiteral("0")},
+         "--max-weight must be above 0, not '0'"},
+        {"maximum weight below the bar and the PVC",
+         {QStringLiteral("--max-weight"), QStringLiteral("120")},
+         m1Path.toStdString() + ": no shape within the move limit weighs 120 g or less, even with one strand a "
+                                "member"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,6 +364,10 @@ TEST_F(OptimizeCommand, usageErrorsExitWithTwo)
          path("x.json")},
         {QStringLiteral("--truss"), m1(), QStringLiteral("--force"), QStringLiteral("10"),
          QStringLiteral("--no-symmetry")},
+        {QStringLiteral("--truss"), m1(), QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--effort"),
+         QStringLiteral("2")},
+        {QStringLiteral("--truss"), m1(), QStringLiteral("--force"), QStringLiteral("10"),
+         QStringLiteral("--max-weight"), QStringLiteral("300")},
     };
     for (const QStringList &arguments : cases) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());

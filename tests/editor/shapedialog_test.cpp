@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace trelicas::editor {
@@ -93,8 +94,11 @@ TEST(ShapeSearchDialogFields, eachFieldChangesTheSearchItStarts)
         row.expect(options);
         const Checked<ShapeResult> direct = optimizeShape(exported.value(), options);
         ASSERT_TRUE(direct.accepted()) << direct.message();
-        // Else the case could not tell a field that reaches the search from one that does not.
-        ASSERT_NE(placesOf(direct.value()), placesOf(unchanged.value()));
+        // Else the case could not tell a field that reaches the search from one that does not
+        // (a symmetric start searched without its symmetry may end at the same shape, but not
+        // by the same search).
+        ASSERT_NE(std::tuple(placesOf(direct.value()), direct.value().symmetric, direct.value().evaluations),
+                  std::tuple(placesOf(unchanged.value()), unchanged.value().symmetric, unchanged.value().evaluations));
 
         ShapeSearchDialog *dialog = window.openShapeSearch();
         ASSERT_NE(dialog, nullptr);

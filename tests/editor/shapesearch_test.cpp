@@ -4,11 +4,13 @@
 #include "editor/trussdocument.h"
 #include "platform/translations.h"
 #include "truss/modelcatalogue.h"
+#include "truss/numberformat.h"
 #include "truss/shapeoptimizer.h"
 #include "truss/trussfile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace trelicas::editor {
@@ -159,6 +162,56 @@ TEST_F(ShapeSearchTest, findsWhatTheOptimiserFindsAndAppliesItAsOneUndoableStep)
     EXPECT_EQ(window.document()->draft(), applied);
 }
 
+// "Greatest load for a maximum weight" at the start's own total weight: the dialog finds
+// what the optimiser finds for it, a shape that holds more and weighs no more.
+TEST_F(ShapeSearchTest, offersTheGreatestLoadForAMaximumWeight)
+{
+    const Checked<TeamTruss> exported = readTrussFile(trussFileOf(*modelNumbered(3)), "m3.json");
+    ASSERT_TRUE(exported.accepted());
+    window.startFrom(*modelDraft(3), QStringLiteral("10"));
+    ShapeSearchDialog *dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto *goal = dialog->findChild<QComboBox *>(QStringLiteral("goal"));
+    auto *maxWeight = dialog->findChild<QLineEdit *>(QStringLiteral("maxWeight"));
+    ASSERT_TRUE(goal && maxWeight);
+    EXPECT_FALSE(maxWeight->isEnabled());
+    goal->setCurrentIndex(1);
+    EXPECT_EQ(goal->currentText(), QStringLiteral("Greatest load for a maximum weight"));
+    ASSERT_TRUE(maxWeight->isEnabled());
+
+    // The bar's 100 g and the PVC's 50 g, and 25 cm sticks of 1 g.
+    const Checked<WholeShape> start = wholeShape(exported.value(), 10, 1);
+    ASSERT_TRUE(start.accepted());
+    const double weight = std::floor(start.value().spaghetti / 25 + 150);
+    maxWeight->setText(QString::number(weight));
+    ShapeOptions options;
+    options.load = 10;
+    options.maxWeight = weight;
+    options.fixedWeights = 150;
+    const Checked<ShapeResult> direct = optimizeShape(exported.value(), options);
+    ASSERT_TRUE(direct.accepted()) << direct.message();
+
+    clickButton(dialog, "search");
+    ASSERT_TRUE(waitUntilDone(dialog));
+    ASSERT_TRUE(dialog->result().has_value()) << dialog->statusText().toStdString();
+    const ShapeSearchResult &result = *dialog->result();
+    EXPECT_TRUE(result.strongest);
+    EXPECT_EQ(result.after.load, direct.value().load);
+    EXPECT_GT(result.after.load, 10);
+    EXPECT_LE(result.after.weight, weight);
+    EXPECT_GT(result.after.efficiency, result.before.efficiency);
+    for (std::size_t i = 0; i < result.nodes.size(); ++i) {
+        EXPECT_EQ(result.nodes[i].x, direct.value().truss.truss.nodes[i].x) << result.nodes[i].name;
+        EXPECT_EQ(result.nodes[i].y, direct.value().truss.truss.nodes[i].y) << result.nodes[i].name;
+    }
+    const QString summary = dialog->resultText();
+    EXPECT_TRUE(summary.contains(QStringLiteral("Load held (kg): 10,00 → ") +
+                                 QString::fromStdString(formatFixed2(direct.value().load, ","))))
+        << summary.toStdString();
+    EXPECT_TRUE(dialog->statusText().contains(QStringLiteral("local minimum"))) << dialog->statusText().toStdString();
+    clickButton(dialog, "discard");
+}
+
 // A Warren truss of `panels` panels loaded off the middle: long enough a search to stop.
 TrussDraft warren(int panels)
 {
@@ -275,6 +328,23 @@ TEST_F(ShapeSearchTest, whatCannotBeSearchedIsSaidInTheDialogWithoutABox)
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// One word for spaghetti in Portuguese, as the command line has it, and the contest's
+// question in the goal's list.
+TEST(ShapeSearchInPortuguese, saysMacarraoAndOffersTheGreatestLoadForAMaximumWeight)
+{
+    QObject translators;
+    ASSERT_GT(installTranslations(translators, {QStringLiteral("pt-BR")}), 0);
+    ShapeSearchDialog dialog(*modelDraft(3), QStringLiteral("10"), 150, NumberSettings{",", "."});
+    auto *goal = dialog.findChild<QComboBox *>(QStringLiteral("goal"));
+    ASSERT_NE(goal, nullptr);
+    EXPECT_EQ(goal->itemText(1), QStringLiteral("Maior carga para um peso máximo"));
+    dialog.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.running(); }, 60000));
+    ASSERT_TRUE(dialog.result().has_value()) << dialog.statusText().toStdString();
+    EXPECT_TRUE(dialog.resultText().contains(QStringLiteral("Macarrão (cm): "))) << dialog.resultText().toStdString();
+    EXPECT_TRUE(dialog.resultText().contains(QStringLiteral(" cm de macarrão ("))) << dialog.resultText().toStdString();
 }
 
 } // namespace

@@ -52,11 +52,62 @@ double spaghettiAt(const TeamTruss &truss, double load)
     return total;
 }
 
+// The largest design load (kg) whose continuous counts total at most `spaghetti` cm,
+// by bisection on the rule written out as above.
+double continuousLoadWithin(const TeamTruss &truss, double spaghetti)
+{
+    if (!(spaghettiAt(truss, 0) <= spaghetti)) {
+        return 0;
+    }
+    double low = 0;
+    double high = 1;
+    while (spaghettiAt(truss, high) <= spaghetti) {
+        low = high;
+        high *= 2;
+    }
+    for (int i = 0; i < 100; ++i) {
+        const double middle = (low + high) / 2;
+        (spaghettiAt(truss, middle) <= spaghetti ? low : high) = middle;
+    }
+    return low;
+}
+
+// Σ whole strands × length by the analysis.
+double wholeSpaghettiAt(const TeamTruss &truss, double load)
+{
+    const Checked<TrussAnalysis> analysis = analyseTruss(truss.truss, load, truss.strand);
+    if (!analysis.accepted()) {
+        return INFINITY;
+    }
+    double total = 0;
+    for (const MemberAnalysis &member : analysis.value().members) {
+        total += static_cast<double>(member.strands) * member.length;
+    }
+    return total;
+}
+
+// The same bisection on whole counts by the analysis.
+double wholeLoadWithin(const TeamTruss &truss, double spaghetti)
+{
+    double low = 0;
+    double high = 1;
+    while (wholeSpaghettiAt(truss, high) <= spaghetti) {
+        low = high;
+        high *= 2;
+    }
+    for (int i = 0; i < 60; ++i) {
+        const double middle = (low + high) / 2;
+        (wholeSpaghettiAt(truss, middle) <= spaghetti ? low : high) = middle;
+    }
+    return low;
+}
+
 struct OneFreeNodeCase
 {
     const char *name;
     bool symmetry;
     double moveLimit;
+    bool strongest; // the most load within a weight instead of the least spaghetti
 };
 
 class OneFreeNode : public testing::TestWithParam<OneFreeNodeCase>
@@ -68,6 +119,13 @@ TEST_P(OneFreeNode, findsTheOptimumAFineGridFinds)
     const OneFreeNodeCase &c = GetParam();
     const TeamTruss start = trussOf(triangle);
     constexpr double load = 10;
+    // 12 g with no fixed weights: 300 cm of spaghetti by 25 cm sticks of 1 g.
+    constexpr double maxWeight = 12;
+    constexpr double spaghettiWithin = 300;
+    // What the grid minimises: the spaghetti, or the load held within the weight negated.
+    const auto measure = [&](const TeamTruss &truss) {
+        return c.strongest ? -continuousLoadWithin(truss, spaghettiWithin) : spaghettiAt(truss, load);
+    };
     // The grid: D over its whole box (along the axis only when symmetry holds it there),
     // then ten times finer over the cells around the best point of the first.
     double best = INFINITY;
@@ -84,7 +142,7 @@ TEST_P(OneFreeNode, findsTheOptimumAFineGridFinds)
                 }
                 trial.truss.nodes[3].x = x;
                 trial.truss.nodes[3].y = y;
-                const double s = spaghettiAt(trial, load);
+                const double s = measure(trial);
                 if (s < best) {
                     best = s;
                     bestAt = {x, y};
@@ -100,6 +158,9 @@ TEST_P(OneFreeNode, findsTheOptimumAFineGridFinds)
     options.load = load;
     options.moveLimit = c.moveLimit;
     options.keepSymmetry = c.symmetry;
+    if (c.strongest) {
+        options.maxWeight = maxWeight;
+    }
     const Checked<ShapeResult> result = optimizeShape(start, options);
     ASSERT_TRUE(result.accepted()) << result.message();
     const ShapePoint &found = result.value().continuousOptimum[3];
@@ -107,26 +168,31 @@ TEST_P(OneFreeNode, findsTheOptimumAFineGridFinds)
     EXPECT_NEAR(found.y, bestAt.y, step);
     trial.truss.nodes[3].x = found.x;
     trial.truss.nodes[3].y = found.y;
-    EXPECT_LE(spaghettiAt(trial, load), best * (1 + 1e-9));
-    // What it gives by whole counts is no heavier than the continuous optimum written to
+    EXPECT_LE(measure(trial), best + 1e-9 * std::fabs(best));
+    // What it gives by whole counts is no worse than the continuous optimum written to
     // 0.01 cm would be.
     trial.truss.nodes[3].x = std::round(found.x * 100) / 100;
     trial.truss.nodes[3].y = std::round(found.y * 100) / 100;
-    const Checked<TrussAnalysis> atOptimum = analyseTruss(trial.truss, load);
-    ASSERT_TRUE(atOptimum.accepted());
-    double wholeAtOptimum = 0;
-    for (const MemberAnalysis &member : atOptimum.value().members) {
-        wholeAtOptimum += static_cast<double>(member.strands) * member.length;
+    if (c.strongest) {
+        const double heldThere = std::floor(wholeLoadWithin(trial, spaghettiWithin) * 100) / 100;
+        EXPECT_GE(result.value().load, heldThere - 1e-9);
+        EXPECT_LE(wholeSpaghettiAt(result.value().truss, result.value().load), spaghettiWithin * (1 + 1e-12));
+        EXPECT_LE(result.value().strengthAfter.weight, maxWeight * (1 + 1e-12));
+    } else {
+        EXPECT_LE(result.value().after.spaghetti, wholeSpaghettiAt(trial, load) * (1 + 1e-12));
     }
-    EXPECT_LE(result.value().after.spaghetti, wholeAtOptimum * (1 + 1e-12));
     EXPECT_EQ(result.value().symmetric, c.symmetry);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapeOptimizer, OneFreeNode,
-                         testing::Values(OneFreeNodeCase{"symmetric_optimumInsideTheBox", true, 10},
-                                         OneFreeNodeCase{"unsymmetric_optimumInsideTheBox", false, 10},
-                                         OneFreeNodeCase{"symmetric_optimumOnTheBoxTop", true, 1},
-                                         OneFreeNodeCase{"unsymmetric_optimumOnTheBoxTop", false, 1}),
+                         testing::Values(OneFreeNodeCase{"symmetric_optimumInsideTheBox", true, 10, false},
+                                         OneFreeNodeCase{"unsymmetric_optimumInsideTheBox", false, 10, false},
+                                         OneFreeNodeCase{"symmetric_optimumOnTheBoxTop", true, 1, false},
+                                         OneFreeNodeCase{"unsymmetric_optimumOnTheBoxTop", false, 1, false},
+                                         OneFreeNodeCase{"strongest_symmetric_optimumInsideTheBox", true, 10, true},
+                                         OneFreeNodeCase{"strongest_unsymmetric_optimumInsideTheBox", false, 10, true},
+                                         OneFreeNodeCase{"strongest_symmetric_optimumOnTheBoxTop", true, 1, true},
+                                         OneFreeNodeCase{"strongest_unsymmetric_optimumOnTheBoxTop", false, 1, true}),
                          [](const auto &test) { return std::string(test.param.name); });
 
 // Two members meet where they share no node: they cross or touch.
@@ -249,6 +315,146 @@ INSTANTIATE_TEST_SUITE_P(ShapeOptimizer, ModelShapes,
                                          ModelCase{
                                              "model3_unsymmetric_BFixed_limit5cm", 3, 10, false, {"B"}, 5.0, true}),
                          [](const auto &test) { return std::string(test.param.name); });
+
+// Every single move of one free coordinate by 0.01 cm (its mirror image moving with it)
+// from the shape found either breaks a rule or gives no lighter truss by the analysis.
+TEST(ShapeOptimizer, leavesNoSingleMoveOnTheGridThatLightensTheShape)
+{
+    const TeamTruss start = modelTrussFile(3);
+    ShapeOptions options;
+    options.load = 10;
+    const Checked<ShapeResult> result = optimizeShape(start, options);
+    ASSERT_TRUE(result.accepted()) << result.message();
+    ASSERT_EQ(result.value().stop, ShapeStop::localMinimum);
+    const TeamTruss &found = result.value().truss;
+    const double spaghetti = wholeSpaghettiAt(found, options.load);
+    const auto mirror = mirrorNodes(start);
+    ASSERT_TRUE(mirror.has_value());
+    const auto &from = start.truss.nodes;
+    const auto &members = start.truss.members;
+    const auto keepsTheRules = [&](const TeamTruss &moved) {
+        const auto &to = moved.truss.nodes;
+        for (std::size_t i = 0; i < to.size(); ++i) {
+            if (std::fabs(to[i].x - from[i].x) > result.value().moveLimit + 1e-9 ||
+                std::fabs(to[i].y - from[i].y) > result.value().moveLimit + 1e-9) {
+                return false;
+            }
+        }
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const auto &a = to[static_cast<std::size_t>(members[i].from)];
+            const auto &b = to[static_cast<std::size_t>(members[i].to)];
+            if (std::hypot(b.x - a.x, b.y - a.y) < minimumMemberLength) {
+                return false;
+            }
+            for (std::size_t j = i + 1; j < members.size(); ++j) {
+                const auto &p = members[i];
+                const auto &q = members[j];
+                const bool shareANode = p.from == q.from || p.from == q.to || p.to == q.from || p.to == q.to;
+                if (!shareANode &&
+                    meet(a, b, to[static_cast<std::size_t>(q.from)], to[static_cast<std::size_t>(q.to)])) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    int tried = 0;
+    for (std::size_t node = 0; node < from.size(); ++node) {
+        const int index = static_cast<int>(node);
+        if (index == start.truss.pin || index == start.truss.roller || index == start.truss.load ||
+            (*mirror)[node] < node) {
+            continue;
+        }
+        for (const bool alongX : {true, false}) {
+            if (alongX && (*mirror)[node] == node) {
+                continue; // on the axis: up and down only
+            }
+            for (const double by : {0.01, -0.01}) {
+                SCOPED_TRACE(from[node].name + (alongX ? " x " : " y ") + std::to_string(by));
+                TeamTruss moved = found;
+                auto &n = moved.truss.nodes[node];
+                auto &m = moved.truss.nodes[(*mirror)[node]];
+                if (alongX) {
+                    n.x = std::round((n.x + by) * 100) / 100;
+                    m.x = std::round((m.x - by) * 100) / 100;
+                } else {
+                    n.y = std::round((n.y + by) * 100) / 100;
+                    m.y = n.y;
+                }
+                if (!keepsTheRules(moved)) {
+                    continue;
+                }
+                ++tried;
+                EXPECT_GE(wholeSpaghettiAt(moved, options.load), spaghetti * (1 - 1e-12));
+            }
+        }
+    }
+    EXPECT_GT(tried, 0);
+}
+
+// Within the weight the start has at 10 kg, the strongest shape weighs no more and holds
+// more: its strands, sized for the load it gives by the published rule, hold that load.
+TEST(ShapeOptimizer, holdsMoreWithinTheStartsOwnWeight)
+{
+    for (int model = 1; model <= 3; ++model) {
+        SCOPED_TRACE(model);
+        const TeamTruss start = modelTrussFile(model);
+        constexpr double fixedWeights = 150;
+        constexpr double stickLength = 25; // cm of one 1 g stick
+        const double ownWeight = wholeSpaghettiAt(start, 10) / stickLength + fixedWeights;
+        ShapeOptions options;
+        options.load = 10;
+        options.maxWeight = ownWeight;
+        options.fixedWeights = fixedWeights;
+        const Checked<ShapeResult> result = optimizeShape(start, options);
+        ASSERT_TRUE(result.accepted()) << result.message();
+        const ShapeResult &shape = result.value();
+        EXPECT_GT(shape.load, 10);
+        EXPECT_LE(wholeSpaghettiAt(shape.truss, shape.load) / stickLength + fixedWeights, ownWeight * (1 + 1e-12));
+        EXPECT_NEAR(shape.strengthBefore.weight, ownWeight, 1e-9 * ownWeight);
+        EXPECT_NEAR(shape.strengthAfter.weight, wholeSpaghettiAt(shape.truss, shape.load) / stickLength + fixedWeights,
+                    1e-9 * ownWeight);
+        EXPECT_GT(shape.strengthAfter.efficiency, shape.strengthBefore.efficiency);
+        const Checked<TrussAnalysis> after = analyseTruss(shape.truss.truss, shape.load, shape.truss.strand);
+        ASSERT_TRUE(after.accepted());
+        EXPECT_GE(after.value().failure->load, shape.load * (1 - 1e-12));
+    }
+}
+
+// A longer search repeats the shorter one's rounds, so it never ends heavier.
+TEST(ShapeOptimizer, searchesLongerAtAGreaterEffortAndEndsNoHeavier)
+{
+    const TeamTruss start = modelTrussFile(1);
+    ShapeOptions options;
+    options.load = 10;
+    const Checked<ShapeResult> once = optimizeShape(start, options);
+    options.effort = 2;
+    const Checked<ShapeResult> twice = optimizeShape(start, options);
+    ASSERT_TRUE(once.accepted() && twice.accepted());
+    EXPECT_GT(twice.value().evaluations, once.value().evaluations);
+    EXPECT_LE(twice.value().after.spaghetti, once.value().after.spaghetti);
+    EXPECT_GT(once.value().localSearches, 1);
+}
+
+TEST(ShapeOptimizer, refusesAnEffortBelowOneAndAWeightNoShapeKeepsTo)
+{
+    const TeamTruss start = trussOf(triangle);
+    ShapeOptions options;
+    options.load = 10;
+    options.effort = 0;
+    const Checked<ShapeResult> noEffort = optimizeShape(start, options);
+    ASSERT_FALSE(noEffort.accepted());
+    EXPECT_EQ(noEffort.message(), "the effort must be a whole number of 1 or more, not 0");
+    options.effort = 1;
+    options.maxWeight = 200;
+    options.fixedWeights = 150; // one strand a member is over 4 g, and only 50 g are left
+    const Checked<ShapeResult> heavy = optimizeShape(start, options);
+    EXPECT_TRUE(heavy.accepted()) << heavy.message();
+    options.maxWeight = 151;
+    const Checked<ShapeResult> tooLight = optimizeShape(start, options);
+    ASSERT_FALSE(tooLight.accepted());
+    EXPECT_EQ(tooLight.message(), "no shape within the move limit weighs 151 g or less, even with one strand a member");
+}
 
 TEST(ShapeOptimizer, givesTheSameShapeEveryRun)
 {

@@ -194,6 +194,14 @@
         <source>the load times the safety factor is %1 kg; the search needs at least 0.01 kg</source>
         <translation>a carga vezes o fator de segurança é %1 kg; a busca precisa de pelo menos 0,01 kg</translation>
     </message>
+    <message>
+        <source>no shape within the move limit weighs %1 g or less, even with one strand a member</source>
+        <translation>nenhuma forma dentro do limite de movimento pesa %1 g ou menos, nem com um fio por barra</translation>
+    </message>
+    <message>
+        <source>the effort must be a whole number of 1 or more, not %1</source>
+        <translation>o esforço deve ser um número inteiro de 1 ou mais, não %1</translation>
+    </message>
 </context>
 <context>
     <name>Sweep</name>

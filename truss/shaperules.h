@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shapeevaluation.h"
+
+#include <cstddef>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace trelicas {
+
+inline constexpr double minimumMemberLength = 5.0; // cm
+
+// The rules a trial shape of the shape search keeps: every member at least 5 cm long
+// (no shorter than at the start, where it was shorter), and no two members meeting that
+// did not meet at the start.
+class ShapeRules
+{
+public:
+    explicit ShapeRules(const ShapeFrame &start);
+
+    // How far the members fall short of their shortest, each over its shortest: 0 when none.
+    double shortfall(const std::vector<ShapePoint> &nodes) const;
+    // The pairs of members that meet and did not at the start.
+    std::size_t newCrossings(const std::vector<ShapePoint> &nodes) const;
+    bool keptBy(const std::vector<ShapePoint> &nodes) const
+    {
+        return shortfall(nodes) == 0 && newCrossings(nodes) == 0;
+    }
+
+private:
+    bool meet(const std::vector<ShapePoint> &nodes, std::size_t i, std::size_t j) const;
+
+    std::vector<ShapeBar> m_members;
+    std::vector<double> m_shortest;
+    std::set<std::pair<std::size_t, std::size_t>> m_startCrossings;
+};
+
+} // namespace trelicas
