@@ -90,7 +90,7 @@ PlaneTruss modelTruss(const ModelEntry &model, double forca)
     return truss;
 }
 
-Checked<DesignTotals> designTotals(const ModelEntry &model, double forca, double safety)
+Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model, double forca, double safety)
 {
     DesignTotals totals;
     // Members of one rule share their force and count, so each rule is worked out once.
@@ -101,14 +101,14 @@ Checked<DesignTotals> designTotals(const ModelEntry &model, double forca, double
             known = evaluateMember(row, forca);
         }
         if (!known->barras) {
-            return tableOutOfRange();
+            return DesignTotalsRefusal{DesignTotalsFailure::tableOutOfRange, tableOutOfRange()};
         }
         totals.tableStrandTotal += *known->barras;
     }
     const Checked<long long> check =
         strandTotalAt(modelDescription(model), modelUnitStatics(model), forca, publishedStrand, safety);
     if (!check.accepted()) {
-        return check.rejection();
+        return DesignTotalsRefusal{DesignTotalsFailure::analysis, check.rejection()};
     }
     totals.checkStrandTotal = check.value();
     return totals;

@@ -7,6 +7,7 @@
 #include "trussanalysis.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace trelicas {
@@ -65,7 +66,21 @@ struct DesignTotals
     long long tableStrandTotal = 0;
     long long checkStrandTotal = 0;
 };
-Checked<DesignTotals> designTotals(const ModelEntry &model, double forca, double safety = 1);
+// Which count refused the totals: a member of the table's, or the check's analysis.
+enum class DesignTotalsFailure {
+    tableOutOfRange,
+    analysis,
+};
+struct DesignTotalsRefusal : Rejection
+{
+    DesignTotalsRefusal(DesignTotalsFailure failure, Rejection rejection)
+        : Rejection(std::move(rejection)), kind(failure)
+    {
+    }
+
+    DesignTotalsFailure kind;
+};
+Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model, double forca, double safety = 1);
 
 // Checks a model under load `forca` (kg, finite), the published rule's strands sized for
 // forca × safety. Refuses a force whose table counts would pass 2147483647, and what the
