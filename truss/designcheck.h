@@ -2,7 +2,6 @@
 
 #include "checked.h"
 #include "modelcatalogue.h"
-#include "statics.h"
 #include "strandrule.h"
 #include "trussanalysis.h"
 
@@ -48,17 +47,10 @@ constexpr double bucklingStiffness()
 }
 } // namespace publishedRule
 
-// The published strand rule with the published strand (see strandsByRule); no limit.
-long long publishedStrands(double force, double length);
-
 // A model as any truss: its geometry's nodes by letter, its members in table order.
 const TrussDescription &modelDescription(const ModelEntry &model);
 // Its statics under 1 kg at its loaded node, solved once.
 const UnitStatics &modelUnitStatics(const ModelEntry &model);
-
-// A model as a plane truss in centimetres under load `forca` (kg) downwards at its
-// loaded node; members in table order.
-PlaneTruss modelTruss(const ModelEntry &model, double forca);
 
 // The two strand totals alone, for many loads: the table's and the check's.
 struct DesignTotals

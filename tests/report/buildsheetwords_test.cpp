@@ -73,7 +73,7 @@ BuildSheet modelOneSheet(const std::string &separator)
     input.checkOnlyModel(1);
     const Calculation calculation = calculate(input, NumberSettings{separator, ""}).value();
     const DesignCheck check = checkDesign(*modelNumbered(1), calculation.forca).value();
-    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.forca), separator,
+    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.forca, check), separator,
                         translatedText);
 }
 
@@ -110,7 +110,7 @@ TEST(BuildSheetWords, aModelsSheetSaysItsRunInTheCommaForm)
             input.checkOnlyModel(model);
             const Calculation calculation = calculate(input, NumberSettings{",", "."}).value();
             const DesignCheck check = checkDesign(*modelNumbered(model), calculation.forca).value();
-            const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.forca);
+            const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.forca, check);
             const BuildSheet sheet = buildSheetOf(calculation, check, failure, ",", translatedText);
             EXPECT_EQ(sheet.title,
                       "Folha de montagem - Modelo " + std::to_string(model) + ", carga de " + force + " kg");
@@ -196,7 +196,7 @@ TEST(BuildSheetWords, theSummaryLinesStandOnThePage)
     input.checkOnlyModel(1);
     const Calculation calculation = calculate(input, NumberSettings{",", "."}).value();
     const DesignCheck check = checkDesign(*modelNumbered(1), calculation.forca).value();
-    const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.forca);
+    const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.forca, check);
     const BuildSheet sheet = buildSheetOf(calculation, check, failure, ",", translatedText);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("folha.pdf"));

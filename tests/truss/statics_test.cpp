@@ -122,11 +122,28 @@ TEST(DesignCheck, everyJointOfEveryModelIsInEquilibrium)
 {
     for (int model : {1, 2, 3}) {
         SCOPED_TRACE(model);
-        const PlaneTruss truss = modelTruss(*modelNumbered(model), 10);
+        const ModelEntry &entry = *modelNumbered(model);
+        const TrussDescription &description = modelDescription(entry);
+        PlaneTruss truss;
+        for (const TrussDescription::Node &node : description.nodes) {
+            truss.nodes.push_back({node.x, node.y});
+        }
+        for (const TrussDescription::Member &member : description.members) {
+            truss.members.push_back({member.from, member.to});
+        }
+        truss.pinned = description.pin;
+        truss.roller = description.roller;
+        truss.loads.push_back({description.load, 0.0, -10.0});
         const Checked<StaticsSolution, StaticsRefusal> solved = solveStatics(truss);
         ASSERT_TRUE(solved.accepted()) << solved.message();
         EXPECT_LT(largestJointResidual(truss, solved.value()), 1e-9);
         EXPECT_NEAR(solved.value().pinnedY + solved.value().rollerY, 10, 1e-9);
+        // The check's statics, solved once under 1 kg, are these forces scaled.
+        const UnitStatics &unit = modelUnitStatics(entry);
+        ASSERT_EQ(unit.unitForces.size(), solved.value().memberForces.size());
+        for (std::size_t k = 0; k < unit.unitForces.size(); ++k) {
+            EXPECT_NEAR(10 * unit.unitForces[k], solved.value().memberForces[k], 1e-9);
+        }
     }
 }
 
@@ -172,11 +189,11 @@ TEST(DesignCheck, diagonalOfModel1NeedsMoreStrandsWithItsOwnLength)
 
 TEST(DesignCheck, publishedRuleAtItsEdges)
 {
-    EXPECT_EQ(publishedStrands(0, 27.5), 1);
-    EXPECT_EQ(publishedStrands(4.267 * 3, 10), 3);
-    EXPECT_EQ(publishedStrands(4.268 * 3, 10), 4);
-    EXPECT_EQ(publishedStrands(-10, 27.5), 21); // the table's rule at 27.5 cm
-    EXPECT_EQ(publishedStrands(-1e-9, 27.5), 1);
+    EXPECT_EQ(strandsByRule(0, 27.5, publishedStrand), 1);
+    EXPECT_EQ(strandsByRule(4.267 * 3, 10, publishedStrand), 3);
+    EXPECT_EQ(strandsByRule(4.268 * 3, 10, publishedStrand), 4);
+    EXPECT_EQ(strandsByRule(-10, 27.5, publishedStrand), 21); // the table's rule at 27.5 cm
+    EXPECT_EQ(strandsByRule(-1e-9, 27.5, publishedStrand), 1);
 }
 
 TEST(DesignCheck, totalsSayWhichCountRefused)
