@@ -1,8 +1,10 @@
 // Start-up of the real program against a bare Qt window of the same size, each in a
 // child process that ends right after its first painted frame: the median wall time to
 // that frame and the median peak resident memory, and their ratios; and the same against
-// a bare window that shows one caption, since any text loads the font database.
-//   startup_bench PATH_TO_TRELICAS [RUNS]
+// a bare window that shows one caption, since any text loads the font database; and,
+// given one, against an anchor (the form built with Qt alone), every child then started
+// with PRELOAD (the anchor's quit-after-first-paint library) so both end alike.
+//   startup_bench PATH_TO_TRELICAS [RUNS [ANCHOR [PRELOAD]]]
 // The bare window is this harness itself, started with --bare.
 #include <QApplication>
 #include <QLabel>
@@ -50,7 +52,7 @@ struct Run
     bool ok = false;
 };
 
-Run timeChild(const std::vector<std::string> &command)
+Run timeChild(const std::vector<std::string> &command, const char *preload = nullptr)
 {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
@@ -67,6 +69,9 @@ Run timeChild(const std::vector<std::string> &command)
         }
         if (!getenv("QT_QPA_PLATFORM")) {
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        }
+        if (preload) {
+            setenv("LD_PRELOAD", preload, 1);
         }
         execv(arguments[0], arguments.data());
         _exit(127);
@@ -96,10 +101,12 @@ int main(int argc, char *argv[])
         return runBare(argc, argv, std::string(argv[1]) == "--bare-caption");
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: startup_bench PATH_TO_TRELICAS [RUNS]\n");
+        std::fprintf(stderr, "usage: startup_bench PATH_TO_TRELICAS [RUNS [ANCHOR [PRELOAD]]]\n");
         return 2;
     }
     const int runs = argc > 2 ? std::atoi(argv[2]) : 21;
+    const char *anchor = argc > 3 ? argv[3] : nullptr;
+    const char *preload = argc > 4 ? argv[4] : nullptr;
     char self[4096] = {};
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     if (length <= 0) {
@@ -107,11 +114,22 @@ int main(int argc, char *argv[])
     }
     std::vector<double> programTimes, bareTimes, captionTimes;
     std::vector<long> programMemory, bareMemory, captionMemory;
+    std::vector<double> anchorTimes;
+    std::vector<long> anchorMemory;
     for (int i = 0; i < runs; ++i) {
-        // Interleaved, so both see the same machine.
-        const Run program = timeChild({argv[1]});
-        const Run bare = timeChild({self, "--bare"});
-        const Run caption = timeChild({self, "--bare-caption"});
+        // Interleaved, so all see the same machine.
+        const Run program = timeChild({argv[1]}, preload);
+        const Run bare = timeChild({self, "--bare"}, preload);
+        const Run caption = timeChild({self, "--bare-caption"}, preload);
+        if (anchor) {
+            const Run anchored = timeChild({anchor}, preload);
+            if (!anchored.ok) {
+                std::fprintf(stderr, "the anchor did not end cleanly after its first frame\n");
+                return 1;
+            }
+            anchorTimes.push_back(anchored.milliseconds);
+            anchorMemory.push_back(anchored.kilobytes);
+        }
         if (!program.ok || !bare.ok || !caption.ok) {
             std::fprintf(stderr, "a child did not end cleanly after its first frame\n");
             return 1;
@@ -132,5 +150,11 @@ int main(int argc, char *argv[])
     const long mc = median(captionMemory);
     std::printf("against a bare window with one caption (%.1f ms, %ld KiB): time ratio %.2f, memory ratio %.2f\n", tc,
                 mc, t / tc, static_cast<double>(m) / static_cast<double>(mc));
+    if (anchor) {
+        const double ta = median(anchorTimes);
+        const long ma = median(anchorMemory);
+        std::printf("against the anchor (%.1f ms, %ld KiB): time ratio %.3f, memory ratio %.3f\n", ta, ma, t / ta,
+                    static_cast<double>(m) / static_cast<double>(ma));
+    }
     return 0;
 }

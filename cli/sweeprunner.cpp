@@ -69,11 +69,10 @@ Checked<LoadTotals> teamTotalsAt(const SweepSubject &subject, double forca, cons
 
 Checked<LoadTotals> modelTotalsAt(const ModelEntry &model, double forca, double safety, const std::string &text)
 {
-    const Checked<DesignTotals> totals = designTotals(model, forca, safety);
+    const Checked<DesignTotals, DesignTotalsRefusal> totals = designTotals(model, forca, safety);
     if (!totals.accepted() || totals.value().tableStrandTotal > std::numeric_limits<std::int32_t>::max()) {
         // The table's own refusal keeps the words the calculation uses.
-        const bool byTheTable = totals.accepted() || totals.rejection().context == nullptr ||
-                                std::string_view(totals.rejection().context) == "DesignCheck";
+        const bool byTheTable = totals.accepted() || totals.rejection().kind == DesignTotalsFailure::tableOutOfRange;
         return byTheTable ? outOfRange(text) : outOfRangeAt(text, totals.rejection());
     }
     return LoadTotals{totals.value().tableStrandTotal, totals.value().checkStrandTotal};

@@ -51,6 +51,8 @@ function(trelicas_add_translations target)
     qt_add_lrelease(${texts} TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files NO_TARGET_DEPENDENCY
         OPTIONS -silent)
     add_dependencies(${target} ${texts}_lrelease)
+    # Uncompressed: a translator reads them where they lie, and start-up does not pay for a
+    # decompressor (some 0.8 MB and 0.5 ms the first time).
     qt_add_resources(${target} "${texts}_translations" PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}
-        FILES ${qm_files})
+        FILES ${qm_files} OPTIONS --no-compress)
 endfunction()

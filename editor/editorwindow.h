@@ -1,8 +1,8 @@
 #pragma once
 
 // The truss editor window. Data flows one way through it:
-//   every edit on the canvas, the member table or the strand fields becomes one step on
-//   the document's undo stack; after every change of the document or of the load, the
+//   every edit on the canvas or the strand fields (the member table only shows) becomes
+//   one step on the document's undo stack; after every change of the document or load, the
 //   window reads the load with the main window's reader, hands the draft to the analysis
 //   (trussadapter) and shows what comes back: the drawing with its forces and strands,
 //   the member table, the totals and the failure load, or the refusal in words.

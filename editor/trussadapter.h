@@ -4,8 +4,6 @@
 // core the editor needs goes through here, so a new analysis changes this file alone.
 
 #include "draftfile.h"
-#include "report/sweepplot.h"
-#include "truss/buildsheet.h"
 #include "truss/checked.h"
 #include "truss/numbersettings.h"
 #include "truss/shapeoptimizer.h"

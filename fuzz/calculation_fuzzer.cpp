@@ -31,7 +31,7 @@ const std::vector<double> &unitStaticsForces(const trelicas::ModelEntry &model)
     static const std::vector<std::vector<double>> forces = [] {
         std::vector<std::vector<double>> all;
         for (const trelicas::ModelEntry &entry : trelicas::modelCatalogue) {
-            all.push_back(trelicas::solveStatics(trelicas::modelTruss(entry, 1.0)).value().memberForces);
+            all.push_back(trelicas::modelUnitStatics(entry).unitForces);
         }
         return all;
     }();

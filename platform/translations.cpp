@@ -4,9 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace trelicas {
 
@@ -42,7 +45,17 @@ int installTranslations(QObject &owner, const QStringList &uiLanguages)
     };
     const QDir embedded(QStringLiteral(":/i18n"));
     const QString suffix = QLatin1Char('_') + language + QStringLiteral(".qm");
-    for (const QString &name : embedded.entryList({QStringLiteral("trelicas_*") + suffix}, QDir::Files)) {
+    // Matched by hand and sorted plainly: QDir's name filters and sort would build a
+    // regular expression and the locale's collation (half a megabyte) before the first frame.
+    QStringList names;
+    for (QDirIterator it(embedded.path(), QDir::Files); it.hasNext();) {
+        const QString name = it.nextFileInfo().fileName();
+        if (name.startsWith(QStringLiteral("trelicas_")) && name.endsWith(suffix)) {
+            names.append(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    for (const QString &name : names) {
         install(embedded.filePath(name));
     }
     install(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase") + suffix));

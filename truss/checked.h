@@ -33,21 +33,23 @@ struct Rejection
     std::vector<Rejection> causes;
 };
 
-// Either a value or the rejection that stands in its place.
-template<class T>
+// Either a value or the rejection that stands in its place. A function whose callers
+// branch on why it refused returns a `Refusal` derived from Rejection that carries a kind,
+// so that no caller reads the reason back out of the text.
+template<class T, class Refusal = Rejection>
 class [[nodiscard]] Checked
 {
 public:
     Checked(T value) : m_state(std::move(value)) {}
-    Checked(Rejection rejection) : m_state(std::move(rejection)) {}
+    Checked(Refusal rejection) : m_state(std::move(rejection)) {}
 
     bool accepted() const { return std::holds_alternative<T>(m_state); }
     const T &value() const { return std::get<T>(m_state); }
-    const std::string &message() const { return std::get<Rejection>(m_state).message; }
-    const Rejection &rejection() const { return std::get<Rejection>(m_state); }
+    const std::string &message() const { return std::get<Refusal>(m_state).message; }
+    const Refusal &rejection() const { return std::get<Refusal>(m_state); }
 
 private:
-    std::variant<T, Rejection> m_state;
+    std::variant<T, Refusal> m_state;
 };
 
 } // namespace trelicas

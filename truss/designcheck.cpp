@@ -44,11 +44,6 @@ Rejection tableOutOfRange()
 
 } // namespace
 
-long long publishedStrands(double force, double length)
-{
-    return strandsByRule(force, length).value_or(maximumStrands + 1);
-}
-
 const TrussDescription &modelDescription(const ModelEntry &model)
 {
     static const std::array<TrussDescription, modelCatalogue.size()> descriptions = [] {
@@ -74,23 +69,7 @@ const UnitStatics &modelUnitStatics(const ModelEntry &model)
     return solutions[static_cast<std::size_t>(model.number - 1)];
 }
 
-PlaneTruss modelTruss(const ModelEntry &model, double forca)
-{
-    const TrussDescription &description = modelDescription(model);
-    PlaneTruss truss;
-    for (const TrussDescription::Node &node : description.nodes) {
-        truss.nodes.push_back({node.x, node.y});
-    }
-    for (const TrussDescription::Member &member : description.members) {
-        truss.members.push_back({member.from, member.to});
-    }
-    truss.pinned = description.pin;
-    truss.roller = description.roller;
-    truss.loads.push_back({description.load, 0.0, -forca});
-    return truss;
-}
-
-Checked<DesignTotals> designTotals(const ModelEntry &model, double forca, double safety)
+Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model, double forca, double safety)
 {
     DesignTotals totals;
     // Members of one rule share their force and count, so each rule is worked out once.
@@ -101,14 +80,14 @@ Checked<DesignTotals> designTotals(const ModelEntry &model, double forca, double
             known = evaluateMember(row, forca);
         }
         if (!known->barras) {
-            return tableOutOfRange();
+            return DesignTotalsRefusal{DesignTotalsFailure::tableOutOfRange, tableOutOfRange()};
         }
         totals.tableStrandTotal += *known->barras;
     }
     const Checked<long long> check =
         strandTotalAt(modelDescription(model), modelUnitStatics(model), forca, publishedStrand, safety);
     if (!check.accepted()) {
-        return check.rejection();
+        return DesignTotalsRefusal{DesignTotalsFailure::analysis, check.rejection()};
     }
     totals.checkStrandTotal = check.value();
     return totals;

@@ -2,11 +2,11 @@
 
 #include "checked.h"
 #include "modelcatalogue.h"
-#include "statics.h"
 #include "strandrule.h"
 #include "trussanalysis.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace trelicas {
@@ -47,17 +47,10 @@ constexpr double bucklingStiffness()
 }
 } // namespace publishedRule
 
-// The published strand rule with the published strand (see strandsByRule); no limit.
-long long publishedStrands(double force, double length);
-
 // A model as any truss: its geometry's nodes by letter, its members in table order.
 const TrussDescription &modelDescription(const ModelEntry &model);
 // Its statics under 1 kg at its loaded node, solved once.
 const UnitStatics &modelUnitStatics(const ModelEntry &model);
-
-// A model as a plane truss in centimetres under load `forca` (kg) downwards at its
-// loaded node; members in table order.
-PlaneTruss modelTruss(const ModelEntry &model, double forca);
 
 // The two strand totals alone, for many loads: the table's and the check's.
 struct DesignTotals
@@ -65,7 +58,21 @@ struct DesignTotals
     long long tableStrandTotal = 0;
     long long checkStrandTotal = 0;
 };
-Checked<DesignTotals> designTotals(const ModelEntry &model, double forca, double safety = 1);
+// Which count refused the totals: a member of the table's, or the check's analysis.
+enum class DesignTotalsFailure {
+    tableOutOfRange,
+    analysis,
+};
+struct DesignTotalsRefusal : Rejection
+{
+    DesignTotalsRefusal(DesignTotalsFailure failure, Rejection rejection)
+        : Rejection(std::move(rejection)), kind(failure)
+    {
+    }
+
+    DesignTotalsFailure kind;
+};
+Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model, double forca, double safety = 1);
 
 // Checks a model under load `forca` (kg, finite), the published rule's strands sized for
 // forca × safety. Refuses a force whose table counts would pass 2147483647, and what the

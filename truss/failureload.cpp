@@ -51,13 +51,4 @@ FailureLoads failureLoads(const ModelRun &run, double forca, const DesignCheck &
     return loads;
 }
 
-FailureLoads failureLoads(const ModelRun &run, double forca)
-{
-    const Checked<DesignCheck> check = checkDesign(*run.model, forca);
-    if (!check.accepted()) {
-        return failureLoads(run, forca, DesignCheck{});
-    }
-    return failureLoads(run, forca, check.value());
-}
-
 } // namespace trelicas

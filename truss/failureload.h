@@ -42,8 +42,5 @@ struct FailureLoads
 // For the strand counts of `run` (one model of a complete calculation) and its check,
 // under a load in the direction of `forca` (downwards for 0).
 FailureLoads failureLoads(const ModelRun &run, double forca, const DesignCheck &check);
-// The same, checking the model at `forca` itself; nothing of the check's bridges if the
-// check refuses that load.
-FailureLoads failureLoads(const ModelRun &run, double forca);
 
 } // namespace trelicas

@@ -199,21 +199,28 @@ double fullCondition(const SparseMatrix &equations, const Eigen::MatrixXd &inver
     return columnSumNorm(equations) * inverse.cwiseAbs().colwise().sum().maxCoeff();
 }
 
+StaticsRefusal illConditioned()
+{
+    return StaticsRefusal{StaticsFailure::illConditioned,
+                          "the truss is too ill-conditioned to trust: its joint equations are nearly singular"};
+}
+
 // The refusal of a truss whose unknowns do not match its equations, if it is one.
-std::optional<Rejection> determinacyRefusal(Eigen::Index nodes, Eigen::Index members)
+std::optional<StaticsRefusal> determinacyRefusal(Eigen::Index nodes, Eigen::Index members)
 {
     if (members + 3 == 2 * nodes) {
         return std::nullopt;
     }
-    return Rejection{"the truss is not statically determinate: " + std::to_string(members) + " members and 3 " +
-                     "reactions for " + std::to_string(nodes) + " joints"};
+    return StaticsRefusal{StaticsFailure::notDeterminate,
+                          "the truss is not statically determinate: " + std::to_string(members) + " members and 3 " +
+                              "reactions for " + std::to_string(nodes) + " joints"};
 }
 
 // Row 2j is the x equilibrium of joint j, row 2j + 1 its y equilibrium. A member in
 // tension pulls each of its joints towards the other one. Every entry is stored, zero
 // or not, so that moved nodes keep the pattern the ordering was found for. Filled in
 // place: Eigen's sparse matrices copy where they would move.
-std::optional<Rejection> assembleJointEquations(const PlaneTruss &truss, SparseMatrix &equations)
+std::optional<StaticsRefusal> assembleJointEquations(const PlaneTruss &truss, SparseMatrix &equations)
 {
     const auto nodes = static_cast<Eigen::Index>(truss.nodes.size());
     const auto members = static_cast<Eigen::Index>(truss.members.size());
@@ -225,7 +232,7 @@ std::optional<Rejection> assembleJointEquations(const PlaneTruss &truss, SparseM
         const PlaneTruss::Node &b = truss.nodes[static_cast<std::size_t>(m.to)];
         const double length = lengthBetween(a, b);
         if (length == 0 || !std::isfinite(length)) {
-            return Rejection{"the truss has a member of zero length"};
+            return StaticsRefusal{StaticsFailure::zeroLength, "the truss has a member of zero length"};
         }
         const double ux = (b.x - a.x) / length;
         const double uy = (b.y - a.y) / length;
@@ -338,7 +345,8 @@ struct StaticsFactorization::Workspace
     // (a joint a nanometre off its members' line: pivots 1e-10 apart, condition 1e12;
     // a K-truss of 34 panels: 1 : 1.4e-3, condition 1e30), so LU's estimate, where LU had
     // one, refuses as well, and then the full condition number.
-    Checked<Eigen::VectorXd> qrSolution(const SparseMatrix &equations, const Eigen::VectorXd &loads, double luCondition)
+    Checked<Eigen::VectorXd, StaticsRefusal> qrSolution(const SparseMatrix &equations, const Eigen::VectorXd &loads,
+                                                        double luCondition)
     {
         if (!qrAnalysed) {
             qr.analyzePattern(equations);
@@ -348,24 +356,25 @@ struct StaticsFactorization::Workspace
         // largest column norm. A pivot below it means a column depends on the others.
         qr.factorize(equations);
         if (qr.info() != Eigen::Success || qr.rank() < equations.cols()) {
-            return Rejection{"the truss is not stable: its joint equations are singular"};
+            return StaticsRefusal{StaticsFailure::mechanism,
+                                  "the truss is not stable: its joint equations are singular"};
         }
         if (std::isfinite(luCondition) && luCondition * smallestConditionRatio > 1) {
-            return Rejection{"the truss is too ill-conditioned to trust: its joint equations are nearly singular"};
+            return illConditioned();
         }
         const Eigen::VectorXd pivots = qr.matrixR().diagonal().cwiseAbs();
         // Never empty (the rank is the column count); said, so that GCC 12 at -O3 for
         // mingw does not warn of the null data of an empty vector in minCoeff.
         if (pivots.size() == 0 || !(pivots.minCoeff() >= smallestConditionRatio * pivots.maxCoeff())) {
-            return Rejection{"the truss is too ill-conditioned to trust: its joint equations are nearly singular"};
+            return illConditioned();
         }
         const double full = fullCondition(equations, inverse(equations));
         if (!(full * smallestConditionRatio <= 1)) {
-            return Rejection{"the truss is too ill-conditioned to trust: its joint equations are nearly singular"};
+            return illConditioned();
         }
         Eigen::VectorXd solution = refinedSolution(qr, equations, loads).solution;
         if (qr.info() != Eigen::Success || !solution.allFinite()) {
-            return Rejection{"the truss is too ill-conditioned to trust: its joint equations are nearly singular"};
+            return illConditioned();
         }
         return solution;
     }
@@ -374,14 +383,15 @@ struct StaticsFactorization::Workspace
 StaticsFactorization::StaticsFactorization() : m_workspace(std::make_unique<Workspace>()) {}
 StaticsFactorization::~StaticsFactorization() = default;
 
-Checked<StaticsSolution> StaticsFactorization::solve(const PlaneTruss &truss)
+Checked<StaticsSolution, StaticsRefusal> StaticsFactorization::solve(const PlaneTruss &truss)
 {
     const auto members = static_cast<Eigen::Index>(truss.members.size());
-    if (std::optional<Rejection> refused = determinacyRefusal(static_cast<Eigen::Index>(truss.nodes.size()), members)) {
+    if (std::optional<StaticsRefusal> refused =
+            determinacyRefusal(static_cast<Eigen::Index>(truss.nodes.size()), members)) {
         return *refused;
     }
     SparseMatrix equations;
-    if (std::optional<Rejection> refused = assembleJointEquations(truss, equations)) {
+    if (std::optional<StaticsRefusal> refused = assembleJointEquations(truss, equations)) {
         return *refused;
     }
     const Eigen::VectorXd loads = jointLoads(truss);
@@ -395,7 +405,7 @@ Checked<StaticsSolution> StaticsFactorization::solve(const PlaneTruss &truss)
         }
     }
     if (solution.size() == 0) {
-        const Checked<Eigen::VectorXd> ranked = w.qrSolution(equations, loads, condition);
+        const Checked<Eigen::VectorXd, StaticsRefusal> ranked = w.qrSolution(equations, loads, condition);
         if (!ranked.accepted()) {
             return ranked.rejection();
         }
@@ -404,7 +414,7 @@ Checked<StaticsSolution> StaticsFactorization::solve(const PlaneTruss &truss)
     return solutionOf(solution, members);
 }
 
-Checked<StaticsSolution> solveStatics(const PlaneTruss &truss)
+Checked<StaticsSolution, StaticsRefusal> solveStatics(const PlaneTruss &truss)
 {
     StaticsFactorization factorization;
     return factorization.solve(truss);

@@ -3,6 +3,7 @@
 #include "checked.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace trelicas {
@@ -34,6 +35,21 @@ struct PlaneTruss
     std::vector<Load> loads;
 };
 
+// Why the statics refuse a truss.
+enum class StaticsFailure {
+    notDeterminate, // its unknowns do not match its equations
+    zeroLength,     // a member's nodes stand at the same place, or it cannot be measured
+    mechanism,      // its equations are singular: some part can move
+    illConditioned, // its equations are so nearly singular that its forces cannot be trusted
+};
+
+struct StaticsRefusal : Rejection
+{
+    StaticsRefusal(StaticsFailure failure, std::string text) : Rejection(std::move(text)), kind(failure) {}
+
+    StaticsFailure kind;
+};
+
 struct StaticsSolution
 {
     std::vector<double> memberForces; // axial, tension positive, in the loads' unit
@@ -49,7 +65,7 @@ struct StaticsSolution
 // ill-conditioned that the forces could not be trusted: a condition number past 10¹⁰,
 // computed in full wherever LU's estimate and refinement do not clear the truss, so the
 // same whatever the truss's scale, orientation or order.
-Checked<StaticsSolution> solveStatics(const PlaneTruss &truss);
+Checked<StaticsSolution, StaticsRefusal> solveStatics(const PlaneTruss &truss);
 
 // The same, keeping the ordering found for one truss's pattern of members and supports,
 // so that solving it again with moved nodes skips that work.
@@ -61,7 +77,7 @@ public:
     StaticsFactorization(const StaticsFactorization &) = delete;
     StaticsFactorization &operator=(const StaticsFactorization &) = delete;
 
-    Checked<StaticsSolution> solve(const PlaneTruss &truss);
+    Checked<StaticsSolution, StaticsRefusal> solve(const PlaneTruss &truss);
 
 private:
     struct Workspace;

@@ -95,9 +95,9 @@ Checked<std::vector<double>> memberLengths(const TrussDescription &truss)
 }
 
 // The statics' refusal in the words of a truss's analysis.
-Rejection staticsRefusal(const Rejection &statics)
+Rejection staticsRefusal(const StaticsRefusal &statics)
 {
-    if (statics.message.rfind("the truss is not stable", 0) == 0) {
+    if (statics.kind == StaticsFailure::mechanism) {
         return refusal(translatable("TrussAnalysis",
                                     "the truss is unstable: some part of it can move without stretching a member"));
     }
@@ -153,7 +153,7 @@ Checked<UnitStatics> unitStaticsWith(const TrussDescription &truss, StaticsFacto
     if (!lengths.accepted()) {
         return lengths.rejection();
     }
-    const Checked<StaticsSolution> solved = factorization.solve(planeTrussOf(truss));
+    const Checked<StaticsSolution, StaticsRefusal> solved = factorization.solve(planeTrussOf(truss));
     if (!solved.accepted()) {
         return staticsRefusal(solved.rejection());
     }

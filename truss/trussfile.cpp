@@ -407,27 +407,7 @@ Checked<TeamTruss> readTrussFile(std::string_view text, std::string_view fileNam
 
 std::string trussFileOf(const ModelEntry &model)
 {
-    nlohmann::ordered_json nodes = nlohmann::ordered_json::object();
-    for (const GeometryNode &node : model.geometry.nodes) {
-        nodes[std::string(1, node.name)] = {node.x, node.y};
-    }
-    nlohmann::ordered_json members = nlohmann::ordered_json::array();
-    for (const TrussMember &row : model.table.members) {
-        members.push_back({std::string(1, row.from), std::string(1, row.to)});
-    }
-    const nlohmann::ordered_json document{
-        {"name", "Modelo " + std::to_string(model.number)},
-        {"nodes", nodes},
-        {"members", members},
-        {"pin", std::string(1, model.geometry.pinned)},
-        {"roller", std::string(1, model.geometry.roller)},
-        {"load", std::string(1, model.geometry.loaded)},
-        {"strand",
-         {{"capacity", publishedRule::tensionCapacity},
-          {"modulus", publishedRule::modulus},
-          {"radius", publishedRule::radius}}},
-    };
-    return document.dump(2) + "\n";
+    return trussFileOf(TeamTruss{modelDescription(model), publishedStrand, {}});
 }
 
 std::string trussFileOf(const TeamTruss &team)

@@ -34,7 +34,7 @@ BuildSheet sheetFor(int model, const char *force)
     const Calculation calculation = calculate(input, NumberSettings{}).value();
     const ModelEntry &entry = *modelNumbered(model);
     const DesignCheck check = checkDesign(entry, calculation.forca).value();
-    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.forca), ".",
+    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.forca, check), ".",
                         translatedText);
 }
 

@@ -73,7 +73,7 @@ BuildSheet modelOneSheet(const std::string &separator)
     input.checkOnlyModel(1);
     const Calculation calculation = calculate(input, NumberSettings{separator, ""}).value();
     const DesignCheck check = checkDesign(*modelNumbered(1), calculation.forca).value();
-    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.forca), separator,
+    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.forca, check), separator,
                         translatedText);
 }
 
@@ -110,7 +110,7 @@ TEST(BuildSheetWords, aModelsSheetSaysItsRunInTheCommaForm)
             input.checkOnlyModel(model);
             const Calculation calculation = calculate(input, NumberSettings{",", "."}).value();
             const DesignCheck check = checkDesign(*modelNumbered(model), calculation.forca).value();
-            const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.forca);
+            const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.forca, check);
             const BuildSheet sheet = buildSheetOf(calculation, check, failure, ",", translatedText);
             // The title gives the load's magnitude, as every other path's does; which way it
             // acts is a line of its own.
@@ -222,7 +222,7 @@ TEST(BuildSheetWords, theSummaryLinesStandOnThePage)
     input.checkOnlyModel(1);
     const Calculation calculation = calculate(input, NumberSettings{",", "."}).value();
     const DesignCheck check = checkDesign(*modelNumbered(1), calculation.forca).value();
-    const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.forca);
+    const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.forca, check);
     const BuildSheet sheet = buildSheetOf(calculation, check, failure, ",", translatedText);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("folha.pdf"));

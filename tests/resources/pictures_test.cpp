@@ -96,6 +96,21 @@ TEST(EmbeddedGreymap, inPlaceWhereStoredUncompressedAndACopyElsewhere)
     EXPECT_TRUE(embeddedGreymap(QStringLiteral(":/icons/trelicas-32.png")).isNull());
 }
 
+TEST(EmbeddedPictures, everyGreymapInPlaceIsTheOneTheImageReaderDecodes)
+{
+    for (const ModelPictureFiles &files : modelPictureFiles) {
+        for (std::string_view path : {files.picture, files.windowPicture}) {
+            const QString resource = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+            SCOPED_TRACE(resource.toStdString());
+            const QResource stored(resource);
+            const QImage inPlace = embeddedGreymap(resource);
+            ASSERT_FALSE(inPlace.isNull());
+            EXPECT_EQ(inPlace, readEmbeddedPicture(resource, "pgm"));
+            EXPECT_EQ(inPlace.constBits(), stored.data() + stored.size() - inPlace.width() * inPlace.height());
+        }
+    }
+}
+
 TEST(EmbeddedPictures, readOnlyInTheFormatNamed)
 {
     const QString model1 = QString::fromUtf8(modelPictureFiles[0].picture.data(),

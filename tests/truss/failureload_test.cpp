@@ -12,6 +12,13 @@ namespace {
 
 using testing::calculateModel;
 
+// The failure loads the window and trelicas-calc show: of the model's check at its load.
+FailureLoads failureLoadsOf(const Calculation &calculation)
+{
+    const ModelRun &run = calculation.models.at(0);
+    return failureLoads(run, calculation.forca, checkDesign(*run.model, calculation.forca).value());
+}
+
 // E' · r⁴ = 279056 × 0.09⁴ = 18.30886416 kg·cm².
 TEST(FailureLoad, ofOneMemberByHand)
 {
@@ -46,7 +53,7 @@ TEST(FailureLoad, eachModelAtTenKilogramsByHand)
     for (const FailureCase &c : cases) {
         SCOPED_TRACE(c.model);
         const Calculation calculation = calculateModel(c.model, "10");
-        const FailureLoads loads = failureLoads(calculation.models.at(0), calculation.forca);
+        const FailureLoads loads = failureLoadsOf(calculation);
         ASSERT_TRUE(loads.table && loads.check);
         EXPECT_NEAR(loads.table->load, c.table, 0.005);
         EXPECT_EQ(memberName(*loads.table->member), c.tableMember);
@@ -60,7 +67,7 @@ TEST(FailureLoad, anUpwardLoadTurnsTensionIntoCompression)
     // Under −10 kg the bottom chord of model 1 is compressed: 15 strands over 27.5 cm
     // carry 5.447 kg at half a kg per kg of load, 10.89 kg.
     const Calculation calculation = calculateModel(1, "-10");
-    const FailureLoads loads = failureLoads(calculation.models.at(0), calculation.forca);
+    const FailureLoads loads = failureLoadsOf(calculation);
     ASSERT_TRUE(loads.table);
     EXPECT_NEAR(loads.table->load, 225 * 18.30886416 / 756.25 / 0.5, 1e-6);
     EXPECT_EQ(loads.table->member->rule, ForceRule::halfF);
@@ -70,7 +77,7 @@ TEST(FailureLoad, zeroForceMembersNeverGovern)
 {
     for (const ModelEntry &model : modelCatalogue) {
         const Calculation calculation = calculateModel(model.number, "10");
-        const FailureLoads loads = failureLoads(calculation.models.at(0), calculation.forca);
+        const FailureLoads loads = failureLoadsOf(calculation);
         ASSERT_TRUE(loads.table && loads.check);
         EXPECT_NE(loads.table->member->rule, ForceRule::zero);
         EXPECT_NE(loads.check->member->rule, ForceRule::zero);

@@ -43,7 +43,7 @@ TEST(Statics, singleTriangleUnderAnApexLoad)
 {
     // Base 2, height 1, load P at the apex: rafters −P ÷ (2 sin θ), base P ÷ (2 tan θ).
     const PlaneTruss truss{{{0, 0}, {2, 0}, {1, 1}}, {{0, 1}, {0, 2}, {1, 2}}, 0, 1, {{2, 0, -10}}};
-    const Checked<StaticsSolution> solved = solveStatics(truss);
+    const Checked<StaticsSolution, StaticsRefusal> solved = solveStatics(truss);
     ASSERT_TRUE(solved.accepted()) << solved.message();
     const double theta = std::atan2(1, 1);
     EXPECT_NEAR(solved.value().memberForces[0], 10 / (2 * std::tan(theta)), 1e-12);
@@ -65,7 +65,7 @@ TEST(Statics, threePanelTrussByTheMethodOfSections)
                            0,
                            3,
                            {{1, 0, -p}, {2, 0, -p}}};
-    const Checked<StaticsSolution> solved = solveStatics(truss);
+    const Checked<StaticsSolution, StaticsRefusal> solved = solveStatics(truss);
     ASSERT_TRUE(solved.accepted()) << solved.message();
     const std::vector<double> &n = solved.value().memberForces;
     const double sinTheta = h / std::hypot(a, h);
@@ -80,23 +80,70 @@ TEST(Statics, refusesTrussesThatAreNotStableAndDeterminate)
 {
     // A square without a diagonal: too few members.
     const PlaneTruss square{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 1}, {1, 2}, {2, 3}, {3, 0}}, 0, 1, {}};
-    EXPECT_FALSE(solveStatics(square).accepted());
+    ASSERT_FALSE(solveStatics(square).accepted());
+    EXPECT_EQ(solveStatics(square).rejection().kind, StaticsFailure::notDeterminate);
     // The right count, but the roller stands above the pin: it cannot stop the rotation.
     const PlaneTruss mechanism{{{0, 0}, {0, 1}, {1, 0.5}}, {{0, 1}, {0, 2}, {1, 2}}, 0, 1, {{2, 0, -1}}};
-    const Checked<StaticsSolution> solved = solveStatics(mechanism);
+    const Checked<StaticsSolution, StaticsRefusal> solved = solveStatics(mechanism);
     ASSERT_FALSE(solved.accepted());
     EXPECT_EQ(solved.message(), "the truss is not stable: its joint equations are singular");
+    EXPECT_EQ(solved.rejection().kind, StaticsFailure::mechanism);
+}
+
+TEST(Statics, everyRefusalSaysItsKind)
+{
+    struct Case
+    {
+        const char *name;
+        PlaneTruss truss;
+        StaticsFailure kind;
+    };
+    const Case cases[] = {
+        {"two nodes at one place",
+         {{{0, 0}, {0, 0}, {1, 1}}, {{0, 1}, {0, 2}, {1, 2}}, 0, 1, {}},
+         StaticsFailure::zeroLength},
+        // The apex a nanometre above the chord: the triangle nearly folds flat.
+        {"apex 1e-9 above the chord",
+         {{{0, 0}, {40, 0}, {20, 1e-9}}, {{0, 1}, {1, 2}, {0, 2}}, 0, 1, {{2, 0, -1}}},
+         StaticsFailure::illConditioned},
+        {"apex on the chord",
+         {{{0, 0}, {40, 0}, {20, 0}}, {{0, 1}, {1, 2}, {0, 2}}, 0, 1, {{2, 0, -1}}},
+         StaticsFailure::mechanism},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Checked<StaticsSolution, StaticsRefusal> solved = solveStatics(c.truss);
+        ASSERT_FALSE(solved.accepted());
+        EXPECT_EQ(solved.rejection().kind, c.kind) << solved.message();
+    }
 }
 
 TEST(DesignCheck, everyJointOfEveryModelIsInEquilibrium)
 {
     for (int model : {1, 2, 3}) {
         SCOPED_TRACE(model);
-        const PlaneTruss truss = modelTruss(*modelNumbered(model), 10);
-        const Checked<StaticsSolution> solved = solveStatics(truss);
+        const ModelEntry &entry = *modelNumbered(model);
+        const TrussDescription &description = modelDescription(entry);
+        PlaneTruss truss;
+        for (const TrussDescription::Node &node : description.nodes) {
+            truss.nodes.push_back({node.x, node.y});
+        }
+        for (const TrussDescription::Member &member : description.members) {
+            truss.members.push_back({member.from, member.to});
+        }
+        truss.pinned = description.pin;
+        truss.roller = description.roller;
+        truss.loads.push_back({description.load, 0.0, -10.0});
+        const Checked<StaticsSolution, StaticsRefusal> solved = solveStatics(truss);
         ASSERT_TRUE(solved.accepted()) << solved.message();
         EXPECT_LT(largestJointResidual(truss, solved.value()), 1e-9);
         EXPECT_NEAR(solved.value().pinnedY + solved.value().rollerY, 10, 1e-9);
+        // The check's statics, solved once under 1 kg, are these forces scaled.
+        const UnitStatics &unit = modelUnitStatics(entry);
+        ASSERT_EQ(unit.unitForces.size(), solved.value().memberForces.size());
+        for (std::size_t k = 0; k < unit.unitForces.size(); ++k) {
+            EXPECT_NEAR(10 * unit.unitForces[k], solved.value().memberForces[k], 1e-9);
+        }
     }
 }
 
@@ -142,11 +189,26 @@ TEST(DesignCheck, diagonalOfModel1NeedsMoreStrandsWithItsOwnLength)
 
 TEST(DesignCheck, publishedRuleAtItsEdges)
 {
-    EXPECT_EQ(publishedStrands(0, 27.5), 1);
-    EXPECT_EQ(publishedStrands(4.267 * 3, 10), 3);
-    EXPECT_EQ(publishedStrands(4.268 * 3, 10), 4);
-    EXPECT_EQ(publishedStrands(-10, 27.5), 21); // the table's rule at 27.5 cm
-    EXPECT_EQ(publishedStrands(-1e-9, 27.5), 1);
+    EXPECT_EQ(strandsByRule(0, 27.5, publishedStrand), 1);
+    EXPECT_EQ(strandsByRule(4.267 * 3, 10, publishedStrand), 3);
+    EXPECT_EQ(strandsByRule(4.268 * 3, 10, publishedStrand), 4);
+    EXPECT_EQ(strandsByRule(-10, 27.5, publishedStrand), 21); // the table's rule at 27.5 cm
+    EXPECT_EQ(strandsByRule(-1e-9, 27.5, publishedStrand), 1);
+}
+
+TEST(DesignCheck, totalsSayWhichCountRefused)
+{
+    const ModelEntry &model = *modelNumbered(1);
+    // The table's coefficients alone pass 2147483647 strands at 10¹² kg.
+    const auto byTheTable = designTotals(model, 1e12);
+    ASSERT_FALSE(byTheTable.accepted());
+    EXPECT_EQ(byTheTable.rejection().kind, DesignTotalsFailure::tableOutOfRange);
+    EXPECT_EQ(byTheTable.message(), "a member would need more than 2147483647 strands");
+    // At 10 kg the table holds, but sized for 10¹³ kg the check's rule does not.
+    const auto byTheCheck = designTotals(model, 10, 1e12);
+    ASSERT_FALSE(byTheCheck.accepted());
+    EXPECT_EQ(byTheCheck.rejection().kind, DesignTotalsFailure::analysis);
+    EXPECT_EQ(byTheCheck.rejection().context, std::string("TrussAnalysis"));
 }
 
 } // namespace

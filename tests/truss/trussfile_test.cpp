@@ -184,6 +184,20 @@ TEST(TrussFile, tooManyNodesOrMembers)
     EXPECT_EQ(read.message(), "big.json: the truss has 501 nodes; at most 500 are read");
 }
 
+TEST(TrussFile, everyModelWritesAsTheTeamTrussItReadsBackAs)
+{
+    for (const ModelEntry &model : modelCatalogue) {
+        SCOPED_TRACE(model.number);
+        const std::string text = trussFileOf(model);
+        EXPECT_EQ(text.rfind("{\n  \"name\": \"Modelo " + std::to_string(model.number) + "\",\n  \"nodes\": {\n", 0),
+                  0U)
+            << text;
+        const Checked<TeamTruss> read = readTrussFile(text, "model.json");
+        ASSERT_TRUE(read.accepted()) << read.message();
+        EXPECT_EQ(trussFileOf(read.value()), text);
+    }
+}
+
 TEST(TrussFile, everyModelExportedAndReadBackGivesTheCheck)
 {
     for (const ModelEntry &model : modelCatalogue) {

@@ -78,7 +78,7 @@ ExpectedNotice expectedNotice(const NoticeCase &c, const NumberSettings &setting
     const Calculation calculation = calculate(input, settings).value();
     const ModelRun &run = calculation.models.at(0);
     const DesignCheck check = checkDesign(*modelNumbered(c.model), calculation.forca).value();
-    const FailurePrediction failure = failureLoads(run, calculation.forca).check.value();
+    const FailurePrediction failure = failureLoads(run, calculation.forca, check).check.value();
     const QString load = fromUtf8(formatFixed2(failure.load, settings.decimalSeparator));
     const bool warns = failure.load < std::fabs(calculation.forca);
     QString text;
