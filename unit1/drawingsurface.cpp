@@ -1,5 +1,7 @@
 #include "drawingsurface.h"
 
+#include "truss/membersapart.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 

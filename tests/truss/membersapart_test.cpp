@@ -2,7 +2,7 @@
 // the earlier one's, moves up or down together by the least distance, upwards first on a
 // tie, never off the surface nor onto a line; texts already apart stay at their anchors.
 #include "tests/support/modelcalculation.h"
-#include "truss/diagram.h"
+#include "truss/membersapart.h"
 
 #include <gtest/gtest.h>
 
