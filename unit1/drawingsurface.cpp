@@ -40,7 +40,8 @@ std::vector<DrawOp> DrawingSurface::paintedDiagram() const
         const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         return TextExtent{metrics.horizontalAdvance(caption), metrics.height()};
     };
-    // A line between two members' texts one above the other, as between two paragraphs.
+    // Half a line more between two members' texts one above the other than between a
+    // member's own two, so that each pair reads as one.
     return withMembersApart(withTextsClear(m_diagram, measure, width(), gap), measure, height(), gap,
                             metrics.height() * 3 / 2);
 }

@@ -590,9 +590,9 @@ double distanceToBox(const QRect &box, const SurfaceSegment &s)
 TEST_F(TForm1Test, textsOfDifferentMembersNeitherStackNorCross)
 {
     // In the program's own font, at every load a team tries: a text of one member keeps
-    // a space from each text of another on its rows, a line from each in its columns
-    // (closer, texts that stand one above the other read as one member's), and clear
-    // of every other member's line.
+    // a space from each text of another on its rows, and a line and a half from each in
+    // its columns (a member's own two stand a line apart, so closer they read as one
+    // member's four), and stays clear of every other member's line.
     const QFont before = QApplication::font();
     applyUserInterfaceFont(*qApp);
     QStringList loads;
