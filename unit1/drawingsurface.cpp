@@ -1,5 +1,7 @@
 #include "drawingsurface.h"
 
+#include "truss/membersapart.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -34,13 +36,14 @@ std::vector<DrawOp> DrawingSurface::paintedDiagram() const
     const QFontMetrics metrics(font());
     // About a space between neighbouring texts.
     const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
-    return withTextsClear(
-        m_diagram,
-        [&](std::string_view text) {
-            const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-            return TextExtent{metrics.horizontalAdvance(caption), metrics.height()};
-        },
-        width(), gap);
+    const MeasureText measure = [&](std::string_view text) {
+        const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return TextExtent{metrics.horizontalAdvance(caption), metrics.height()};
+    };
+    // Half a line more between two members' texts one above the other than between a
+    // member's own two, so that each pair reads as one.
+    return withMembersApart(withTextsClear(m_diagram, measure, width(), gap), measure, height(), gap,
+                            metrics.height() * 3 / 2);
 }
 
 void DrawingSurface::paintEvent(QPaintEvent *)

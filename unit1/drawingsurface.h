@@ -22,7 +22,8 @@ public:
     void setDiagram(std::vector<DrawOp> diagram);
     const std::vector<DrawOp> &diagram() const { return m_diagram; }
     // The diagram as painted: each text moved, where it must be, clear of the texts
-    // before it in the surface's own font.
+    // before it in the surface's own font, and a member's texts a line and a half
+    // away from another member's above or below.
     std::vector<DrawOp> paintedDiagram() const;
 
 protected:

@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +35,12 @@
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace trelicas {
 namespace {
@@ -494,6 +501,141 @@ TEST_F(TForm1Test, everyTextOfTheDiagramIsFullyVisible)
                             .intersected(single.rect());
                     ASSERT_FALSE(box.isEmpty()) << text->text;
                     EXPECT_EQ(regionOf(whole, box), regionOf(single, box)) << text->text << " is partly hidden";
+                }
+            }
+        }
+    }
+    QApplication::setFont(before);
+}
+
+// A text's box as the surface paints it, and the member it belongs to.
+struct PaintedText
+{
+    QRect box;
+    std::string text;
+    std::size_t member;
+};
+
+// The member lines of a painted diagram, each with its pen width, and its texts, each
+// with the member it names: the lines come first in table order, then each member's
+// two texts.
+struct PaintedMembers
+{
+    std::vector<std::pair<SurfaceSegment, int>> lines;
+    std::vector<PaintedText> texts;
+};
+
+PaintedMembers membersOf(const std::vector<DrawOp> &diagram, const QFontMetrics &metrics)
+{
+    PaintedMembers painted;
+    int width = 1;
+    for (const DrawOp &op : diagram) {
+        if (const auto *pen = std::get_if<SetPenWidth>(&op)) {
+            width = pen->width;
+        } else if (const auto *line = std::get_if<DrawLine>(&op)) {
+            painted.lines.emplace_back(line->segment, width);
+        } else {
+            const auto &text = std::get<DrawText>(op);
+            const QString caption = QString::fromStdString(text.text);
+            painted.texts.push_back({QRect(text.at.x, text.at.y, metrics.horizontalAdvance(caption), metrics.height()),
+                                     text.text, painted.texts.size() / 2});
+        }
+    }
+    return painted;
+}
+
+// How far apart two boxes are along one axis; negative where they overlap.
+int apart(int firstStart, int firstEnd, int secondStart, int secondEnd)
+{
+    return std::max(secondStart - firstEnd, firstStart - secondEnd);
+}
+
+double distanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0);
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
+}
+
+// The least distance from a box (its pixels' area) to a member's centre line.
+double distanceToBox(const QRect &box, const SurfaceSegment &s)
+{
+    const QRectF area(box);
+    const QPointF a(s.from.x, s.from.y);
+    const QPointF b(s.to.x, s.to.y);
+    const QLineF segment(a, b);
+    const QPointF corners[] = {area.topLeft(), area.topRight(), area.bottomRight(), area.bottomLeft()};
+    if (area.contains(a) || area.contains(b)) {
+        return 0;
+    }
+    double least = std::numeric_limits<double>::max();
+    for (int i = 0; i < 4; ++i) {
+        const QLineF edge(corners[i], corners[(i + 1) % 4]);
+        if (segment.intersects(edge, nullptr) == QLineF::BoundedIntersection) {
+            return 0;
+        }
+        least = std::min(least, distanceToSegment(corners[i], a, b));
+    }
+    for (const QPointF &end : {a, b}) {
+        least = std::min(least, distanceToSegment(end, corners[0], corners[1]));
+        least = std::min(least, distanceToSegment(end, corners[1], corners[2]));
+        least = std::min(least, distanceToSegment(end, corners[2], corners[3]));
+        least = std::min(least, distanceToSegment(end, corners[3], corners[0]));
+    }
+    return least;
+}
+
+TEST_F(TForm1Test, textsOfDifferentMembersNeitherStackNorCross)
+{
+    // In the program's own font, at every load a team tries: a text of one member keeps
+    // a space from each text of another on its rows, and a line and a half from each in
+    // its columns (a member's own two stand a line apart, so closer they read as one
+    // member's four), and stays clear of every other member's line.
+    const QFont before = QApplication::font();
+    applyUserInterfaceFont(*qApp);
+    QStringList loads;
+    for (int halves = 1; halves <= 200; ++halves) {
+        loads << QString::number(halves / 2.0);
+    }
+    for (const NumberSettings &settings : {NumberSettings{".", ","}, NumberSettings{",", "."}}) {
+        TForm1 window(settings);
+        window.show();
+        auto *tela = window.findChild<DrawingSurface *>(QStringLiteral("Tela"));
+        const QFontMetrics metrics(tela->font());
+        const int space = metrics.horizontalAdvance(QLatin1Char(' '));
+        const int line = metrics.height() * 3 / 2;
+        for (const char *button : {"Tmodelo1", "Tmodelo2", "Tmodelo3"}) {
+            for (QString load : loads) {
+                load.replace(QLatin1Char('.'), QString::fromStdString(settings.decimalSeparator));
+                SCOPED_TRACE(std::string(button) + " at " + load.toStdString());
+                window.findChild<QRadioButton *>(QString::fromLatin1(button))->setChecked(true);
+                window.findChild<QLineEdit *>(QStringLiteral("Tforca"))->setText(load);
+                window.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+                const PaintedMembers painted = membersOf(tela->paintedDiagram(), metrics);
+                ASSERT_EQ(painted.texts.size(), 2 * painted.lines.size());
+                for (const PaintedText &text : painted.texts) {
+                    for (const PaintedText &other : painted.texts) {
+                        if (other.member <= text.member) {
+                            continue;
+                        }
+                        const int across = apart(text.box.left(), text.box.left() + text.box.width(), other.box.left(),
+                                                 other.box.left() + other.box.width());
+                        const int down = apart(text.box.top(), text.box.top() + text.box.height(), other.box.top(),
+                                               other.box.top() + other.box.height());
+                        EXPECT_FALSE(across < space && down < line)
+                            << text.text << " of member " << text.member << " and " << other.text << " of member "
+                            << other.member << " are " << across << " px apart across and " << down << " down";
+                    }
+                    for (std::size_t member = 0; member < painted.lines.size(); ++member) {
+                        if (member == text.member) {
+                            continue;
+                        }
+                        const auto &[segment, width] = painted.lines[member];
+                        EXPECT_GE(distanceToBox(text.box, segment), width / 2.0)
+                            << text.text << " of member " << text.member << " crosses the line of member " << member;
+                    }
                 }
             }
         }
