@@ -110,10 +110,6 @@ de cada barra em vez de %1 cm.
         <translation>%1 deve ser maior que 0, não &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>%1: cannot be read</source>
-        <translation type="vanished">%1: não pode ser lido</translation>
-    </message>
-    <message>
         <source>--fixed names the unknown node &apos;%1&apos;</source>
         <translation>--fixed cita o nó desconhecido &apos;%1&apos;</translation>
     </message>
@@ -264,20 +260,8 @@ de cada barra em vez de %1 cm.
         <translation>Escreve a geometria do modelo em PATH como arquivo de treliça.</translation>
     </message>
     <message>
-        <source>Size the published rule&apos;s strands for the load times FACTOR, read like the force (default 1).</source>
-        <translation type="vanished">Dimensiona os fios da regra publicada para a carga vezes FACTOR, lido como a força (padrão 1).</translation>
-    </message>
-    <message>
-        <source>With --truss and --force: move the free nodes to the shape that needs the least spaghetti (strands x length) for the load.</source>
-        <translation type="vanished">Com --truss e --force: move os nós livres para a forma que precisa de menos macarrão (fios x comprimento) para a carga.</translation>
-    </message>
-    <message>
         <source>With --optimize: keep these nodes in place too, besides the supports and the load.</source>
         <translation>Com --optimize: mantém também estes nós no lugar, além dos apoios e da carga.</translation>
-    </message>
-    <message>
-        <source>With --optimize: move each node at most CM in x and in y (default: half the truss&apos;s height).</source>
-        <translation type="vanished">Com --optimize: move cada nó no máximo CM em x e em y (padrão: metade da altura da treliça).</translation>
     </message>
     <message>
         <source>With --optimize: let a symmetric truss become unsymmetric.</source>
@@ -292,16 +276,8 @@ de cada barra em vez de %1 cm.
         <translation>--optimize pede --truss e --force</translation>
     </message>
     <message>
-        <source>--truss takes --force or --sweep</source>
-        <translation type="vanished">--truss pede --force ou --sweep</translation>
-    </message>
-    <message>
         <source>--model and --force are required</source>
         <translation>--model e --force são obrigatórios</translation>
-    </message>
-    <message>
-        <source>--safety goes with --check, --sheet, --sweep or --truss</source>
-        <translation type="vanished">--safety vai com --check, --sheet, --sweep ou --truss</translation>
     </message>
     <message>
         <source>--fixed goes with --optimize</source>

@@ -131,14 +131,6 @@
         <translation>Carga de ruptura: –</translation>
     </message>
     <message>
-        <source>Strands: %1, total weight: %2 g</source>
-        <translation type="vanished">Fios: %1, peso total: %2 g</translation>
-    </message>
-    <message>
-        <source>Strands: %1 (weight: %2)</source>
-        <translation type="vanished">Fios: %1 (peso: %2)</translation>
-    </message>
-    <message>
         <source>Failure load: %1 kg (%2)</source>
         <translation>Carga de ruptura: %1 kg (%2)</translation>
     </message>
@@ -199,24 +191,12 @@
         <translation>Salvo em %1</translation>
     </message>
     <message>
-        <source>%1 saved in %2; it could not be opened: %3</source>
-        <translation type="vanished">%1 salvo em %2; não foi possível abri-lo: %3</translation>
-    </message>
-    <message>
-        <source>%1 saved in %2</source>
-        <translation type="vanished">%1 salvo em %2</translation>
-    </message>
-    <message>
         <source>sheet-%1.pdf</source>
         <translation>folha-%1.pdf</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Build sheet</source>
-        <translation type="vanished">Folha de montagem</translation>
     </message>
     <message>
         <source>The plot needs a load above zero.</source>
@@ -229,10 +209,6 @@
     <message>
         <source>PNG picture (*.png);;PDF document (*.pdf)</source>
         <translation>Imagem PNG (*.png);;Documento PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Load plot</source>
-        <translation type="vanished">Gráfico da carga</translation>
     </message>
     <message>
         <source>No recent files</source>
