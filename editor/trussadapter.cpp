@@ -11,6 +11,7 @@
 #include "truss/modelcatalogue.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
+#include "truss/plausibilitynote.h"
 #include "truss/shapeoptimizer.h"
 #include "truss/strandrule.h"
 #include "truss/sweep.h"
@@ -152,29 +153,6 @@ TrussDraft emptyDraft()
 
 namespace {
 
-QString noteText(const TrussDraft &draft, const PlausibilityNote &note, const std::string &decimalSeparator)
-{
-    const auto cm = [&] {
-        return fromUtf8(formatFixed2(note.value, decimalSeparator));
-    };
-    switch (note.kind) {
-    case PlausibilityNote::Kind::shortSpan:
-        return TrussAdapter::tr("The span is only %1 cm: were the coordinates typed in centimetres?").arg(cm());
-    case PlausibilityNote::Kind::longSpan:
-        return TrussAdapter::tr("The span is %1 cm, over 10 m: were the coordinates typed in centimetres?").arg(cm());
-    case PlausibilityNote::Kind::manyStrands:
-        return TrussAdapter::tr("Member %1 needs %2 strands, over 1000: is the load in kg and are the coordinates "
-                                "in cm?")
-            .arg(fromUtf8(memberName(draft, static_cast<int>(note.member))))
-            .arg(static_cast<long long>(note.value));
-    case PlausibilityNote::Kind::nearMechanism:
-        return TrussAdapter::tr("The loaded node lies %1 cm off the line of its two members: the truss is nearly a "
-                                "mechanism and its forces are huge.")
-            .arg(cm());
-    }
-    return {};
-}
-
 Checked<TrussAnalysis> analysed(const TrussDraft &draft, double force, double safety = 1)
 {
     const TrussDescription truss = descriptionOf(draft);
@@ -228,15 +206,16 @@ DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::str
             sizing.failingMembers.push_back(static_cast<int>(member));
         }
     }
-    const BridgeFigures figures = bridgeFiguresOf(descriptionOf(draft), analysis.value(),
-                                                  static_cast<std::int64_t>(loading.fixedWeights()), stockOf(loading));
+    const TrussDescription truss = descriptionOf(draft);
+    const BridgeFigures figures =
+        bridgeFiguresOf(truss, analysis.value(), static_cast<std::int64_t>(loading.fixedWeights()), stockOf(loading));
     sizing.spaghettiLength = figures.weight.spaghettiLength;
     sizing.spaghettiWeight = figures.weight.spaghettiWeight;
     sizing.glueWeight = figures.weight.glueWeight;
     sizing.totalWeight = figures.weight.totalWeight;
     sizing.efficiency = figures.efficiency;
     for (const PlausibilityNote &note : analysis.value().notes) {
-        sizing.notes.push_back(noteText(draft, note, decimalSeparator));
+        sizing.notes.push_back(fromUtf8(plausibilityNoteText(truss, note, {decimalSeparator, ""}, translatedText)));
     }
     result.sizing = std::move(sizing);
     return result;

@@ -447,20 +447,8 @@ de cada barra em vez de %1 cm.
 <context>
     <name>PlausibilityNote</name>
     <message>
-        <source>note: the span is only %1 cm; were the coordinates in centimetres?</source>
-        <translation>nota: o vão tem só %1 cm; as coordenadas estavam em centímetros?</translation>
-    </message>
-    <message>
-        <source>note: the span is %1 cm, over 10 m; were the coordinates in centimetres?</source>
-        <translation>nota: o vão tem %1 cm, mais de 10 m; as coordenadas estavam em centímetros?</translation>
-    </message>
-    <message>
-        <source>note: member %1 needs %2 strands, over %3; is the load in kg and are the coordinates in cm?</source>
-        <translation>nota: a barra %1 precisa de %2 fios, mais de %3; a carga está em kg e as coordenadas em cm?</translation>
-    </message>
-    <message>
-        <source>note: the loaded node lies %1 cm off the line of its two members; the truss is nearly a mechanism and its forces are huge</source>
-        <translation>nota: o nó carregado está a %1 cm da reta das suas duas barras; a treliça é quase um mecanismo e os seus esforços são enormes</translation>
+        <source>note: %1</source>
+        <translation>nota: %1</translation>
     </message>
 </context>
 <context>

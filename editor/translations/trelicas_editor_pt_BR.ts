@@ -815,22 +815,6 @@ Abri-las como estavam?</translation>
         <translation>O apoio fixo e o móvel estão no mesmo nó.</translation>
     </message>
     <message>
-        <source>The span is only %1 cm: were the coordinates typed in centimetres?</source>
-        <translation>O vão tem só %1 cm: as coordenadas estão mesmo em centímetros?</translation>
-    </message>
-    <message>
-        <source>The span is %1 cm, over 10 m: were the coordinates typed in centimetres?</source>
-        <translation>O vão tem %1 cm, mais de 10 m: as coordenadas estão mesmo em centímetros?</translation>
-    </message>
-    <message>
-        <source>Member %1 needs %2 strands, over 1000: is the load in kg and are the coordinates in cm?</source>
-        <translation>A barra %1 precisa de %2 fios, mais de 1000: a carga está mesmo em kg e as coordenadas em cm?</translation>
-    </message>
-    <message>
-        <source>The loaded node lies %1 cm off the line of its two members: the truss is nearly a mechanism and its forces are huge.</source>
-        <translation>O nó carregado está a %1 cm da reta das suas duas barras: a treliça é quase um mecanismo e os esforços são enormes.</translation>
-    </message>
-    <message>
         <source>Could not save the build sheet to %1: %2</source>
         <translation>Não foi possível salvar a folha de montagem em %1: %2</translation>
     </message>
