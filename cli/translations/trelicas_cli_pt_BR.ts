@@ -526,26 +526,6 @@ de cada barra em vez de %1 cm.
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1: cannot be read: No such file or directory</source>
-        <translation>%1: não pode ser lido: arquivo ou pasta inexistente</translation>
-    </message>
-    <message>
-        <source>%1: cannot be read: Is a directory</source>
-        <translation>%1: não pode ser lido: é uma pasta</translation>
-    </message>
-    <message>
-        <source>%1: cannot be read: Permission denied</source>
-        <translation>%1: não pode ser lido: permissão negada</translation>
-    </message>
-    <message>
-        <source>%1: cannot be read: Too many levels of symbolic links</source>
-        <translation>%1: não pode ser lido: níveis demais de links simbólicos</translation>
-    </message>
-    <message>
-        <source>%1: cannot be read: %2</source>
-        <translation>%1: não pode ser lido: %2</translation>
-    </message>
-    <message>
         <source>--truss takes --force or --sweep, unless the truss file gives its force</source>
         <translation>--truss pede --force ou --sweep, a menos que o arquivo de treliça traga a sua força</translation>
     </message>

@@ -175,10 +175,6 @@
         <translation>Assumir %1</translation>
     </message>
     <message>
-        <source>%1: cannot be read (%2)</source>
-        <translation>%1: não pode ser lido (%2)</translation>
-    </message>
-    <message>
         <source>truss</source>
         <translation>trelica</translation>
     </message>
