@@ -403,26 +403,21 @@ std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &dra
         return sentenceOf(unit.rejection());
     }
     std::vector<report::SweepPoint> points;
-    std::string last;
-    for (long i = 0; i < range.value().count; ++i) {
-        // Each load written and read back, and drawn once, as --sweep does.
-        const double load = range.value().loadAt(i);
-        std::string text = formatGeneral(load, settings.decimalSeparator);
-        if (!points.empty() && text == last) {
-            continue;
-        }
-        const Checked<double> read = readForce(text, settings);
-        if (!read.accepted()) {
-            return refusalText(read.rejection());
-        }
-        const Checked<long long> total = strandTotalAt(truss, unit.value(), read.value(), strandOf(draft));
-        if (!total.accepted()) {
-            return sentenceOf(total.rejection());
-        }
-        const auto strands = static_cast<double>(total.value());
-        const double weight = strands + static_cast<double>(fixedWeights);
-        points.push_back({load, strands, weight, strands, weight});
-        last = std::move(text);
+    const StrandProperties strand = strandOf(draft);
+    // Each load written and read back, and drawn once, as --sweep does.
+    const std::optional<SweepStop> stop =
+        sweepEachLoad(range.value(), settings, [&](const SweepLoad &load) -> std::optional<Rejection> {
+            const Checked<long long> total = strandTotalAt(truss, unit.value(), load.force, strand);
+            if (!total.accepted()) {
+                return total.rejection();
+            }
+            const auto strands = static_cast<double>(total.value());
+            const double weight = strands + static_cast<double>(fixedWeights);
+            points.push_back({load.load, strands, weight, strands, weight});
+            return std::nullopt;
+        });
+    if (stop) {
+        return stop->kind == SweepStop::Kind::unreadLoad ? refusalText(stop->rejection) : sentenceOf(stop->rejection);
     }
     if (const auto failure = report::saveSweepPlot(path, points, false)) {
         return TrussAdapter::tr("Could not save the load plot to %1: %2")
