@@ -18,6 +18,7 @@
 #include "truss/template.h"
 #include "truss/trussanalysis.h"
 #include "truss/trussfile.h"
+#include "truss/trussvalidity.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,13 +80,17 @@ QString structuralRefusal(const TrussDraft &draft)
     if (draft.nodes.empty()) {
         return TrussAdapter::tr("No nodes yet: click an empty place to add one.");
     }
-    if (draft.nodes.size() > maximumTrussNodes) {
-        return TrussAdapter::tr("The truss has %n nodes; at most 500 can be saved and read.", nullptr,
-                                static_cast<int>(draft.nodes.size()));
+    const TrussDescription truss = descriptionOf(draft);
+    const std::optional<TrussFault> fault = trussFault(truss);
+    if (fault && fault->kind == TrussFault::Kind::tooManyNodes) {
+        return TrussAdapter::tr("The truss has %n nodes; at most %1 can be saved and read.", nullptr,
+                                static_cast<int>(fault->count))
+            .arg(static_cast<qulonglong>(fault->limit));
     }
-    if (draft.members.size() > maximumTrussMembers) {
-        return TrussAdapter::tr("The truss has %n members; at most 2000 can be saved and read.", nullptr,
-                                static_cast<int>(draft.members.size()));
+    if (fault && fault->kind == TrussFault::Kind::tooManyMembers) {
+        return TrussAdapter::tr("The truss has %n members; at most %1 can be saved and read.", nullptr,
+                                static_cast<int>(fault->count))
+            .arg(static_cast<qulonglong>(fault->limit));
     }
     std::vector<int> membersAt(draft.nodes.size(), 0);
     for (const DraftMember &m : draft.members) {
@@ -97,22 +102,17 @@ QString structuralRefusal(const TrussDraft &draft)
             return TrussAdapter::tr("Node %1 is joined to no member.").arg(fromUtf8(draft.nodes[i].name));
         }
     }
-    const std::size_t needed = 2 * draft.nodes.size() >= 3 ? 2 * draft.nodes.size() - 3 : 0;
-    if (draft.members.size() < needed) {
+    if (fault && fault->kind == TrussFault::Kind::membersMissing) {
         return TrussAdapter::tr("Members missing for the truss to be stable: %n.", nullptr,
-                                static_cast<int>(needed - draft.members.size()));
+                                static_cast<int>(fault->limit - fault->count));
     }
-    if (draft.members.size() > needed) {
+    if (fault && fault->kind == TrussFault::Kind::membersTooMany) {
         return TrussAdapter::tr("Members too many, so the truss is statically indeterminate: %n.", nullptr,
-                                static_cast<int>(draft.members.size() - needed));
+                                static_cast<int>(fault->count - fault->limit));
     }
-    for (std::size_t i = 0; i < draft.members.size(); ++i) {
-        const DraftNode &a = draft.nodes[static_cast<std::size_t>(draft.members[i].from)];
-        const DraftNode &b = draft.nodes[static_cast<std::size_t>(draft.members[i].to)];
-        if (lengthBetween(a, b) == 0) {
-            return TrussAdapter::tr("Member %1 has zero length: its nodes stand at the same place.")
-                .arg(fromUtf8(memberName(draft, static_cast<int>(i))));
-        }
+    if (fault && fault->kind == TrussFault::Kind::zeroLength) {
+        return TrussAdapter::tr("Member %1 has zero length: its nodes stand at the same place.")
+            .arg(fromUtf8(memberNameOf(truss, fault->member)));
     }
     if (draft.pin < 0) {
         return TrussAdapter::tr("No pin support yet: right-click a node to choose it.");

@@ -1,6 +1,7 @@
 #include "statics.h"
 
 #include "length.h"
+#include "trussvalidity.h"
 
 #include <Eigen/LU>
 #include <Eigen/SparseCore>
@@ -202,7 +203,7 @@ double fullCondition(const SparseMatrix &equations, const Eigen::MatrixXd &inver
 // The refusal of a truss whose unknowns do not match its equations, if it is one.
 std::optional<Rejection> determinacyRefusal(Eigen::Index nodes, Eigen::Index members)
 {
-    if (members + 3 == 2 * nodes) {
+    if (nodes >= 2 && static_cast<std::size_t>(members) == membersNeeded(static_cast<std::size_t>(nodes))) {
         return std::nullopt;
     }
     return Rejection{"the truss is not statically determinate: " + std::to_string(members) + " members and 3 " +

@@ -758,20 +758,6 @@ Abri-las como estavam?</translation>
         <source>No nodes yet: click an empty place to add one.</source>
         <translation>Ainda não há nós: clique num lugar vazio para pôr um.</translation>
     </message>
-    <message numerus="yes">
-        <source>The truss has %n nodes; at most 500 can be saved and read.</source>
-        <translation>
-            <numerusform>A treliça tem %n nó; no máximo 500 podem ser salvos e lidos.</numerusform>
-            <numerusform>A treliça tem %n nós; no máximo 500 podem ser salvos e lidos.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The truss has %n members; at most 2000 can be saved and read.</source>
-        <translation>
-            <numerusform>A treliça tem %n barra; no máximo 2000 podem ser salvas e lidas.</numerusform>
-            <numerusform>A treliça tem %n barras; no máximo 2000 podem ser salvas e lidas.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Node %1 is joined to no member.</source>
         <translation>O nó %1 não está ligado a nenhuma barra.</translation>
@@ -821,6 +807,20 @@ Abri-las como estavam?</translation>
     <message>
         <source>Could not save the load plot to %1: %2</source>
         <translation>Não foi possível salvar o gráfico de cargas em %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The truss has %n nodes; at most %1 can be saved and read.</source>
+        <translation>
+            <numerusform>A treliça tem %n nó; no máximo %1 podem ser salvos e lidos.</numerusform>
+            <numerusform>A treliça tem %n nós; no máximo %1 podem ser salvos e lidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The truss has %n members; at most %1 can be saved and read.</source>
+        <translation>
+            <numerusform>A treliça tem %n barra; no máximo %1 podem ser salvas e lidas.</numerusform>
+            <numerusform>A treliça tem %n barras; no máximo %1 podem ser salvas e lidas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,14 @@
         <source>the statics given are of another truss</source>
         <translation>a estática dada é de outra treliça</translation>
     </message>
+    <message>
+        <source>the truss has %1 nodes; at most %2 are read</source>
+        <translation>a treliça tem %1 nós; são lidos no máximo %2</translation>
+    </message>
+    <message>
+        <source>the truss has %1 members; at most %2 are read</source>
+        <translation>a treliça tem %1 barras; são lidas no máximo %2</translation>
+    </message>
 </context>
 <context>
     <name>TrussFile</name>
