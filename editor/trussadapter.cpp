@@ -362,8 +362,7 @@ std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &dr
         return *refusal;
     }
     if (const auto failure = report::saveBuildSheet(path, std::get<BuildSheet>(sheet))) {
-        return TrussAdapter::tr("Could not save the build sheet to %1: %2")
-            .arg(QDir::toNativeSeparators(path), failure->reason);
+        return report::sheetNotSavedText(path, failure->reason);
     }
     return std::nullopt;
 }
@@ -381,8 +380,7 @@ std::optional<QString> writeDraftTemplate(const QString &path, const TrussDraft 
         return refusalText(drawing.rejection());
     }
     if (const auto failure = report::saveTemplate(path, drawing.value())) {
-        return TrussAdapter::tr("Could not save the full-size template to %1: %2")
-            .arg(QDir::toNativeSeparators(path), failure->reason);
+        return report::templateNotSavedText(path, failure->reason);
     }
     return std::nullopt;
 }

@@ -797,14 +797,6 @@ Abri-las como estavam?</translation>
         <translation>O apoio fixo e o móvel estão no mesmo nó.</translation>
     </message>
     <message>
-        <source>Could not save the build sheet to %1: %2</source>
-        <translation>Não foi possível salvar a folha de montagem em %1: %2</translation>
-    </message>
-    <message>
-        <source>Could not save the full-size template to %1: %2</source>
-        <translation>Não foi possível salvar o molde 1:1 em %1: %2</translation>
-    </message>
-    <message>
         <source>Could not save the load plot to %1: %2</source>
         <translation>Não foi possível salvar o gráfico de cargas em %1: %2</translation>
     </message>
