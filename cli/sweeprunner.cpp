@@ -9,6 +9,7 @@
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
 #include "truss/rejections.h"
+#include "truss/sweep.h"
 #include "truss/trussanalysis.h"
 
 #include <limits>
@@ -78,17 +79,12 @@ Checked<LoadTotals> modelTotalsAt(const ModelEntry &model, double forca, double 
     return LoadTotals{totals.value().tableStrandTotal, totals.value().checkStrandTotal};
 }
 
-// The load's text is read back as the window would read it.
-Checked<LoadTotals> totalsAt(const SweepSubject &subject, const std::string &text, const CalcOptions &options)
+Checked<LoadTotals> totalsAt(const SweepSubject &subject, const SweepLoad &load, const CalcOptions &options)
 {
-    const Checked<double> forca = readForce(text, options.settings);
-    if (!forca.accepted()) {
-        return forca.rejection();
-    }
     if (subject.team) {
-        return teamTotalsAt(subject, forca.value(), text);
+        return teamTotalsAt(subject, load.force, load.text);
     }
-    return modelTotalsAt(*options.model, forca.value(), subject.safety, text);
+    return modelTotalsAt(*options.model, load.force, subject.safety, load.text);
 }
 
 // The rows, and the plot's points when a plot is asked for.
@@ -115,19 +111,18 @@ std::optional<Rejection> sweepLoads(const SweepSubject &subject, std::int64_t fi
     const SweepRange &range = *options.sweep;
     table.rows.reserve(static_cast<std::size_t>(range.count));
     ProgressLine progress(err, range.count);
-    for (long i = 0; i < range.count; ++i) {
-        // Each load from the start, so the steps do not add up rounding.
-        const double load = range.loadAt(i);
-        std::string text = formatGeneral(load, options.settings.decimalSeparator);
-        if (!table.rows.empty() && table.rows.back().force == text) {
-            continue;
-        }
-        const Checked<LoadTotals> totals = totalsAt(subject, text, options);
-        if (!totals.accepted()) {
-            return totals.rejection();
-        }
-        table.add(std::move(text), load, totals.value(), fixedWeights, options.plotPath.has_value());
-        progress.advance(i + 1);
+    const std::optional<SweepStop> stop =
+        sweepEachLoad(range, options.settings, [&](const SweepLoad &load) -> std::optional<Rejection> {
+            const Checked<LoadTotals> totals = totalsAt(subject, load, options);
+            if (!totals.accepted()) {
+                return totals.rejection();
+            }
+            table.add(load.text, load.load, totals.value(), fixedWeights, options.plotPath.has_value());
+            progress.advance(load.index + 1);
+            return std::nullopt;
+        });
+    if (stop) {
+        return stop->rejection;
     }
     progress.finish();
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "editorwindow.h"
 
 #include "comparisondialog.h"
+#include "platform/filereading.h"
 #include "platform/filereplacement.h"
 #include "platform/translations.h"
 #include "recentfiles.h"
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -166,19 +166,19 @@ void EditorWindow::chooseAndOpen()
 
 bool EditorWindow::openFile(const QString &path)
 {
-    QFile file(path);
     const std::string name = QDir::toNativeSeparators(path).toStdString();
     // A FIFO or a device would hold up the window until someone wrote to it, or forever.
     if (const QFileInfo info(path); info.exists() && !info.isFile() && !info.isDir()) {
         m_prompts.showRefusal(tr("%1: cannot be read (it is not a regular file)").arg(fromUtf8(name)));
         return false;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_prompts.showRefusal(tr("%1: cannot be read (%2)").arg(fromUtf8(name), file.errorString()));
+    // One byte past the limit is enough to know the file is too large.
+    const Checked<QByteArray> file = readFileBytes(path, name, static_cast<qint64>(maximumFileBytes) + 1);
+    if (!file.accepted()) {
+        m_prompts.showRefusal(trelicas::refusalText(file.rejection()));
         return false;
     }
-    // One byte past the limit is enough to know the file is too large.
-    const QByteArray bytes = file.read(static_cast<qint64>(maximumFileBytes) + 1);
+    const QByteArray &bytes = file.value();
     const Checked<DraftFile> read =
         readDraftFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
     if (!read.accepted()) {
@@ -361,14 +361,14 @@ ComparisonDialog *EditorWindow::compareWith()
     }
     std::vector<ComparedFile> files;
     for (const QString &path : paths) {
-        QFile file(path);
         const std::string name = QDir::toNativeSeparators(path).toStdString();
-        if (!file.open(QIODevice::ReadOnly)) {
-            m_prompts.showRefusal(tr("%1: cannot be read (%2)").arg(fromUtf8(name), file.errorString()));
+        // One byte past the limit is enough to know the file is too large.
+        const Checked<QByteArray> file = readFileBytes(path, name, static_cast<qint64>(maximumFileBytes) + 1);
+        if (!file.accepted()) {
+            m_prompts.showRefusal(trelicas::refusalText(file.rejection()));
             return nullptr;
         }
-        // One byte past the limit is enough to know the file is too large.
-        files.push_back({name, file.read(static_cast<qint64>(maximumFileBytes) + 1)});
+        files.push_back({name, file.value()});
     }
     const ComparisonOutcome outcome =
         compareDrafts(m_document->draft(), *m_load, *loaded, files, m_settings.decimalSeparator);

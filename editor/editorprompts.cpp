@@ -82,16 +82,19 @@ std::optional<std::pair<QString, QString>> askCoordinates(QWidget *window, const
 
 } // namespace
 
+QString trussFilesFilter()
+{
+    return PromptTexts::tr("Truss files (*.trelica.json *.json);;All files (*)");
+}
+
 EditorPrompts dialogPrompts(QWidget *window)
 {
     EditorPrompts prompts;
     prompts.askOpenPath = [window](const QString &directory) {
-        return QFileDialog::getOpenFileName(window, PromptTexts::tr("Open truss"), directory,
-                                            PromptTexts::tr("Truss files (*.trelica.json *.json);;All files (*)"));
+        return QFileDialog::getOpenFileName(window, PromptTexts::tr("Open truss"), directory, trussFilesFilter());
     };
     prompts.askComparePaths = [window](const QString &directory) {
-        return QFileDialog::getOpenFileNames(window, PromptTexts::tr("Compare with"), directory,
-                                             PromptTexts::tr("Truss files (*.trelica.json *.json);;All files (*)"));
+        return QFileDialog::getOpenFileNames(window, PromptTexts::tr("Compare with"), directory, trussFilesFilter());
     };
     prompts.askSavePath = [window](const QString &suggested, const QString &filter) {
         return QFileDialog::getSaveFileName(window, PromptTexts::tr("Save as"), suggested, filter);

@@ -47,4 +47,7 @@ struct EditorPrompts
 // The dialogs, parented to `window`.
 EditorPrompts dialogPrompts(QWidget *window);
 
+// The filter of every dialog that opens truss files, the main window's too.
+QString trussFilesFilter();
+
 } // namespace trelicas::editor

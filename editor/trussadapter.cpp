@@ -11,12 +11,14 @@
 #include "truss/modelcatalogue.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
+#include "truss/plausibilitynote.h"
 #include "truss/shapeoptimizer.h"
 #include "truss/strandrule.h"
 #include "truss/sweep.h"
 #include "truss/template.h"
 #include "truss/trussanalysis.h"
 #include "truss/trussfile.h"
+#include "truss/trussvalidity.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,13 +80,17 @@ QString structuralRefusal(const TrussDraft &draft)
     if (draft.nodes.empty()) {
         return TrussAdapter::tr("No nodes yet: click an empty place to add one.");
     }
-    if (draft.nodes.size() > maximumTrussNodes) {
-        return TrussAdapter::tr("The truss has %n nodes; at most 500 can be saved and read.", nullptr,
-                                static_cast<int>(draft.nodes.size()));
+    const TrussDescription truss = descriptionOf(draft);
+    const std::optional<TrussFault> fault = trussFault(truss);
+    if (fault && fault->kind == TrussFault::Kind::tooManyNodes) {
+        return TrussAdapter::tr("The truss has %n nodes; at most %1 can be saved and read.", nullptr,
+                                static_cast<int>(fault->count))
+            .arg(static_cast<qulonglong>(fault->limit));
     }
-    if (draft.members.size() > maximumTrussMembers) {
-        return TrussAdapter::tr("The truss has %n members; at most 2000 can be saved and read.", nullptr,
-                                static_cast<int>(draft.members.size()));
+    if (fault && fault->kind == TrussFault::Kind::tooManyMembers) {
+        return TrussAdapter::tr("The truss has %n members; at most %1 can be saved and read.", nullptr,
+                                static_cast<int>(fault->count))
+            .arg(static_cast<qulonglong>(fault->limit));
     }
     std::vector<int> membersAt(draft.nodes.size(), 0);
     for (const DraftMember &m : draft.members) {
@@ -96,22 +102,17 @@ QString structuralRefusal(const TrussDraft &draft)
             return TrussAdapter::tr("Node %1 is joined to no member.").arg(fromUtf8(draft.nodes[i].name));
         }
     }
-    const std::size_t needed = 2 * draft.nodes.size() >= 3 ? 2 * draft.nodes.size() - 3 : 0;
-    if (draft.members.size() < needed) {
+    if (fault && fault->kind == TrussFault::Kind::membersMissing) {
         return TrussAdapter::tr("Members missing for the truss to be stable: %n.", nullptr,
-                                static_cast<int>(needed - draft.members.size()));
+                                static_cast<int>(fault->limit - fault->count));
     }
-    if (draft.members.size() > needed) {
+    if (fault && fault->kind == TrussFault::Kind::membersTooMany) {
         return TrussAdapter::tr("Members too many, so the truss is statically indeterminate: %n.", nullptr,
-                                static_cast<int>(draft.members.size() - needed));
+                                static_cast<int>(fault->count - fault->limit));
     }
-    for (std::size_t i = 0; i < draft.members.size(); ++i) {
-        const DraftNode &a = draft.nodes[static_cast<std::size_t>(draft.members[i].from)];
-        const DraftNode &b = draft.nodes[static_cast<std::size_t>(draft.members[i].to)];
-        if (lengthBetween(a, b) == 0) {
-            return TrussAdapter::tr("Member %1 has zero length: its nodes stand at the same place.")
-                .arg(fromUtf8(memberName(draft, static_cast<int>(i))));
-        }
+    if (fault && fault->kind == TrussFault::Kind::zeroLength) {
+        return TrussAdapter::tr("Member %1 has zero length: its nodes stand at the same place.")
+            .arg(fromUtf8(memberNameOf(truss, fault->member)));
     }
     if (draft.pin < 0) {
         return TrussAdapter::tr("No pin support yet: right-click a node to choose it.");
@@ -151,29 +152,6 @@ TrussDraft emptyDraft()
 }
 
 namespace {
-
-QString noteText(const TrussDraft &draft, const PlausibilityNote &note, const std::string &decimalSeparator)
-{
-    const auto cm = [&] {
-        return fromUtf8(formatFixed2(note.value, decimalSeparator));
-    };
-    switch (note.kind) {
-    case PlausibilityNote::Kind::shortSpan:
-        return TrussAdapter::tr("The span is only %1 cm: were the coordinates typed in centimetres?").arg(cm());
-    case PlausibilityNote::Kind::longSpan:
-        return TrussAdapter::tr("The span is %1 cm, over 10 m: were the coordinates typed in centimetres?").arg(cm());
-    case PlausibilityNote::Kind::manyStrands:
-        return TrussAdapter::tr("Member %1 needs %2 strands, over 1000: is the load in kg and are the coordinates "
-                                "in cm?")
-            .arg(fromUtf8(memberName(draft, static_cast<int>(note.member))))
-            .arg(static_cast<long long>(note.value));
-    case PlausibilityNote::Kind::nearMechanism:
-        return TrussAdapter::tr("The loaded node lies %1 cm off the line of its two members: the truss is nearly a "
-                                "mechanism and its forces are huge.")
-            .arg(cm());
-    }
-    return {};
-}
 
 Checked<TrussAnalysis> analysed(const TrussDraft &draft, double force, double safety = 1)
 {
@@ -228,15 +206,16 @@ DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::str
             sizing.failingMembers.push_back(static_cast<int>(member));
         }
     }
-    const BridgeFigures figures = bridgeFiguresOf(descriptionOf(draft), analysis.value(),
-                                                  static_cast<std::int64_t>(loading.fixedWeights()), stockOf(loading));
+    const TrussDescription truss = descriptionOf(draft);
+    const BridgeFigures figures =
+        bridgeFiguresOf(truss, analysis.value(), static_cast<std::int64_t>(loading.fixedWeights()), stockOf(loading));
     sizing.spaghettiLength = figures.weight.spaghettiLength;
     sizing.spaghettiWeight = figures.weight.spaghettiWeight;
     sizing.glueWeight = figures.weight.glueWeight;
     sizing.totalWeight = figures.weight.totalWeight;
     sizing.efficiency = figures.efficiency;
     for (const PlausibilityNote &note : analysis.value().notes) {
-        sizing.notes.push_back(noteText(draft, note, decimalSeparator));
+        sizing.notes.push_back(fromUtf8(plausibilityNoteText(truss, note, {decimalSeparator, ""}, translatedText)));
     }
     result.sizing = std::move(sizing);
     return result;
@@ -383,8 +362,7 @@ std::optional<QString> writeDraftSheet(const QString &path, const TrussDraft &dr
         return *refusal;
     }
     if (const auto failure = report::saveBuildSheet(path, std::get<BuildSheet>(sheet))) {
-        return TrussAdapter::tr("Could not save the build sheet to %1: %2")
-            .arg(QDir::toNativeSeparators(path), failure->reason);
+        return report::sheetNotSavedText(path, failure->reason);
     }
     return std::nullopt;
 }
@@ -402,8 +380,7 @@ std::optional<QString> writeDraftTemplate(const QString &path, const TrussDraft 
         return refusalText(drawing.rejection());
     }
     if (const auto failure = report::saveTemplate(path, drawing.value())) {
-        return TrussAdapter::tr("Could not save the full-size template to %1: %2")
-            .arg(QDir::toNativeSeparators(path), failure->reason);
+        return report::templateNotSavedText(path, failure->reason);
     }
     return std::nullopt;
 }
@@ -424,26 +401,21 @@ std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &dra
         return sentenceOf(unit.rejection());
     }
     std::vector<report::SweepPoint> points;
-    std::string last;
-    for (long i = 0; i < range.value().count; ++i) {
-        // Each load written and read back, and drawn once, as --sweep does.
-        const double load = range.value().loadAt(i);
-        std::string text = formatGeneral(load, settings.decimalSeparator);
-        if (!points.empty() && text == last) {
-            continue;
-        }
-        const Checked<double> read = readForce(text, settings);
-        if (!read.accepted()) {
-            return refusalText(read.rejection());
-        }
-        const Checked<long long> total = strandTotalAt(truss, unit.value(), read.value(), strandOf(draft));
-        if (!total.accepted()) {
-            return sentenceOf(total.rejection());
-        }
-        const auto strands = static_cast<double>(total.value());
-        const double weight = strands + static_cast<double>(fixedWeights);
-        points.push_back({load, strands, weight, strands, weight});
-        last = std::move(text);
+    const StrandProperties strand = strandOf(draft);
+    // Each load written and read back, and drawn once, as --sweep does.
+    const std::optional<SweepStop> stop =
+        sweepEachLoad(range.value(), settings, [&](const SweepLoad &load) -> std::optional<Rejection> {
+            const Checked<long long> total = strandTotalAt(truss, unit.value(), load.force, strand);
+            if (!total.accepted()) {
+                return total.rejection();
+            }
+            const auto strands = static_cast<double>(total.value());
+            const double weight = strands + static_cast<double>(fixedWeights);
+            points.push_back({load.load, strands, weight, strands, weight});
+            return std::nullopt;
+        });
+    if (stop) {
+        return stop->kind == SweepStop::Kind::unreadLoad ? refusalText(stop->rejection) : sentenceOf(stop->rejection);
     }
     if (const auto failure = report::saveSweepPlot(path, points, false)) {
         return TrussAdapter::tr("Could not save the load plot to %1: %2")

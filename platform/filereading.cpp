@@ -1,5 +1,7 @@
 #include "filereading.h"
 
+#include "truss/rejections.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,6 +19,19 @@
 namespace trelicas {
 
 namespace {
+
+struct ReadRefusal
+{
+    ReadFailure failure;
+    TranslatableText text;
+};
+
+constexpr ReadRefusal readRefusals[] = {
+    {ReadFailure::missing, translatable("FileReading", "%1: cannot be read: No such file or directory")},
+    {ReadFailure::folder, translatable("FileReading", "%1: cannot be read: Is a directory")},
+    {ReadFailure::permission, translatable("FileReading", "%1: cannot be read: Permission denied")},
+    {ReadFailure::linkLoop, translatable("FileReading", "%1: cannot be read: Too many levels of symbolic links")},
+};
 
 FileStart failed(int error)
 {
@@ -124,6 +139,25 @@ FileStart readFileStart(const QString &path, qint64 limit)
     closeFile(descriptor);
     start.bytes.resize(filled);
     return start;
+}
+
+Rejection unreadableFile(const std::string &name, const FileStart &file)
+{
+    for (const ReadRefusal &refusalOf : readRefusals) {
+        if (refusalOf.failure == file.failure) {
+            return refusal(refusalOf.text, {name});
+        }
+    }
+    return refusal(translatable("FileReading", "%1: cannot be read: %2"), {name, file.systemText.toStdString()});
+}
+
+Checked<QByteArray> readFileBytes(const QString &path, const std::string &name, qint64 limit)
+{
+    FileStart file = readFileStart(path, limit);
+    if (file.failure != ReadFailure::none) {
+        return unreadableFile(name, file);
+    }
+    return std::move(file.bytes);
 }
 
 } // namespace trelicas

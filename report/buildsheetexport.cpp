@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -568,6 +569,12 @@ std::optional<WriteFailure> saveBuildSheet(const QString &path, const BuildSheet
 {
     QSaveFile file(path);
     return replaceAtomically(file, [&] { return buildSheetPdf(sheet); });
+}
+
+QString sheetNotSavedText(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("BuildSheet", "Could not save the build sheet to %1: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 std::optional<QString> exportBuildSheet(const QString &path, const BuildSheet &sheet)

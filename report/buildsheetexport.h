@@ -20,6 +20,10 @@ QByteArray buildSheetPdf(const BuildSheet &sheet);
 // Writes it to `path` the way the report is written (see replaceAtomically).
 [[nodiscard]] std::optional<WriteFailure> saveBuildSheet(const QString &path, const BuildSheet &sheet);
 
+// Why the build sheet could not be saved to `path`, in the reader's language: the
+// window's and the editor's warning.
+QString sheetNotSavedText(const QString &path, const QString &reason);
+
 // The same, answering the refusal's text alone.
 [[nodiscard]] std::optional<QString> exportBuildSheet(const QString &path, const BuildSheet &sheet);
 

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -422,6 +423,12 @@ std::optional<WriteFailure> saveTemplate(const QString &path, const TrussTemplat
 {
     QSaveFile file(path);
     return replaceAtomically(file, [&] { return templatePdf(drawing); });
+}
+
+QString templateNotSavedText(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("Template", "Could not save the full-size template to %1: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 std::optional<QString> exportTemplate(const QString &path, const TrussTemplate &drawing)

@@ -20,6 +20,10 @@ QByteArray templatePdf(const TrussTemplate &drawing);
 // Writes it to `path` the way the report is written (see replaceAtomically).
 [[nodiscard]] std::optional<WriteFailure> saveTemplate(const QString &path, const TrussTemplate &drawing);
 
+// Why the full-size template could not be saved to `path`, in the reader's language:
+// the window's and the editor's warning.
+QString templateNotSavedText(const QString &path, const QString &reason);
+
 // The same, answering the refusal's text alone.
 [[nodiscard]] std::optional<QString> exportTemplate(const QString &path, const TrussTemplate &drawing);
 

@@ -3,17 +3,13 @@
 #include "bridgeweight.h"
 #include "modelcatalogue.h"
 #include "numberformat.h"
+#include "plausibilitynote.h"
 
 #include <cmath>
 
 namespace trelicas {
 
 namespace {
-
-std::string words(SheetTranslator translate, TranslatableText text, const std::vector<std::string> &arguments = {})
-{
-    return filledIn(translate != nullptr ? translate(text) : std::string(text.source), arguments);
-}
 
 std::string failureText(const TrussDescription &truss, const std::optional<FailureLoad> &failure,
                         const std::string &separator, SheetTranslator translate)
@@ -113,34 +109,6 @@ WorkbenchInputs workbenchInputsOf(const BuildSheet &sheet, const SheetInputs &in
 
 } // namespace
 
-std::string sheetNoteText(const TrussDescription &truss, const PlausibilityNote &note,
-                          const std::string &decimalSeparator, SheetTranslator translate)
-{
-    const std::string cm = formatFixed2(note.value, decimalSeparator);
-    switch (note.kind) {
-    case PlausibilityNote::Kind::shortSpan:
-        return words(translate,
-                     translatable("BuildSheet", "The span is only %1 cm: were the coordinates typed in centimetres?"),
-                     {cm});
-    case PlausibilityNote::Kind::longSpan:
-        return words(
-            translate,
-            translatable("BuildSheet", "The span is %1 cm, over 10 m: were the coordinates typed in centimetres?"),
-            {cm});
-    case PlausibilityNote::Kind::manyStrands:
-        return words(translate,
-                     translatable("BuildSheet", "Member %1 needs %2 strands, over 1000: is the load in kg and are "
-                                                "the coordinates in cm?"),
-                     {memberNameOf(truss, note.member), std::to_string(static_cast<long long>(note.value))});
-    case PlausibilityNote::Kind::nearMechanism:
-        return words(translate,
-                     translatable("BuildSheet", "The loaded node lies %1 cm off the line of its two members: the "
-                                                "truss is nearly a mechanism and its forces are huge."),
-                     {cm});
-    }
-    return {};
-}
-
 SheetInputs sheetInputsOf(double load, std::int64_t fixedWeights, const std::string &decimalSeparator,
                           SheetTranslator translate, const StrandProperties &strand, const StrandStock &stock)
 {
@@ -200,7 +168,7 @@ BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &anal
     }
     sheet.upward = std::signbit(analysis.load);
     for (const PlausibilityNote &note : analysis.notes) {
-        sheet.notes.push_back(sheetNoteText(truss, note, separator, translate));
+        sheet.notes.push_back(plausibilityNoteText(truss, note, {separator, ""}, translate));
     }
     sheet.workbench = workbenchOf(truss, analysis, workbenchInputsOf(sheet, inputs));
     return sheet;

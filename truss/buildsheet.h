@@ -69,10 +69,8 @@ struct BuildSheet
 
 // The one builder: any truss and its analysis. `tableForces` (kg, member order) and
 // `tableRuleFailure` only where the truss has a table; `fixedWeights` the bar and PVC (g).
-// The core marks the sheet's words with `translatable`; the caller, which has Qt, turns
-// one into the reader's language (translatedText, platform/translations.h). None keeps
-// the English source.
-using SheetTranslator = std::string (*)(TranslatableText text);
+// The core marks the sheet's words with `translatable`; the caller's SheetTranslator
+// turns them into the reader's language.
 
 struct SheetInputs
 {
@@ -99,9 +97,5 @@ BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &anal
 BuildSheet buildSheetOf(const Calculation &calculation, const DesignCheck &check, const FailureLoads &failure,
                         const std::string &decimalSeparator, SheetTranslator translate = nullptr,
                         const StrandStock &stock = defaultStrandStock);
-
-// A plausibility note for the sheet.
-std::string sheetNoteText(const TrussDescription &truss, const PlausibilityNote &note,
-                          const std::string &decimalSeparator, SheetTranslator translate = nullptr);
 
 } // namespace trelicas

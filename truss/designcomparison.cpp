@@ -9,15 +9,6 @@
 
 namespace trelicas {
 
-namespace {
-
-std::string words(SheetTranslator translate, TranslatableText text)
-{
-    return translate != nullptr ? translate(text) : std::string(text.source);
-}
-
-} // namespace
-
 Checked<DesignSummary> summariseDesign(const TeamTruss &truss, const ComparedDesign &design)
 {
     const TrussDescription &description = truss.truss;

@@ -70,4 +70,9 @@ Rejection outOfRange(std::string_view forceText, std::string_view reason)
                    {std::string(forceText), std::string(reason)});
 }
 
+std::string words(SheetTranslator translate, TranslatableText text, const std::vector<std::string> &arguments)
+{
+    return filledIn(translate != nullptr ? translate(text) : std::string(text.source), arguments);
+}
+
 } // namespace trelicas

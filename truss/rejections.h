@@ -31,6 +31,14 @@ constexpr TranslatableText translatable(const char *context, const char *source)
     return {context, source};
 }
 
+// Turns a core text into the reader's language (translatedText, platform/translations.h,
+// which has Qt); none keeps the English source.
+using SheetTranslator = std::string (*)(TranslatableText text);
+
+// `text` in the reader's language through `translate`, its %1 to %9 filled with
+// `arguments`.
+std::string words(SheetTranslator translate, TranslatableText text, const std::vector<std::string> &arguments = {});
+
 // A refusal of the program's own, %1 to %9 in its text standing for `arguments` in order:
 //     return refusal(translatable("TrussFile", "%1: the file is over 1 MiB"), {file});
 Rejection refusal(TranslatableText text, std::vector<std::string> arguments = {});

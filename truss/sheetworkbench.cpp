@@ -9,11 +9,6 @@ namespace trelicas {
 
 namespace {
 
-std::string words(WorkbenchTranslator translate, TranslatableText text, const std::vector<std::string> &arguments = {})
-{
-    return filledIn(translate != nullptr ? translate(text) : std::string(text.source), arguments);
-}
-
 std::string forceWords(double force, WorkbenchTranslator translate)
 {
     if (force > 0) {

@@ -1,6 +1,7 @@
 #include "statics.h"
 
 #include "length.h"
+#include "trussvalidity.h"
 
 #include <Eigen/LU>
 #include <Eigen/SparseCore>
@@ -208,7 +209,7 @@ StaticsRefusal illConditioned()
 // The refusal of a truss whose unknowns do not match its equations, if it is one.
 std::optional<StaticsRefusal> determinacyRefusal(Eigen::Index nodes, Eigen::Index members)
 {
-    if (members + 3 == 2 * nodes) {
+    if (nodes >= 2 && static_cast<std::size_t>(members) == membersNeeded(static_cast<std::size_t>(nodes))) {
         return std::nullopt;
     }
     return StaticsRefusal{StaticsFailure::notDeterminate,

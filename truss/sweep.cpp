@@ -75,4 +75,26 @@ Checked<SweepRange> readSweepRange(std::string_view text, const NumberSettings &
     return sweepRangeOf(values[0], values[1], values[2], typed, settings);
 }
 
+std::optional<SweepStop> sweepEachLoad(const SweepRange &range, const NumberSettings &settings,
+                                       const std::function<std::optional<Rejection>(const SweepLoad &)> &size)
+{
+    std::string last;
+    for (long i = 0; i < range.count; ++i) {
+        const double load = range.loadAt(i);
+        std::string text = formatGeneral(load, settings.decimalSeparator);
+        if (i > 0 && text == last) {
+            continue;
+        }
+        const Checked<double> force = readForce(text, settings);
+        if (!force.accepted()) {
+            return SweepStop{SweepStop::Kind::unreadLoad, force.rejection()};
+        }
+        if (std::optional<Rejection> refused = size({i, load, text, force.value()})) {
+            return SweepStop{SweepStop::Kind::sizing, std::move(*refused)};
+        }
+        last = std::move(text);
+    }
+    return std::nullopt;
+}
+
 } // namespace trelicas

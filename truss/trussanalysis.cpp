@@ -2,6 +2,7 @@
 
 #include "length.h"
 #include "rejections.h"
+#include "trussvalidity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,45 +52,48 @@ PlaneTruss planeTrussOf(const TrussDescription &truss)
     return plane;
 }
 
-// A truss whose member count does not match its nodes cannot be solved by statics alone.
-std::optional<Rejection> memberCountRefusal(const TrussDescription &truss)
+// Why the truss cannot go to statics, in the analysis's words.
+Rejection faultRefusal(const TrussDescription &truss, const TrussFault &fault)
 {
-    const std::size_t joints = truss.nodes.size();
-    const std::size_t needed = 2 * joints >= 3 ? 2 * joints - 3 : 0;
-    const std::size_t members = truss.members.size();
-    if (members == needed) {
-        return std::nullopt;
+    const std::vector<std::string> counts{std::to_string(truss.nodes.size()), std::to_string(fault.limit),
+                                          std::to_string(fault.count)};
+    switch (fault.kind) {
+    case TrussFault::Kind::tooManyNodes:
+        return refusal(translatable("TrussAnalysis", "the truss has %1 nodes; at most %2 are read"),
+                       {std::to_string(fault.count), std::to_string(fault.limit)});
+    case TrussFault::Kind::tooManyMembers:
+        return refusal(translatable("TrussAnalysis", "the truss has %1 members; at most %2 are read"),
+                       {std::to_string(fault.count), std::to_string(fault.limit)});
+    case TrussFault::Kind::membersMissing:
+        return refusal(translatable("TrussAnalysis", "a truss with %1 nodes needs %2 members and 3 "
+                                                     "support reactions; this one has %3, so it is "
+                                                     "unstable"),
+                       counts);
+    case TrussFault::Kind::membersTooMany:
+        return refusal(translatable("TrussAnalysis", "a truss with %1 nodes needs %2 members and 3 "
+                                                     "support reactions; this one has %3, so it is "
+                                                     "statically indeterminate"),
+                       counts);
+    case TrussFault::Kind::zeroLength:
+        return aboutMember(
+            truss, fault.member,
+            translatable("TrussAnalysis", "member %1 has zero length: its nodes stand at the same place"));
+    case TrussFault::Kind::lengthNotFinite:
+        break;
     }
-    const std::vector<std::string> counts{std::to_string(joints), std::to_string(needed), std::to_string(members)};
-    return members < needed ? refusal(translatable("TrussAnalysis", "a truss with %1 nodes needs %2 members and 3 "
-                                                                    "support reactions; this one has %3, so it is "
-                                                                    "unstable"),
-                                      counts)
-                            : refusal(translatable("TrussAnalysis", "a truss with %1 nodes needs %2 members and 3 "
-                                                                    "support reactions; this one has %3, so it is "
-                                                                    "statically indeterminate"),
-                                      counts);
+    return aboutMember(
+        truss, fault.member,
+        translatable("TrussAnalysis", "member %1 is too long to measure: its length is not a finite number"));
 }
 
-Checked<std::vector<double>> memberLengths(const TrussDescription &truss)
+// Every member's length, of a truss without a fault.
+std::vector<double> memberLengths(const TrussDescription &truss)
 {
     std::vector<double> lengths;
     lengths.reserve(truss.members.size());
-    for (std::size_t i = 0; i < truss.members.size(); ++i) {
-        const TrussDescription::Node &a = truss.nodes[static_cast<std::size_t>(truss.members[i].from)];
-        const TrussDescription::Node &b = truss.nodes[static_cast<std::size_t>(truss.members[i].to)];
-        const double length = lengthBetween(a, b);
-        if (length == 0) {
-            return aboutMember(
-                truss, i,
-                translatable("TrussAnalysis", "member %1 has zero length: its nodes stand at the same place"));
-        }
-        if (!std::isfinite(length)) {
-            return aboutMember(
-                truss, i,
-                translatable("TrussAnalysis", "member %1 is too long to measure: its length is not a finite number"));
-        }
-        lengths.push_back(length);
+    for (const TrussDescription::Member &member : truss.members) {
+        lengths.push_back(lengthBetween(truss.nodes[static_cast<std::size_t>(member.from)],
+                                        truss.nodes[static_cast<std::size_t>(member.to)]));
     }
     return lengths;
 }
@@ -146,12 +150,8 @@ void groupAlikeMembers(UnitStatics &unit)
 
 Checked<UnitStatics> unitStaticsWith(const TrussDescription &truss, StaticsFactorization &factorization)
 {
-    if (std::optional<Rejection> refused = memberCountRefusal(truss)) {
-        return *refused;
-    }
-    const Checked<std::vector<double>> lengths = memberLengths(truss);
-    if (!lengths.accepted()) {
-        return lengths.rejection();
+    if (const std::optional<TrussFault> fault = trussFault(truss)) {
+        return faultRefusal(truss, *fault);
     }
     const Checked<StaticsSolution, StaticsRefusal> solved = factorization.solve(planeTrussOf(truss));
     if (!solved.accepted()) {
@@ -162,7 +162,7 @@ Checked<UnitStatics> unitStaticsWith(const TrussDescription &truss, StaticsFacto
         return largest.rejection();
     }
     UnitStatics unit;
-    unit.lengths = lengths.value();
+    unit.lengths = memberLengths(truss);
     unit.unitForces = solved.value().memberForces;
     unit.largestUnitForce = largest.value();
     // One zero-force rule for every truss: +0, never -5.55e-17.

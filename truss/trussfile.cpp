@@ -139,10 +139,10 @@ std::string joinedName(const TrussDescription &truss, int from, int to)
     return truss.nodes[static_cast<std::size_t>(from)].name + "\u2013" + truss.nodes[static_cast<std::size_t>(to)].name;
 }
 
-void refuseOverLimit(std::size_t count, std::size_t limit, TranslatableText text)
+void refuseOverLimit(const std::optional<TrussFault> &over, TranslatableText text)
 {
-    if (count > limit) {
-        refuse(text, {std::to_string(count), std::to_string(limit)});
+    if (over) {
+        refuse(text, {std::to_string(over->count), std::to_string(over->limit)});
     }
 }
 
@@ -184,7 +184,7 @@ std::map<std::string, int> readNodes(const Json &document, TeamTruss &result)
         refuse(translatable("TrussFile", "%1: nodes must be an object of node names and [x, y] coordinates in cm"));
     }
     const Json &nodes = document.at("nodes");
-    refuseOverLimit(nodes.size(), maximumTrussNodes,
+    refuseOverLimit(limitFault(nodes.size(), 0),
                     translatable("TrussFile", "%1: the truss has %2 nodes; at most %3 are read"));
     std::map<std::string, int> index;
     for (const auto &[name, at] : nodes.items()) {
@@ -248,7 +248,7 @@ void readMembers(const Json &document, const std::map<std::string, int> &index, 
         refuse(translatable("TrussFile", "%1: members must be a list of [from, to] node pairs"));
     }
     const Json &members = document.at("members");
-    refuseOverLimit(members.size(), maximumTrussMembers,
+    refuseOverLimit(limitFault(0, members.size()),
                     translatable("TrussFile", "%1: the truss has %2 members; at most %3 are read"));
     std::set<std::pair<int, int>> joined;
     for (const Json &member : members) {

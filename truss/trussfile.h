@@ -4,6 +4,7 @@
 #include "modelcatalogue.h"
 #include "strandrule.h"
 #include "trussanalysis.h"
+#include "trussvalidity.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,8 +41,6 @@ struct TeamTruss
 };
 
 inline constexpr std::size_t maximumTrussFileBytes = std::size_t{1024} * 1024;
-inline constexpr std::size_t maximumTrussNodes = 500;
-inline constexpr std::size_t maximumTrussMembers = 2000;
 
 // Reads a truss file's text. A refusal names `fileName` and is UTF-8 whatever the text
 // holds; for bad JSON it gives the line, the column counted in characters and a short

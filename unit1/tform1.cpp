@@ -4,6 +4,7 @@
 #include "checknoticelabel.h"
 #include "drawingsurface.h"
 #include "editor/editorlaunch.h"
+#include "editor/editorprompts.h"
 #include "editor/helpdialogs.h"
 #include "errorbox.h"
 #include "picturebox.h"
@@ -155,8 +156,7 @@ void TForm1::addEditorActions()
     m_ui->Tela->addActions({m_newTruss, m_openTruss, m_editAsOwnTruss, m_guide});
     connect(m_guide, &QAction::triggered, this, [this] { editor::showGuide(this); });
     m_askOpenPath = [this] {
-        return QFileDialog::getOpenFileName(this, tr("Open truss"), QDir::homePath(),
-                                            tr("Truss files (*.trelica.json *.json);;All files (*)"));
+        return QFileDialog::getOpenFileName(this, tr("Open truss"), QDir::homePath(), editor::trussFilesFilter());
     };
     connect(m_newTruss, &QAction::triggered, this, [this] { editor::openEmptyEditor(m_settings); });
     connect(m_openTruss, &QAction::triggered, this, [this] {
@@ -370,8 +370,7 @@ void TForm1::exportAndOpenReport()
 
 void TForm1::warnSheetNotSaved(const QString &path, const QString &reason)
 {
-    m_errorBox->warn(programDisplayName(),
-                     tr("Could not save the build sheet to %1: %2").arg(QDir::toNativeSeparators(path), reason));
+    m_errorBox->warn(programDisplayName(), report::sheetNotSavedText(path, reason));
 }
 
 // The build sheet is no part of the report: a sheet that cannot be saved is a warning the
@@ -404,8 +403,7 @@ void TForm1::saveAndOpenBuildSheet()
 
 void TForm1::warnTemplateNotSaved(const QString &path, const QString &reason)
 {
-    m_errorBox->warn(errorBoxTitle(),
-                     tr("Could not save the full-size template to %1: %2").arg(QDir::toNativeSeparators(path), reason));
+    m_errorBox->warn(errorBoxTitle(), report::templateNotSavedText(path, reason));
 }
 
 // The sheet of the one model shown, which the template is drawn from; a check the model

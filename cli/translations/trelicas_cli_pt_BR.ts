@@ -110,10 +110,6 @@ de cada barra em vez de %1 cm.
         <translation>%1 deve ser maior que 0, não &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>%1: cannot be read</source>
-        <translation type="vanished">%1: não pode ser lido</translation>
-    </message>
-    <message>
         <source>--fixed names the unknown node &apos;%1&apos;</source>
         <translation>--fixed cita o nó desconhecido &apos;%1&apos;</translation>
     </message>
@@ -312,20 +308,8 @@ de cada barra em vez de %1 cm.
         <translation>Escreve a geometria do modelo em PATH como arquivo de treliça.</translation>
     </message>
     <message>
-        <source>Size the published rule&apos;s strands for the load times FACTOR, read like the force (default 1).</source>
-        <translation type="vanished">Dimensiona os fios da regra publicada para a carga vezes FACTOR, lido como a força (padrão 1).</translation>
-    </message>
-    <message>
-        <source>With --truss and --force: move the free nodes to the shape that needs the least spaghetti (strands x length) for the load.</source>
-        <translation type="vanished">Com --truss e --force: move os nós livres para a forma que precisa de menos macarrão (fios x comprimento) para a carga.</translation>
-    </message>
-    <message>
         <source>With --optimize: keep these nodes in place too, besides the supports and the load.</source>
         <translation>Com --optimize: mantém também estes nós no lugar, além dos apoios e da carga.</translation>
-    </message>
-    <message>
-        <source>With --optimize: move each node at most CM in x and in y (default: half the truss&apos;s height).</source>
-        <translation type="vanished">Com --optimize: move cada nó no máximo CM em x e em y (padrão: metade da altura da treliça).</translation>
     </message>
     <message>
         <source>With --optimize: let a symmetric truss become unsymmetric.</source>
@@ -340,16 +324,8 @@ de cada barra em vez de %1 cm.
         <translation>--optimize pede --truss e --force</translation>
     </message>
     <message>
-        <source>--truss takes --force or --sweep</source>
-        <translation type="vanished">--truss pede --force ou --sweep</translation>
-    </message>
-    <message>
         <source>--model and --force are required</source>
         <translation>--model e --force são obrigatórios</translation>
-    </message>
-    <message>
-        <source>--safety goes with --check, --sheet, --sweep or --truss</source>
-        <translation type="vanished">--safety vai com --check, --sheet, --sweep ou --truss</translation>
     </message>
     <message>
         <source>--fixed goes with --optimize</source>
@@ -539,20 +515,8 @@ de cada barra em vez de %1 cm.
 <context>
     <name>PlausibilityNote</name>
     <message>
-        <source>note: the span is only %1 cm; were the coordinates in centimetres?</source>
-        <translation>nota: o vão tem só %1 cm; as coordenadas estavam em centímetros?</translation>
-    </message>
-    <message>
-        <source>note: the span is %1 cm, over 10 m; were the coordinates in centimetres?</source>
-        <translation>nota: o vão tem %1 cm, mais de 10 m; as coordenadas estavam em centímetros?</translation>
-    </message>
-    <message>
-        <source>note: member %1 needs %2 strands, over %3; is the load in kg and are the coordinates in cm?</source>
-        <translation>nota: a barra %1 precisa de %2 fios, mais de %3; a carga está em kg e as coordenadas em cm?</translation>
-    </message>
-    <message>
-        <source>note: the loaded node lies %1 cm off the line of its two members; the truss is nearly a mechanism and its forces are huge</source>
-        <translation>nota: o nó carregado está a %1 cm da reta das suas duas barras; a treliça é quase um mecanismo e os seus esforços são enormes</translation>
+        <source>note: %1</source>
+        <translation>nota: %1</translation>
     </message>
 </context>
 <context>
@@ -628,26 +592,6 @@ de cada barra em vez de %1 cm.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot be read: No such file or directory</source>
-        <translation>%1: não pode ser lido: arquivo ou pasta inexistente</translation>
-    </message>
-    <message>
-        <source>%1: cannot be read: Is a directory</source>
-        <translation>%1: não pode ser lido: é uma pasta</translation>
-    </message>
-    <message>
-        <source>%1: cannot be read: Permission denied</source>
-        <translation>%1: não pode ser lido: permissão negada</translation>
-    </message>
-    <message>
-        <source>%1: cannot be read: Too many levels of symbolic links</source>
-        <translation>%1: não pode ser lido: níveis demais de links simbólicos</translation>
-    </message>
-    <message>
-        <source>%1: cannot be read: %2</source>
-        <translation>%1: não pode ser lido: %2</translation>
     </message>
     <message>
         <source>--truss takes --force or --sweep, unless the truss file gives its force</source>

@@ -131,14 +131,6 @@
         <translation>Carga de ruptura: –</translation>
     </message>
     <message>
-        <source>Strands: %1, total weight: %2 g</source>
-        <translation type="vanished">Fios: %1, peso total: %2 g</translation>
-    </message>
-    <message>
-        <source>Strands: %1 (weight: %2)</source>
-        <translation type="vanished">Fios: %1 (peso: %2)</translation>
-    </message>
-    <message>
         <source>Failure load: %1 kg (%2)</source>
         <translation>Carga de ruptura: %1 kg (%2)</translation>
     </message>
@@ -183,10 +175,6 @@
         <translation>Assumir %1</translation>
     </message>
     <message>
-        <source>%1: cannot be read (%2)</source>
-        <translation>%1: não pode ser lido (%2)</translation>
-    </message>
-    <message>
         <source>truss</source>
         <translation>trelica</translation>
     </message>
@@ -199,24 +187,12 @@
         <translation>Salvo em %1</translation>
     </message>
     <message>
-        <source>%1 saved in %2; it could not be opened: %3</source>
-        <translation type="vanished">%1 salvo em %2; não foi possível abri-lo: %3</translation>
-    </message>
-    <message>
-        <source>%1 saved in %2</source>
-        <translation type="vanished">%1 salvo em %2</translation>
-    </message>
-    <message>
         <source>sheet-%1.pdf</source>
         <translation>folha-%1.pdf</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Build sheet</source>
-        <translation type="vanished">Folha de montagem</translation>
     </message>
     <message>
         <source>The plot needs a load above zero.</source>
@@ -229,10 +205,6 @@
     <message>
         <source>PNG picture (*.png);;PDF document (*.pdf)</source>
         <translation>Imagem PNG (*.png);;Documento PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Load plot</source>
-        <translation type="vanished">Gráfico da carga</translation>
     </message>
     <message>
         <source>No recent files</source>
@@ -834,20 +806,6 @@ Abri-las como estavam?</translation>
         <source>No nodes yet: click an empty place to add one.</source>
         <translation>Ainda não há nós: clique num lugar vazio para pôr um.</translation>
     </message>
-    <message numerus="yes">
-        <source>The truss has %n nodes; at most 500 can be saved and read.</source>
-        <translation>
-            <numerusform>A treliça tem %n nó; no máximo 500 podem ser salvos e lidos.</numerusform>
-            <numerusform>A treliça tem %n nós; no máximo 500 podem ser salvos e lidos.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The truss has %n members; at most 2000 can be saved and read.</source>
-        <translation>
-            <numerusform>A treliça tem %n barra; no máximo 2000 podem ser salvas e lidas.</numerusform>
-            <numerusform>A treliça tem %n barras; no máximo 2000 podem ser salvas e lidas.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Node %1 is joined to no member.</source>
         <translation>O nó %1 não está ligado a nenhuma barra.</translation>
@@ -887,32 +845,22 @@ Abri-las como estavam?</translation>
         <translation>O apoio fixo e o móvel estão no mesmo nó.</translation>
     </message>
     <message>
-        <source>The span is only %1 cm: were the coordinates typed in centimetres?</source>
-        <translation>O vão tem só %1 cm: as coordenadas estão mesmo em centímetros?</translation>
-    </message>
-    <message>
-        <source>The span is %1 cm, over 10 m: were the coordinates typed in centimetres?</source>
-        <translation>O vão tem %1 cm, mais de 10 m: as coordenadas estão mesmo em centímetros?</translation>
-    </message>
-    <message>
-        <source>Member %1 needs %2 strands, over 1000: is the load in kg and are the coordinates in cm?</source>
-        <translation>A barra %1 precisa de %2 fios, mais de 1000: a carga está mesmo em kg e as coordenadas em cm?</translation>
-    </message>
-    <message>
-        <source>The loaded node lies %1 cm off the line of its two members: the truss is nearly a mechanism and its forces are huge.</source>
-        <translation>O nó carregado está a %1 cm da reta das suas duas barras: a treliça é quase um mecanismo e os esforços são enormes.</translation>
-    </message>
-    <message>
-        <source>Could not save the build sheet to %1: %2</source>
-        <translation>Não foi possível salvar a folha de montagem em %1: %2</translation>
-    </message>
-    <message>
-        <source>Could not save the full-size template to %1: %2</source>
-        <translation>Não foi possível salvar o molde 1:1 em %1: %2</translation>
-    </message>
-    <message>
         <source>Could not save the load plot to %1: %2</source>
         <translation>Não foi possível salvar o gráfico de cargas em %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The truss has %n nodes; at most %1 can be saved and read.</source>
+        <translation>
+            <numerusform>A treliça tem %n nó; no máximo %1 podem ser salvos e lidos.</numerusform>
+            <numerusform>A treliça tem %n nós; no máximo %1 podem ser salvos e lidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The truss has %n members; at most %1 can be saved and read.</source>
+        <translation>
+            <numerusform>A treliça tem %n barra; no máximo %1 podem ser salvas e lidas.</numerusform>
+            <numerusform>A treliça tem %n barras; no máximo %1 podem ser salvas e lidas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

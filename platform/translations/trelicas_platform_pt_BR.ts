@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>FileReading</name>
+    <message>
+        <source>%1: cannot be read: No such file or directory</source>
+        <translation>%1: não pode ser lido: arquivo ou pasta inexistente</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: Is a directory</source>
+        <translation>%1: não pode ser lido: é uma pasta</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: Permission denied</source>
+        <translation>%1: não pode ser lido: permissão negada</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: Too many levels of symbolic links</source>
+        <translation>%1: não pode ser lido: níveis demais de links simbólicos</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: não pode ser lido: %2</translation>
+    </message>
+</context>
+<context>
     <name>NumberRefusal</name>
     <message>
         <source>a comma</source>

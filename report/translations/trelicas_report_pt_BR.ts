@@ -163,6 +163,10 @@
         <source>Efficiency (failure load / total weight, both in kg): %1</source>
         <translation>Eficiência (carga de ruptura / peso total, ambos em kg): %1</translation>
     </message>
+    <message>
+        <source>Could not save the build sheet to %1: %2</source>
+        <translation>Não foi possível salvar a folha de montagem em %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SweepPlot</name>
@@ -240,6 +244,10 @@
     <message>
         <source>%1 tiles, %2 rows by %3 columns, each overlapping the next by %4 mm. Print every page at actual size (100 %), not &quot;fit to page&quot;, and check each scale bar with a ruler. Cut each tile along its frame, lay it over its neighbour up to the dashed line with the registration marks on each other, and tape them together. Lay the strands on the blue bundles and glue the joints in the circles.</source>
         <translation>%1 folhas, %2 linhas por %3 colunas, cada uma sobrepondo a seguinte em %4 mm. Imprima todas as páginas em tamanho real (100 %), não &quot;ajustar à página&quot;, e confira cada escala com uma régua. Recorte cada folha pela moldura, sobreponha-a à vizinha até a linha tracejada com as marcas de registro uma sobre a outra, e prenda-as com fita. Assente os fios sobre os feixes azuis e cole os nós nos círculos.</translation>
+    </message>
+    <message>
+        <source>Could not save the full-size template to %1: %2</source>
+        <translation>Não foi possível salvar o molde 1:1 em %1: %2</translation>
     </message>
 </context>
 </TS>

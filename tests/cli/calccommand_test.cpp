@@ -1317,13 +1317,13 @@ TEST_F(CalcCommandOneAnalysis, plausibilityNotesGoToStandardErrorAndTheAnswerSti
                            QStringLiteral("--thousands-separator"), QString::fromUtf8(thousands)};
     };
     const NoteCase cases[] = {
-        {"metres typed", 0.01, "10", "note: the span is only 1.10 cm"},
-        {"millimetres typed", 10, "10", "note: the span is 1100.00 cm, over 10 m"},
-        {"grams typed", 1, "10000", "note: member D–E needs 1658 strands, over 1,000"},
-        {"grams typed, points group", 1, "10000", "needs 1658 strands, over 1.000;", separators(",", ".")},
-        {"grams typed, spaces group", 1, "10000", "needs 1658 strands, over 1 000;", separators(",", " ")},
-        {"grams typed, nothing groups", 1, "10000", "needs 1658 strands, over 1000;", separators(".", "")},
-        {"millimetres typed, a comma", 10, "10", "note: the span is 1100,00 cm", separators(",", ".")},
+        {"metres typed", 0.01, "10", "note: The span is only 1.10 cm: were"},
+        {"millimetres typed", 10, "10", "note: The span is 1100.00 cm, over 10 m: were"},
+        {"grams typed", 1, "10000", "note: Member D–E needs 1658 strands, over 1,000: is"},
+        {"grams typed, points group", 1, "10000", "needs 1658 strands, over 1.000:", separators(",", ".")},
+        {"grams typed, spaces group", 1, "10000", "needs 1658 strands, over 1 000:", separators(",", " ")},
+        {"grams typed, nothing groups", 1, "10000", "needs 1658 strands, over 1000:", separators(".", "")},
+        {"millimetres typed, a comma", 10, "10", "note: The span is 1100,00 cm", separators(",", ".")},
     };
     for (const NoteCase &c : cases) {
         SCOPED_TRACE(c.name);

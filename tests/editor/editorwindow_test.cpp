@@ -714,6 +714,11 @@ TEST_F(EditorWindowTest, aRefusedFileOpensNothingAndShowsTheReadersMessage)
     ASSERT_TRUE(window.openFile(QStringLiteral(":/nonexistent")) == false);
     ASSERT_EQ(refusals.size(), 1);
     EXPECT_TRUE(refusals.front().contains(QStringLiteral("cannot be read"))) << refusals.front().toStdString();
+    // Told apart as the command line tells it, not as a bare open failure.
+    ASSERT_FALSE(window.openFile(folder.path()));
+    ASSERT_EQ(refusals.size(), 2);
+    EXPECT_TRUE(refusals.back().endsWith(QStringLiteral(": cannot be read: Is a directory")))
+        << refusals.back().toStdString();
 
     click(5, 5); // something of the student's that a refused file must not replace
     const TrussDraft before = window.document()->draft();

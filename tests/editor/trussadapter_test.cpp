@@ -128,6 +128,14 @@ TEST(TrussAdapter, saysInWordsWhyADraftCannotBeSized)
          "The truss is unstable: some part of it can move without stretching a member."},
         {"both supports at one node", changed([](TrussDraft &d) { d.roller = d.pin; }),
          "The pin and the roller are at the same node."},
+        {"past the file's nodes", changed([](TrussDraft &d) {
+             d.nodes.resize(501, {"N", 1, 1});
+         }),
+         "The truss has 501 nodes; at most 500 can be saved and read."},
+        {"past the file's members", changed([](TrussDraft &d) {
+             d.members.resize(2001, {0, 1});
+         }),
+         "The truss has 2001 members; at most 2000 can be saved and read."},
         {"a node on one member", changed([](TrussDraft &d) {
              // E hangs from D alone; A–C keeps the count right.
              d.nodes.push_back({"E", 27.5, 40});

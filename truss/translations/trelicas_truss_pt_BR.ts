@@ -35,22 +35,6 @@
         <translation>%1 fios, %2 g</translation>
     </message>
     <message>
-        <source>The span is only %1 cm: were the coordinates typed in centimetres?</source>
-        <translation>O vão tem só %1 cm: as coordenadas estão mesmo em centímetros?</translation>
-    </message>
-    <message>
-        <source>The span is %1 cm, over 10 m: were the coordinates typed in centimetres?</source>
-        <translation>O vão tem %1 cm, mais de 10 m: as coordenadas estão mesmo em centímetros?</translation>
-    </message>
-    <message>
-        <source>Member %1 needs %2 strands, over 1000: is the load in kg and are the coordinates in cm?</source>
-        <translation>A barra %1 precisa de %2 fios, mais de 1000: a carga está mesmo em kg e as coordenadas em cm?</translation>
-    </message>
-    <message>
-        <source>The loaded node lies %1 cm off the line of its two members: the truss is nearly a mechanism and its forces are huge.</source>
-        <translation>O nó carregado está a %1 cm da reta das suas duas barras: a treliça é quase um mecanismo e os esforços são enormes.</translation>
-    </message>
-    <message>
         <source>Build sheet - %1, load of %2 kg</source>
         <translation>Folha de montagem - %1, carga de %2 kg</translation>
     </message>
@@ -166,6 +150,25 @@
     <message>
         <source>Efficiency</source>
         <translation>Eficiência</translation>
+    </message>
+</context>
+<context>
+    <name>PlausibilityNote</name>
+    <message>
+        <source>The span is only %1 cm: were the coordinates typed in centimetres?</source>
+        <translation>O vão tem só %1 cm: as coordenadas estão mesmo em centímetros?</translation>
+    </message>
+    <message>
+        <source>The span is %1 cm, over 10 m: were the coordinates typed in centimetres?</source>
+        <translation>O vão tem %1 cm, mais de 10 m: as coordenadas estão mesmo em centímetros?</translation>
+    </message>
+    <message>
+        <source>Member %1 needs %2 strands, over %3: is the load in kg and are the coordinates in cm?</source>
+        <translation>A barra %1 precisa de %2 fios, mais de %3: a carga está mesmo em kg e as coordenadas em cm?</translation>
+    </message>
+    <message>
+        <source>The loaded node lies %1 cm off the line of its two members: the truss is nearly a mechanism and its forces are huge.</source>
+        <translation>O nó carregado está a %1 cm da reta das suas duas barras: a treliça é quase um mecanismo e os esforços são enormes.</translation>
     </message>
 </context>
 <context>
@@ -306,6 +309,14 @@
     <message>
         <source>the statics given are of another truss</source>
         <translation>a estática dada é de outra treliça</translation>
+    </message>
+    <message>
+        <source>the truss has %1 nodes; at most %2 are read</source>
+        <translation>a treliça tem %1 nós; são lidos no máximo %2</translation>
+    </message>
+    <message>
+        <source>the truss has %1 members; at most %2 are read</source>
+        <translation>a treliça tem %1 barras; são lidas no máximo %2</translation>
     </message>
 </context>
 <context>

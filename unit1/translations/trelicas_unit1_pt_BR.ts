@@ -53,14 +53,6 @@
         <translation>Abrir treliça</translation>
     </message>
     <message>
-        <source>Truss files (*.trelica.json *.json);;All files (*)</source>
-        <translation>Arquivos de treliça (*.trelica.json *.json);;Todos os arquivos (*)</translation>
-    </message>
-    <message>
-        <source>Could not save the build sheet to %1: %2</source>
-        <translation>Não foi possível salvar a folha de montagem em %1: %2</translation>
-    </message>
-    <message>
         <source>Build sheet saved to %1.</source>
         <translation>Folha de montagem salva em %1.</translation>
     </message>
@@ -83,10 +75,6 @@
     <message>
         <source>Save full-size template</source>
         <translation>Salvar molde 1:1</translation>
-    </message>
-    <message>
-        <source>Could not save the full-size template to %1: %2</source>
-        <translation>Não foi possível salvar o molde 1:1 em %1: %2</translation>
     </message>
     <message>
         <source>Full-size template saved to %1.</source>
