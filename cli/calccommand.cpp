@@ -7,6 +7,8 @@
 #include "sweeprunner.h"
 #include "trusscommand.h"
 
+#include <QCoreApplication>
+
 namespace trelicas {
 
 int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream &err)
@@ -27,6 +29,17 @@ int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream
         return runTeamTruss(options, io);
     }
     return options.sweep ? runModelSweep(options, io) : runModelLoad(options, io);
+}
+
+int runCalcCommand(const std::vector<GivenArgument> &arguments, std::ostream &out, std::ostream &err)
+{
+    if (const std::optional<QString> inexact = firstInexact(arguments)) {
+        return usageError(err, QCoreApplication::translate("CalcCommand",
+                                                           "the argument '%1' is not valid text in the system's "
+                                                           "character encoding; rename the file")
+                                   .arg(*inexact));
+    }
+    return runCalcCommand(textsOf(arguments), out, err);
 }
 
 } // namespace trelicas

@@ -42,6 +42,14 @@ EditorWindow *openEditorOnFile(const NumberSettings &settings, const QString &pa
     return window;
 }
 
+void refuseUnnamedFile(const QString &shownName, QWidget *parent)
+{
+    QMessageBox::warning(parent, EditorWindow::tr("Truss editor"),
+                         EditorWindow::tr("%1 cannot be opened: its name is not valid text in the system's character "
+                                          "encoding. Rename the file and open it again.")
+                             .arg(shownName));
+}
+
 EditorWindow *openEditorOnModel(const NumberSettings &settings, int modelNumber, const QString &forceText)
 {
     const std::optional<TrussDraft> draft = modelDraft(modelNumber);

@@ -3,6 +3,7 @@
 // shown maximised; a truss file named on the command line (as a file manager names it)
 // opens in the truss editor over it.
 #include "editor/editorlaunch.h"
+#include "platform/givenarguments.h"
 #include "platform/systemlocale.h"
 #include "platform/translations.h"
 #include "project1/applicationicon.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,9 @@ public:
 
 int main(int argc, char *argv[])
 {
+    // Read before Qt reads argv: the Unicode command line on Windows, each argument's
+    // bytes elsewhere, so that a file's name is its own.
+    const trelicas::GivenArguments given(argc, argv);
     if (const std::optional<int> status = trelicas::answerWithoutWindow(argc, argv, std::cout)) {
         return *status;
     }
@@ -51,9 +56,15 @@ int main(int argc, char *argv[])
     }
     form.move(692, 35);
     form.showMaximized();
-    for (const QString &argument : QCoreApplication::arguments().mid(1)) {
-        if (!argument.startsWith(QLatin1Char('-'))) {
-            trelicas::editor::openEditorOnFile(settings, argument, &form);
+    const std::vector<trelicas::GivenArgument> arguments = given.left(argc, argv);
+    for (auto argument = arguments.begin() + 1; argument != arguments.end(); ++argument) {
+        if (argument->text.startsWith(QLatin1Char('-'))) {
+            continue;
+        }
+        if (argument->exact) {
+            trelicas::editor::openEditorOnFile(settings, argument->text, &form);
+        } else {
+            trelicas::editor::refuseUnnamedFile(argument->text, &form);
         }
     }
     return QApplication::exec();

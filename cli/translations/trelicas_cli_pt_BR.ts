@@ -365,6 +365,10 @@ de cada barra em vez de %1 cm.
         <source>--thousands-separator '%1' is the decimal separator of the locale; give --decimal-separator too</source>
         <translation>--thousands-separator '%1' é o separador decimal da configuração regional; indique também --decimal-separator</translation>
     </message>
+    <message>
+        <source>missing value after '%1'</source>
+        <translation>falta o valor depois de '%1'</translation>
+    </message>
 </context>
 <context>
     <name>PlausibilityNote</name>
@@ -524,6 +528,13 @@ de cada barra em vez de %1 cm.
     <message>
         <source>%1 '%2' is the same file as %3 '%4'</source>
         <translation>%1 '%2' é o mesmo arquivo que %3 '%4'</translation>
+    </message>
+</context>
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>the argument '%1' is not valid text in the system's character encoding; rename the file</source>
+        <translation>o argumento '%1' não é texto válido na codificação de caracteres do sistema; renomeie o arquivo</translation>
     </message>
 </context>
 </TS>

@@ -255,6 +255,10 @@
         <source>Optimise shape</source>
         <translation>Otimizar forma</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: its name is not valid text in the system's character encoding. Rename the file and open it again.</source>
+        <translation>%1 não pode ser aberto: seu nome não é texto válido na codificação de caracteres do sistema. Renomeie o arquivo e abra-o de novo.</translation>
+    </message>
 </context>
 <context>
     <name>trelicas::editor::MemberTableModel</name>
