@@ -2,6 +2,7 @@
 // plot, the questions around them, the recent files and the title that names the file.
 #include "editorwindow.h"
 
+#include "platform/documentsfolder.h"
 #include "platform/filereplacement.h"
 #include "platform/translations.h"
 #include "recentfiles.h"
@@ -144,7 +145,7 @@ void EditorWindow::chooseAndOpen()
     if (!maySetAside()) {
         return;
     }
-    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
+    const QString directory = m_path.isEmpty() ? dialogStartFolder() : QFileInfo(m_path).absolutePath();
     const QString path = m_prompts.askOpenPath(directory);
     if (!path.isEmpty()) {
         openFile(path);
@@ -182,7 +183,7 @@ bool EditorWindow::save()
 
 bool EditorWindow::saveAs()
 {
-    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
+    const QString directory = m_path.isEmpty() ? dialogStartFolder() : QFileInfo(m_path).absolutePath();
     const QString base = m_path.isEmpty()
                              ? (m_document->draft().name.empty() ? tr("truss") : fromUtf8(m_document->draft().name))
                              : baseNameOf(m_path);
@@ -240,7 +241,7 @@ void EditorWindow::openWritten(const QString &path, const QString &what)
 
 QString EditorWindow::askOutputPath(const QString &nameTemplate, const QString &filter, const QString &ownFileRefusal)
 {
-    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
+    const QString directory = m_path.isEmpty() ? dialogStartFolder() : QFileInfo(m_path).absolutePath();
     const QString base = m_path.isEmpty() ? tr("truss") : baseNameOf(m_path);
     QString path = m_prompts.askSavePath(QDir(directory).filePath(nameTemplate.arg(base)), filter);
     if (!path.isEmpty() && isTheTrussFile(path)) {

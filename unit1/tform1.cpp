@@ -141,7 +141,7 @@ void TForm1::addEditorActions()
     m_editAsOwnTruss->setEnabled(false);
     m_ui->Tela->addActions({m_newTruss, m_openTruss, m_editAsOwnTruss});
     m_askOpenPath = [this] {
-        return QFileDialog::getOpenFileName(this, tr("Open truss"), QDir::homePath(),
+        return QFileDialog::getOpenFileName(this, tr("Open truss"), dialogStartFolder(),
                                             tr("Truss files (*.trelica.json *.json);;All files (*)"));
     };
     connect(m_newTruss, &QAction::triggered, this, [this] { editor::openEmptyEditor(m_settings); });
@@ -333,8 +333,8 @@ void TForm1::exportAndOpenReport()
     };
     const auto failure = report::exportReport(m_reportTarget.path, reportFieldTexts(), m_pictures, afterPrint);
     if (!failure) {
-        // Written but not opened: the student must still learn where the file is. Windows
-        // answers nothing here.
+        m_lastReportPath = m_reportTarget.path;
+        // Written but not opened: the student must still learn where the file is.
         if (const std::optional<QString> reason = m_reportTarget.open(m_reportTarget.path)) {
             m_errorBox->inform(errorBoxTitle(), reportSavedText(m_reportTarget.path, *reason));
         }
@@ -347,6 +347,7 @@ void TForm1::exportAndOpenReport()
         showError(*failure);
         return;
     }
+    m_lastReportPath = fallback;
     const std::optional<QString> reason = m_reportTarget.open(fallback);
     m_errorBox->inform(errorBoxTitle(), reason ? reportSavedText(fallback, *reason) : reportSavedText(fallback));
 }
@@ -366,8 +367,12 @@ void TForm1::saveAndOpenBuildSheet()
     }
     const Calculation &calculation = *m_lastCalculation;
     const ModelEntry &model = *calculation.models.front().model;
+    // Beside the last report, where it really went; before one, where it usually goes.
+    const QString besideReport = !m_lastReportPath.isEmpty()          ? m_lastReportPath
+                                 : !m_reportTarget.fallback.isEmpty() ? m_reportTarget.fallback
+                                                                      : m_reportTarget.path;
     const QString suggested =
-        QFileInfo(m_reportTarget.path).dir().filePath(QStringLiteral("folha-modelo%1.pdf").arg(model.number));
+        QFileInfo(besideReport).dir().filePath(QStringLiteral("folha-modelo%1.pdf").arg(model.number));
     const QString path = m_askSavePath(suggested);
     if (path.isEmpty()) {
         return;

@@ -125,6 +125,7 @@ private:
     std::unique_ptr<ErrorBox> m_errorBox;
     std::array<QLabel *, 5> m_reportFields{};
     ReportTarget m_reportTarget;
+    QString m_lastReportPath; // where the last report was written, its own path or the fallback
     AskSavePath m_askSavePath;
     QAction *m_saveBuildSheet = nullptr;
     QLabel *m_checkNotice = nullptr;
