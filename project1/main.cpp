@@ -6,6 +6,7 @@
 #include "platform/givenarguments.h"
 #include "platform/systemlocale.h"
 #include "platform/translations.h"
+#include "platform/windowfit.h"
 #include "project1/applicationicon.h"
 #include "project1/commandline.h"
 #include "project1/uifont.h"
@@ -44,6 +45,8 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = trelicas::answerWithoutWindow(argc, argv, std::cout)) {
         return *status;
     }
+    // At 150 % on a small screen the fixed form would reach past the screen's edge.
+    trelicas::shrinkWindowsToFit(trelicas::TForm1::designedClientSize);
     QApplication app(argc, argv);
     trelicas::installTranslations(app);
     trelicas::applyUserInterfaceFont(app);

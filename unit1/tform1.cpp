@@ -36,8 +36,6 @@ namespace trelicas {
 
 namespace {
 
-constexpr QSize designedClientSize(1262, 690);
-
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -50,6 +50,8 @@ public:
         Handler handler;
     };
     static std::span<const ClickBinding> clickBindings();
+    // The form's client area as designed, in device-independent pixels.
+    static constexpr QSize designedClientSize{1262, 690};
 
     explicit TForm1(NumberSettings settings, QWidget *parent = nullptr);
     ~TForm1() override;
