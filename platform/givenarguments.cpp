@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #ifdef _WIN32
@@ -14,11 +15,20 @@
 namespace trelicas {
 namespace {
 
-// The Unicode command line split as the C runtime splits it, when it gives as many
-// arguments as argv holds (otherwise nothing, and argv's own bytes are read).
-std::optional<QStringList> unicodeCommandLine(int argc)
+// The Unicode command line split as the C runtime splits it, when `argv` holds what the
+// C runtime made of it (a copy, in mingw-w64's start-up) and it gives as many arguments;
+// otherwise nothing, and argv's own bytes are read.
+std::optional<QStringList> unicodeCommandLine(int argc, char *argv[])
 {
 #ifdef _WIN32
+    if (argc != __argc) {
+        return std::nullopt;
+    }
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], __argv[i]) != 0) {
+            return std::nullopt;
+        }
+    }
     int count = 0;
     LPWSTR *words = CommandLineToArgvW(GetCommandLineW(), &count);
     if (words == nullptr) {
@@ -35,6 +45,7 @@ std::optional<QStringList> unicodeCommandLine(int argc)
     return result;
 #else
     static_cast<void>(argc);
+    static_cast<void>(argv);
     return std::nullopt;
 #endif
 }
@@ -79,7 +90,7 @@ GivenArgument decodedArgument(const char *bytes)
 
 GivenArguments::GivenArguments(int argc, char *argv[]) : m_pointers(argv, argv + argc)
 {
-    const std::optional<QStringList> unicode = unicodeCommandLine(argc);
+    const std::optional<QStringList> unicode = unicodeCommandLine(argc, argv);
     for (int i = 0; i < argc; ++i) {
         m_arguments.push_back(unicode ? GivenArgument{unicode->at(i), true} : decodedArgument(argv[i]));
     }

@@ -11,8 +11,8 @@ namespace trelicas {
 // One argument as the user gave it: its text, and whether that text is the argument
 // itself. On Linux an argument is bytes, and bytes that are not valid in the locale's
 // encoding (UTF-8) have no text that names the same file: `text` then shows each such
-// byte as \xNN and `exact` is false. On Windows the arguments come from the Unicode
-// command line and are always exact.
+// byte as \xNN and `exact` is false. On Windows the process's own arguments come from
+// the Unicode command line and are always exact.
 struct GivenArgument
 {
     QString text;

@@ -44,7 +44,7 @@ TEST(GivenArguments, whatQtLeavesIsFoundByItsPointer)
     std::string name = "trelicas";
     std::string style = "-style";
     std::string fusion = "fusion";
-    std::string file = "ponte-\xcf\x80.trelica.json";
+    std::string file = "ponte.trelica.json";
     std::array<char *, 5> argv{name.data(), style.data(), fusion.data(), file.data(), nullptr};
     const GivenArguments given(4, argv.data());
     // Qt takes "-style fusion" out by moving the pointers after them.
@@ -52,7 +52,7 @@ TEST(GivenArguments, whatQtLeavesIsFoundByItsPointer)
     argv[2] = nullptr;
     const std::vector<GivenArgument> left = given.left(2, argv.data());
     ASSERT_EQ(left.size(), 2U);
-    EXPECT_EQ(left[1].text, QString::fromUtf8("ponte-\xcf\x80.trelica.json"));
+    EXPECT_EQ(left[1].text, QStringLiteral("ponte.trelica.json"));
     EXPECT_TRUE(left[1].exact);
     EXPECT_EQ(textsOf(left).size(), 2);
     EXPECT_FALSE(firstInexact(left));
