@@ -9,6 +9,8 @@
 #include "truss/rejections.h"
 #include "trusscommand.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <new>
 #include <optional>
@@ -71,6 +73,17 @@ int runCalcCommand(const QStringList &arguments, std::ostream &out, std::ostream
     } catch (...) {
         return refused(io, refusal(translatable("CalcCommand", "an unexpected fault stopped the run")), options.json);
     }
+}
+
+int runCalcCommand(const std::vector<GivenArgument> &arguments, std::ostream &out, std::ostream &err)
+{
+    if (const std::optional<QString> inexact = firstInexact(arguments)) {
+        return usageError(err, QCoreApplication::translate("CalcCommand",
+                                                           "the argument '%1' is not valid text in the system's "
+                                                           "character encoding; rename the file")
+                                   .arg(*inexact));
+    }
+    return runCalcCommand(textsOf(arguments), out, err);
 }
 
 } // namespace trelicas

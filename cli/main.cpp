@@ -1,9 +1,11 @@
 #include "calccommand.h"
 #include "platform/console.h"
 #include "platform/filereplacement.h"
+#include "platform/givenarguments.h"
 #include "platform/headlessplatform.h"
 #include "platform/runtimefolder.h"
 #include "platform/translations.h"
+#include "qtarguments.h"
 
 #include <QGuiApplication>
 
@@ -12,8 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -36,26 +36,22 @@ bool outputFailed()
 
 int main(int argc, char *argv[])
 {
-    // Writing a report needs fonts, so a GUI application, but always headless: whatever
-    // the environment or a -platform argument say, the last -platform wins, and Qt takes
-    // its own arguments out before the tool reads its options.
-    std::string platform = trelicas::headlessPlatformName();
-    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
-    std::vector<char *> arguments(argv, argv + argc);
-    char platformOption[] = "-platform";
-    arguments.push_back(platformOption);
-    arguments.push_back(platform.data());
-    arguments.push_back(nullptr);
-    int count = argc + 2;
+    // Read before Qt reads argv: on Windows the Unicode command line, elsewhere each
+    // argument's bytes.
+    const trelicas::GivenArguments given(argc, argv);
+    // Writing a report needs fonts, so a GUI application, but always headless whatever
+    // the environment or a -platform argument say.
+    qputenv("QT_QPA_PLATFORM", trelicas::headlessPlatformName());
+    trelicas::QtArguments qtArguments(argc, argv);
     const trelicas::PrivateRuntimeFolder runtimeFolder;
     trelicas::treatFileSizeLimitAsWriteError();
     const trelicas::Utf8Console console;
-    QGuiApplication app(count, arguments.data());
+    QGuiApplication app(qtArguments.count(), qtArguments.argv());
     trelicas::installTranslations(app);
     errno = 0;
     int status = 1;
     try {
-        status = trelicas::runCalcCommand(QCoreApplication::arguments(), std::cout, std::cerr);
+        status = trelicas::runCalcCommand(qtArguments.toolArguments(given), std::cout, std::cerr);
     } catch (...) {
         // The run's own catch answers in JSON where asked; this is for a fault outside it.
         std::cerr << "trelicas-calc: "

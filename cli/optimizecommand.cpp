@@ -250,8 +250,10 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
             writeFiles(options, lighter.value(), shape.load, shapeOptions.safety, fixedWeights.value())) {
         return refuse(*failure);
     }
-    const OptimizeReport report = reportOf(startFrame, frameOf(lighter.value().truss), shape, lighter.value().shape,
-                                           shapeOptions, fixedWeights.value());
+    // The report holds the frames by reference: both must outlive it.
+    const ShapeFrame resultFrame = frameOf(lighter.value().truss);
+    const OptimizeReport report =
+        reportOf(startFrame, resultFrame, shape, lighter.value().shape, shapeOptions, fixedWeights.value());
     printResult(report, options, io);
     return shape.stopped ? exitInterrupted : exitDone;
 }

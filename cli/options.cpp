@@ -451,6 +451,13 @@ std::optional<QString> usageProblem(const CommandLine &line, CalcOptions &option
 
 Parsed parseOptions(const QStringList &arguments, const Streams &io)
 {
+    // Qt's -platform, which main takes out with its value (the tool is always headless),
+    // is left to the tool when it ends the line with no value.
+    const QString last = arguments.isEmpty() ? QString() : arguments.last();
+    if (arguments.size() > 1 && (last == QLatin1String("-platform") || last == QLatin1String("--platform"))) {
+        return {std::nullopt,
+                usageError(io.err, QCoreApplication::translate("Options", "missing value after '%1'").arg(last))};
+    }
     CommandLine line;
     if (!line.parser().parse(arguments)) {
         return {std::nullopt, usageError(io.err, line.parser().errorText())};

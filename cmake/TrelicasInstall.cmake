@@ -1,6 +1,7 @@
 # What an installed program brings: both programs, the desktop entry, the icon in the
 # hicolor theme, the AppStream metainfo, the manual pages, the README and the licence; and the
-# packages CPack makes of it (a .deb on Linux, a ZIP with Qt beside the program on Windows).
+# packages CPack makes of it (a .deb on Linux; on Windows a ZIP with Qt beside the program,
+# the licences it owes and a short guide, and an installer of the same).
 include(GNUInstallDirs)
 
 if(WIN32)
@@ -12,6 +13,12 @@ if(WIN32)
         PLUGINS Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin
         QT_TRANSLATIONS qtbase_pt_BR)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+    include(TrelicasWindowsLicenses)
+    trelicas_install_windows_licenses()
+    # A short guide in Portuguese, with Windows' line ends for Notepad.
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/LEIAME.txt.in ${CMAKE_BINARY_DIR}/LEIAME.txt @ONLY
+        NEWLINE_STYLE WIN32)
+    install(FILES ${CMAKE_BINARY_DIR}/LEIAME.txt DESTINATION .)
 else()
     install(TARGETS trelicas trelicas-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/trelicas.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -55,7 +62,12 @@ The command-line tool trelicas-calc runs the same calculation for scripts.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 if(WIN32)
-    set(CPACK_GENERATOR ZIP)
+    # The ZIP, and the installer (NSIS) from our own template in packaging/windows/.
+    set(CPACK_GENERATOR ZIP NSIS)
+    list(APPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY "Treliças de Macarrão")
+    set(CPACK_NSIS_PACKAGE_NAME "Treliças de Macarrão")
+    set(CPACK_TRELICAS_ICON ${PROJECT_SOURCE_DIR}/resources/trelicas.ico)
 else()
     set(CPACK_GENERATOR DEB)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -4,6 +4,7 @@
 #include "editorwindow.h"
 
 #include "comparisondialog.h"
+#include "platform/documentsfolder.h"
 #include "platform/filereading.h"
 #include "platform/filereplacement.h"
 #include "platform/translations.h"
@@ -157,7 +158,7 @@ void EditorWindow::chooseAndOpen()
     if (!maySetAside()) {
         return;
     }
-    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
+    const QString directory = m_path.isEmpty() ? dialogStartFolder() : QFileInfo(m_path).absolutePath();
     const QString path = m_prompts.askOpenPath(directory);
     if (!path.isEmpty()) {
         openFile(path);
@@ -202,7 +203,7 @@ bool EditorWindow::save()
 
 bool EditorWindow::saveAs()
 {
-    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
+    const QString directory = m_path.isEmpty() ? dialogStartFolder() : QFileInfo(m_path).absolutePath();
     const QString base = m_path.isEmpty()
                              ? (m_document->draft().name.empty() ? tr("truss") : fromUtf8(m_document->draft().name))
                              : baseNameOf(m_path);
@@ -261,7 +262,7 @@ void EditorWindow::openWritten(const QString &path, const QString &savedIn)
 
 QString EditorWindow::askOutputPath(const QString &nameTemplate, const QString &filter, const QString &ownFileRefusal)
 {
-    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
+    const QString directory = m_path.isEmpty() ? dialogStartFolder() : QFileInfo(m_path).absolutePath();
     const QString base = m_path.isEmpty() ? tr("truss") : baseNameOf(m_path);
     QString path = m_prompts.askSavePath(QDir(directory).filePath(nameTemplate.arg(base)), filter);
     if (!path.isEmpty() && isTheTrussFile(path)) {
@@ -354,7 +355,7 @@ ComparisonDialog *EditorWindow::compareWith()
         statusBar()->showMessage(m_analysis.refusal);
         return nullptr;
     }
-    const QString directory = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).absolutePath();
+    const QString directory = m_path.isEmpty() ? dialogStartFolder() : QFileInfo(m_path).absolutePath();
     const QStringList paths = m_prompts.askComparePaths(directory);
     if (paths.isEmpty()) {
         return nullptr;

@@ -95,6 +95,14 @@ std::vector<EditorWindow *> offerRecoveredTrusses(const NumberSettings &settings
     return opened;
 }
 
+void refuseUnnamedFile(const QString &shownName, QWidget *parent)
+{
+    QMessageBox::warning(parent, EditorWindow::tr("Truss editor"),
+                         EditorWindow::tr("%1 cannot be opened: its name is not valid text in the system's character "
+                                          "encoding. Rename the file and open it again.")
+                             .arg(shownName));
+}
+
 EditorWindow *openEditorOnModel(const NumberSettings &settings, int modelNumber, const QString &forceText)
 {
     const std::optional<TrussDraft> draft = modelDraft(modelNumber);

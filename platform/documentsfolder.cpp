@@ -1,7 +1,8 @@
 #include "documentsfolder.h"
 
-#ifdef _WIN32
 #include <QDir>
+
+#ifdef _WIN32
 #include <QStandardPaths>
 #endif
 
@@ -15,6 +16,17 @@ QString reportFallbackPath()
 #else
     return {};
 #endif
+}
+
+QString dialogStartFolder()
+{
+#ifdef _WIN32
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists()) {
+        return documents;
+    }
+#endif
+    return QDir::homePath();
 }
 
 } // namespace trelicas

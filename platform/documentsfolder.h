@@ -10,4 +10,9 @@ namespace trelicas {
 // in the user's home folder already.
 QString reportFallbackPath();
 
+// Where a save or open dialog starts when the user has chosen no folder yet: the user's
+// Documents folder on Windows (the profile's root holds settings, not work), the home
+// folder elsewhere.
+QString dialogStartFolder();
+
 } // namespace trelicas

@@ -5,7 +5,7 @@ namespace trelicas {
 const char *headlessPlatformName()
 {
 #ifdef _WIN32
-    return "windows:fontengine=freetype";
+    return "windows:fontengine=freetype:dpiawareness=0";
 #else
     return "offscreen";
 #endif

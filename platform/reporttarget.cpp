@@ -8,6 +8,8 @@
 #include <windows.h>
 
 #include <shellapi.h>
+
+#include <string>
 #else
 #include <QDesktopServices>
 #include <QMimeDatabase>
@@ -30,16 +32,21 @@ QString reportPath()
 std::optional<QString> openWithDefaultApplication(const QString &path)
 {
 #ifdef _WIN32
-    // The shell's "open" on the file name in its folder, empty parameters, shown normally.
-    const QFileInfo file(path);
-    const QByteArray name = file.fileName().toLocal8Bit();
-    QString folder = QDir::toNativeSeparators(file.absolutePath());
-    if (!folder.endsWith(QLatin1Char('\\'))) {
-        folder += QLatin1Char('\\');
+    // The full path, as UTF-16: the shell takes a bare name for a web address, and the
+    // ANSI code page has no π or ł.
+    const std::wstring file = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdWString();
+    const auto answer =
+        reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    // Above 32 is success; at or below, the shell's reason.
+    if (answer > 32) {
+        return std::nullopt;
     }
-    const QByteArray directory = folder.toLocal8Bit();
-    ShellExecuteA(nullptr, "open", name.constData(), "", directory.constData(), SW_SHOWNORMAL);
-    return std::nullopt;
+    const QString type = QFileInfo(path).suffix().toUpper();
+    if (answer == SE_ERR_NOASSOC || answer == SE_ERR_ASSOCINCOMPLETE) {
+        return QCoreApplication::translate("ReportTarget", "No program is installed to open %1 files.").arg(type);
+    }
+    return QCoreApplication::translate("ReportTarget", "The program that opens %1 files could not be started.")
+        .arg(type);
 #else
     // The desktop opens files through xdg-open, which finds the application registered
     // for the type; ask first whether there is one, since a launch that finds none fails

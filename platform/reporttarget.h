@@ -21,9 +21,9 @@ struct ReportTarget
 // home folder elsewhere.
 QString reportPath();
 
-// Opens `path` with the system's default application for its type. Elsewhere than on
-// Windows, answers why it could not: no launcher, no application for its type, or a
-// launch that failed. On Windows the shell's answer is not looked at.
+// Opens `path` with the system's default application for its type, or answers why it
+// could not: no launcher (not on Windows), no application for its type, or a launch
+// that failed.
 std::optional<QString> openWithDefaultApplication(const QString &path);
 
 } // namespace trelicas

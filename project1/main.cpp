@@ -3,8 +3,10 @@
 // shown maximised; a truss file named on the command line (as a file manager names it)
 // opens in the truss editor over it, and the trusses an earlier run left unsaved are offered.
 #include "editor/editorlaunch.h"
+#include "platform/givenarguments.h"
 #include "platform/systemlocale.h"
 #include "platform/translations.h"
+#include "platform/windowfit.h"
 #include "project1/applicationicon.h"
 #include "project1/commandline.h"
 #include "project1/uifont.h"
@@ -12,9 +14,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -32,16 +38,34 @@ public:
     }
 };
 
+// Whether `file` was given as it was typed, not as a stand-in for bytes that are no text.
+bool exactlyGiven(const std::vector<trelicas::GivenArgument> &arguments, const QString &file)
+{
+    return std::any_of(arguments.begin(), arguments.end(), [&file](const trelicas::GivenArgument &argument) {
+        return argument.exact && argument.text == file;
+    });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Read before Qt reads argv: the Unicode command line on Windows, each argument's
+    // bytes elsewhere, so that a file's name is its own.
+    const trelicas::GivenArguments given(argc, argv);
     if (const std::optional<int> status = trelicas::answerWithoutWindow(argc, argv, std::cout)) {
         return *status;
     }
+    // At 150 % on a small screen the fixed form would reach past the screen's edge.
+    trelicas::shrinkWindowsToFit(trelicas::TForm1::designedClientSize);
     QApplication app(argc, argv);
     trelicas::installTranslations(app);
-    const trelicas::StartFiles start = trelicas::startFiles(QCoreApplication::arguments());
+    const std::vector<trelicas::GivenArgument> arguments = given.left(argc, argv);
+    QStringList texts;
+    for (const trelicas::GivenArgument &argument : arguments) {
+        texts << argument.text;
+    }
+    const trelicas::StartFiles start = trelicas::startFiles(texts);
     if (start.unknownOption) {
         std::cerr << trelicas::unknownOptionText(*start.unknownOption).toStdString() << '\n';
         return 2;
@@ -57,7 +81,12 @@ int main(int argc, char *argv[])
     form.move(692, 35);
     form.showMaximized();
     for (const QString &file : start.files) {
-        trelicas::editor::openEditorOnFile(settings, file, &form);
+        // A name that is not text in the system's encoding would open another file.
+        if (exactlyGiven(arguments, file)) {
+            trelicas::editor::openEditorOnFile(settings, file, &form);
+        } else {
+            trelicas::editor::refuseUnnamedFile(file, &form);
+        }
     }
     if (!qEnvironmentVariableIsSet("TRELICAS_QUIT_AFTER_FIRST_FRAME")) {
         // Once the window shows: what an earlier run left unsaved, offered over it.

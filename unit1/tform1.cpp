@@ -41,8 +41,6 @@ namespace trelicas {
 
 namespace {
 
-constexpr QSize designedClientSize(1262, 690);
-
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -156,7 +154,7 @@ void TForm1::addEditorActions()
     m_ui->Tela->addActions({m_newTruss, m_openTruss, m_editAsOwnTruss, m_guide});
     connect(m_guide, &QAction::triggered, this, [this] { editor::showGuide(this); });
     m_askOpenPath = [this] {
-        return QFileDialog::getOpenFileName(this, tr("Open truss"), QDir::homePath(), editor::trussFilesFilter());
+        return QFileDialog::getOpenFileName(this, tr("Open truss"), dialogStartFolder(), editor::trussFilesFilter());
     };
     connect(m_newTruss, &QAction::triggered, this, [this] { editor::openEmptyEditor(m_settings); });
     connect(m_openTruss, &QAction::triggered, this, [this] {
@@ -350,8 +348,8 @@ void TForm1::exportAndOpenReport()
     };
     const auto failure = report::exportReport(m_reportTarget.path, reportFieldTexts(), m_pictures, afterPrint);
     if (!failure) {
-        // Written but not opened: the student must still learn where the file is. Windows
-        // answers nothing here.
+        m_lastReportPath = m_reportTarget.path;
+        // Written but not opened: the student must still learn where the file is.
         if (const std::optional<QString> reason = m_reportTarget.open(m_reportTarget.path)) {
             m_errorBox->inform(programDisplayName(), reportSavedText(m_reportTarget.path, *reason));
         }
@@ -364,6 +362,7 @@ void TForm1::exportAndOpenReport()
         showError(*failure);
         return;
     }
+    m_lastReportPath = fallback;
     const std::optional<QString> reason = m_reportTarget.open(fallback);
     m_errorBox->inform(programDisplayName(), reason ? reportSavedText(fallback, *reason) : reportSavedText(fallback));
 }
@@ -380,9 +379,14 @@ void TForm1::saveAndOpenBuildSheet()
     if (!m_lastCalculation || m_lastCalculation->models.size() != 1) {
         return;
     }
-    const ModelEntry &model = *m_lastCalculation->models.front().model;
+    const Calculation &calculation = *m_lastCalculation;
+    const ModelEntry &model = *calculation.models.front().model;
+    // Beside the last report, where it really went; before one, where it usually goes.
+    const QString besideReport = !m_lastReportPath.isEmpty()          ? m_lastReportPath
+                                 : !m_reportTarget.fallback.isEmpty() ? m_reportTarget.fallback
+                                                                      : m_reportTarget.path;
     const QString suggested =
-        QFileInfo(m_reportTarget.path).dir().filePath(QStringLiteral("folha-modelo%1.pdf").arg(model.number));
+        QFileInfo(besideReport).dir().filePath(QStringLiteral("folha-modelo%1.pdf").arg(model.number));
     const QString path = m_askSavePath(suggested);
     if (path.isEmpty()) {
         return;

@@ -51,6 +51,8 @@ public:
         Handler handler;
     };
     static std::span<const ClickBinding> clickBindings();
+    // The form's client area as designed, in device-independent pixels.
+    static constexpr QSize designedClientSize{1262, 690};
 
     explicit TForm1(NumberSettings settings, QWidget *parent = nullptr);
     ~TForm1() override;
@@ -134,6 +136,7 @@ private:
     std::unique_ptr<ErrorBox> m_errorBox;
     std::array<QLabel *, 5> m_reportFields{};
     ReportTarget m_reportTarget;
+    QString m_lastReportPath; // where the last report was written, its own path or the fallback
     AskSavePath m_askSavePath;
     QAction *m_saveBuildSheet = nullptr;
     QAction *m_saveTemplate = nullptr;

@@ -15,6 +15,10 @@
         <source>an unexpected fault stopped the run</source>
         <translation>uma falha inesperada interrompeu a execução</translation>
     </message>
+    <message>
+        <source>the argument &apos;%1&apos; is not valid text in the system&apos;s character encoding; rename the file</source>
+        <translation>o argumento &apos;%1&apos; não é texto válido na codificação de caracteres do sistema; renomeie o arquivo</translation>
+    </message>
 </context>
 <context>
     <name>CheckOutput</name>
@@ -510,6 +514,10 @@ de cada barra em vez de %1 cm.
     <message>
         <source>--max-weight goes with --optimize</source>
         <translation>--max-weight acompanha --optimize</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>falta o valor depois de &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

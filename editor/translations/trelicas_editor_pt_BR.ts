@@ -330,6 +330,10 @@
         <source>%1: cannot be read (it is not a regular file)</source>
         <translation>%1: não pode ser lido (não é um arquivo comum)</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: its name is not valid text in the system&apos;s character encoding. Rename the file and open it again.</source>
+        <translation>%1 não pode ser aberto: seu nome não é texto válido na codificação de caracteres do sistema. Renomeie o arquivo e abra-o de novo.</translation>
+    </message>
 </context>
 <context>
     <name>trelicas::editor::HelpTexts</name>

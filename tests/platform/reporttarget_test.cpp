@@ -1,3 +1,4 @@
+#include "platform/documentsfolder.h"
 #include "platform/reporttarget.h"
 #include "platform/translations.h"
 #include "tests/support/fakeprograms.h"
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QObject>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,28 @@ TEST_F(FakePrograms, noViewerForTheTypeIsSaid)
 }
 
 #endif
+
+#ifdef _WIN32
+TEST(OpenWithDefaultApplication, aTypeNoProgramOpensIsSaid)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromUtf8("relat\xc3\xb3rio-\xcf\x80.trelicas-sem-programa"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(openWithDefaultApplication(path),
+              QStringLiteral("No program is installed to open TRELICAS-SEM-PROGRAMA files."));
+}
+#endif
+
+TEST(DialogStartFolder, isDocumentsOnWindowsAndHomeElsewhere)
+{
+#ifdef _WIN32
+    EXPECT_EQ(dialogStartFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+#else
+    EXPECT_EQ(dialogStartFolder(), QDir::homePath());
+#endif
+}
 
 TEST(ReportPath, isTesteInTheHomeFolder)
 {

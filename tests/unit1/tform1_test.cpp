@@ -1036,6 +1036,52 @@ TEST_F(RelatorioTest, anUncreatablePathFallsBackAndSaysWhere)
     EXPECT_FALSE(QFile::exists(uncreatable));
 }
 
+TEST_F(RelatorioTest, theSheetIsSuggestedWhereTheReportWent)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Documents")));
+    const QString fallback = folder.filePath(QStringLiteral("Documents/teste.pdf"));
+    struct Case
+    {
+        const char *name;
+        QString reportPath;
+        QString fallback;
+        bool reportFirst;
+        QString suggested;
+    };
+    const Case cases[] = {
+        {"no report yet, no fallback: beside the report's path",
+         target(),
+         {},
+         false,
+         folder.filePath(QStringLiteral("folha-modelo1.pdf"))},
+        {"no report yet: where the report usually falls back", target(), fallback, false,
+         folder.filePath(QStringLiteral("Documents/folha-modelo1.pdf"))},
+        {"the report written at its own path", target(), fallback, true,
+         folder.filePath(QStringLiteral("folha-modelo1.pdf"))},
+        {"the report fallen back", folder.filePath(QStringLiteral("missing/teste.pdf")), fallback, true,
+         folder.filePath(QStringLiteral("Documents/folha-modelo1.pdf"))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm1 window(NumberSettings{".", ","});
+        window.setErrorBox(std::make_unique<RecordingErrorBox>(errors));
+        window.setReportTarget({c.reportPath, [](const QString &) { return std::optional<QString>(); }, c.fallback});
+        QStringList asked;
+        window.setAskSavePath([&](const QString &suggested) {
+            asked << suggested;
+            return QString();
+        });
+        window.findChild<QRadioButton *>(QStringLiteral("Tmodelo1"))->setChecked(true);
+        window.findChild<QLineEdit *>(QStringLiteral("Tforca"))->setText(QStringLiteral("10"));
+        window.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        if (c.reportFirst) {
+            window.findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+        }
+        window.saveBuildSheetAction()->trigger();
+        EXPECT_EQ(asked, QStringList{c.suggested});
+    }
+}
+
 TEST_F(RelatorioTest, whenTheFallbackFailsTooTheBoxNamesTheFixedPath)
 {
     const QString uncreatable = folder.filePath(QStringLiteral("missing/teste.pdf"));
