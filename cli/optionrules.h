@@ -34,7 +34,7 @@ inline constexpr CombinationRule modeRules[] = {
     {optionSet({optimize}), 0, Needs::noneOf, optionSet({sweep}),
      QT_TRANSLATE_NOOP("Options", "--optimize takes --truss and --force")},
     {optionSet({compare}), 0, Needs::noneOf,
-     optionSet({model, check, pdf, exportTruss, truss, sweep, sheet, plot, optimize})},
+     optionSet({model, check, pdf, exportTruss, truss, sweep, sheet, plot, optimize, templatePdf})},
     {optionSet({truss}), 0, Needs::noneOf, optionSet({model, check, pdf, exportTruss})},
     {optionSet({exportTruss}), optionSet({truss}), Needs::allOf, optionSet({model})},
     // Nothing else would be used: the export writes the geometry only.

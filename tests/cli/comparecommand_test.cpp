@@ -138,5 +138,19 @@ TEST_F(CompareCommand, aFileThatCannotBeComparedStopsTheComparison)
     EXPECT_EQ(calc({QStringLiteral("--truss"), readme, readme}).status, 2);
 }
 
+// The comparison writes no file: an output named with it would be a success that wrote
+// nothing.
+TEST_F(CompareCommand, anOutputItWouldNotWriteIsAUsageError)
+{
+    for (const char *option : {"--pdf", "--sheet", "--plot", "--export-truss", "--template", "--output"}) {
+        const QString target = folder.filePath(QStringLiteral("out.pdf"));
+        const CalcRun run = calc({QStringLiteral("--compare"), readme, pratt, QStringLiteral("--force"),
+                                  QStringLiteral("10"), QString::fromUtf8(option), target});
+        EXPECT_EQ(run.status, 2) << option << ": " << run.out;
+        EXPECT_NE(run.err.find(option), std::string::npos) << run.err;
+        EXPECT_FALSE(QFile::exists(target)) << option;
+    }
+}
+
 } // namespace
 } // namespace trelicas
