@@ -2,7 +2,6 @@
 
 #include "compareoutput.h"
 #include "designoptions.h"
-#include "platform/terminaltext.h"
 #include "truss/designcomparison.h"
 #include "truss/rejections.h"
 #include "trusscommand.h"
@@ -42,10 +41,9 @@ int runCompareCommand(const CalcOptions &options, const Streams &io)
     if (options.json) {
         io.out << comparisonJson(designs, *options.comparePaths) << '\n';
     } else if (options.csv) {
-        io.out << comparisonCsv(designs, *options.comparePaths);
+        io.out << comparisonCsv(designs, *options.comparePaths, options.settings.decimalSeparator);
     } else {
-        // The names are the files': their control characters are shown, not acted on.
-        io.out << escapeControlCharacters(comparisonText(designs, options.settings.decimalSeparator), true);
+        io.out << comparisonText(designs, options.settings.decimalSeparator);
     }
     return exitDone;
 }
