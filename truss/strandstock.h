@@ -15,6 +15,15 @@ struct StrandStock
 
 inline constexpr StrandStock defaultStrandStock{};
 
+// The stock a bridge is cut from: a stick from 1 mm to 10 m, from 0.01 g to 1 kg, at most
+// 1 kg of glue a joint. Beyond them no bridge is built, and the weight could pass what a
+// double holds, printed as a figure it is not.
+inline constexpr double shortestStick = 0.1;     // cm
+inline constexpr double longestStick = 1000;     // cm
+inline constexpr double lightestStick = 0.01;    // g
+inline constexpr double heaviestStick = 1000;    // g
+inline constexpr double mostGluePerJoint = 1000; // g
+
 // The weight (g) of `spaghettiLength` cm of spaghetti cut from the stock's sticks.
 constexpr double spaghettiWeight(double spaghettiLength, const StrandStock &stock = defaultStrandStock)
 {

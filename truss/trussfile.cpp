@@ -3,6 +3,7 @@
 #include "designcheck.h"
 #include "jsonsyntax.h"
 #include "rejections.h"
+#include "safetyfactor.h"
 #include "utf8.h"
 
 #include <nlohmann/json.hpp>
@@ -336,6 +337,9 @@ void readDesign(const Json &document, TeamTruss &result)
     TrussDesign &design = result.design;
     design.force = designNumber(document, "force", false, false);
     design.safety = designNumber(document, "safety", true, false);
+    if (design.safety && !safetyFactorFits(*design.safety)) {
+        refuse(translatable("TrussFile", "%1: safety must be from 0.1 to 100"));
+    }
     design.bar = designWeight(document, "bar");
     design.pvc = designWeight(document, "pvc");
     design.strandLength = designNumber(document, "strandLength", true, false);

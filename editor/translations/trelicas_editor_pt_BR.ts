@@ -354,6 +354,10 @@
         <source>The safety factor must be above zero.</source>
         <translation>O fator de segurança precisa ser maior que zero.</translation>
     </message>
+    <message>
+        <source>The safety factor must be from 0.1 to 100.</source>
+        <translation>O fator de segurança precisa ser de 0,1 a 100.</translation>
+    </message>
 </context>
 <context>
     <name>trelicas::editor::HelpTexts</name>

@@ -51,6 +51,10 @@ TEST(TrussDesign, aValueNoDesignHasIsRefusedNamingItsKey)
         {R"(, "force": "10")", "ponte.json: force must be a number"},
         {R"(, "safety": 0)", "ponte.json: safety must be above zero"},
         {R"(, "safety": -1)", "ponte.json: safety must be above zero"},
+        // As --safety takes it.
+        {R"(, "safety": 1e-300)", "ponte.json: safety must be from 0.1 to 100"},
+        {R"(, "safety": 0.099)", "ponte.json: safety must be from 0.1 to 100"},
+        {R"(, "safety": 100.01)", "ponte.json: safety must be from 0.1 to 100"},
         {R"(, "bar": 1.5)", "ponte.json: bar must be a whole number of g"},
         {R"(, "pvc": 2147483648)", "ponte.json: pvc must be a whole number of g"},
         {R"(, "pvc": 18446744073709551615)", "ponte.json: pvc must be a whole number of g"},
@@ -67,6 +71,10 @@ TEST(TrussDesign, aValueNoDesignHasIsRefusedNamingItsKey)
     }
     EXPECT_EQ(readTrussFile(readmeFile(R"(, "bar": -2147483648, "gluePerJoint": 0)"), "ponte.json").value().design.bar,
               -2147483647 - 1);
+    for (const double edge : {0.1, 100.0}) {
+        const std::string safety = R"(, "safety": )" + std::to_string(edge);
+        EXPECT_EQ(readTrussFile(readmeFile(safety), "ponte.json").value().design.safety, edge);
+    }
 }
 
 } // namespace
