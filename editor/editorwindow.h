@@ -17,6 +17,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -110,6 +111,8 @@ private:
     void buildViewMenu();
     void buildHelpMenu();
     void watchForRecovery();
+    // The panel's fields a truss file keeps besides the load, as its recovery copy does.
+    std::vector<QLineEdit *> designFields() const;
     void addUtilisationView(QMenu *view);
     void reanalyse();
     void showStrand();
