@@ -67,14 +67,14 @@ void EditorWindow::setRecoveryFolder(const QString &folder)
     m_recoveryFolder = folder;
 }
 
-void EditorWindow::keepRecoveryCopy()
+bool EditorWindow::keepRecoveryCopy()
 {
     m_recoveryTimer->stop();
     if (!hasUnsavedChanges()) {
         if (m_recovery) {
             m_recovery->remove();
         }
-        return;
+        return true;
     }
     if (!m_recovery) {
         m_recovery = std::make_unique<RecoveryCopy>(m_recoveryFolder ? *m_recoveryFolder : recoveryFolder());
@@ -83,7 +83,7 @@ void EditorWindow::keepRecoveryCopy()
     for (const QLineEdit *edit : designFields()) {
         designTexts.insert(edit->objectName(), edit->text());
     }
-    m_recovery->write(m_document->draft(), m_path, m_force->text(), designTexts);
+    return m_recovery->write(m_document->draft(), m_path, m_force->text(), designTexts);
 }
 
 QString EditorWindow::recoveryCopyFile() const
@@ -105,9 +105,11 @@ void EditorWindow::startFromRecovery(const RecoveredTruss &recovered)
     m_document->apply(tr("Recover unsaved changes"), recovered.draft);
     m_canvas->fitToWindow();
     updateTitle();
-    // The window's own copy first, then the old one goes: at no moment is there none.
-    keepRecoveryCopy();
-    removeCopy(recovered.copyFile);
+    // The window's own copy first, then the old one goes: at no moment is there none. One
+    // that cannot be written leaves the old, to be offered again.
+    if (keepRecoveryCopy()) {
+        removeCopy(recovered.copyFile);
+    }
 }
 
 void EditorWindow::settleBeforeTheProgramEnds()

@@ -64,8 +64,9 @@ public:
     // Where the recovery copies go; the user's data folder unless a test gives another.
     void setRecoveryFolder(const QString &folder);
     // Writes the recovery copy now while there are unsaved changes, else removes it; the
-    // window does it by itself a few seconds after each change.
-    void keepRecoveryCopy();
+    // window does it by itself a few seconds after each change. Answers whether the changes
+    // are copied (true when there are none).
+    bool keepRecoveryCopy();
     QString recoveryCopyFile() const;
     // A truss left unsaved when the program last ended, as it was: unsaved again, under
     // its own file's name when it had one.

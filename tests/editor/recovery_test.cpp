@@ -137,6 +137,35 @@ TEST_F(RecoveryTest, theCopyKeepsTheDesignFieldsAsTyped)
     recovered.document()->undoStack()->setClean();
 }
 
+// A recovered window that cannot write its own copy leaves the old one for the next start.
+TEST_F(RecoveryTest, theOldCopyStaysUntilTheRecoveredWindowHasItsOwn)
+{
+    edit();
+    ASSERT_TRUE(window.keepRecoveryCopy());
+    const QString copyFile = window.recoveryCopyFile();
+    QFile copy(copyFile);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    std::optional<RecoveredTruss> kept = readRecoveryText(copy.readAll());
+    ASSERT_TRUE(kept);
+    kept->copyFile = copyFile;
+
+    EditorWindow unwritable(NumberSettings{",", "."});
+    unwritable.setRecoveryFolder(QDir(folder.path()).filePath(QStringLiteral("missing/folder")));
+    unwritable.startFromRecovery(*kept);
+    EXPECT_EQ(unwritable.document()->draft(), unfinishedTruss());
+    EXPECT_TRUE(QFile::exists(copyFile));
+
+    QTemporaryDir other;
+    EditorWindow writable(NumberSettings{",", "."});
+    writable.setRecoveryFolder(other.path());
+    writable.startFromRecovery(*kept);
+    EXPECT_FALSE(QFile::exists(copyFile));
+    EXPECT_EQ(copiesIn(other.path()).size(), 1);
+    for (EditorWindow *recovered : {&unwritable, &writable}) {
+        recovered->document()->undoStack()->setClean();
+    }
+}
+
 TEST_F(RecoveryTest, theProgramsEndAsksAndSavesDropsOrKeepsTheChanges)
 {
     struct Case
