@@ -478,6 +478,43 @@ TEST_F(EditorWindowTest, comparesTheOpenTrussWithFilesEachUnderItsOwnDesign)
     EXPECT_TRUE(refusals.front().contains(QStringLiteral("not valid JSON"))) << refusals.front().toStdString();
 }
 
+// A file keeping a stock the command line refuses is refused by the comparison too, not
+// weighed as a figure it is not; so is a folder.
+TEST_F(EditorWindowTest, comparesNoFileTheCommandLineWouldRefuse)
+{
+    ASSERT_TRUE(window.openFile(QStringLiteral(TRELICAS_SOURCE "/docs/pratt6.trelica.json")));
+    typeLoad(QStringLiteral("10"));
+    for (const char *stock : {R"("strandLength": 5e-324)", R"("gluePerJoint": 1e308)", R"("strandMass": 1e308)"}) {
+        SCOPED_TRACE(stock);
+        const QString path = folder.filePath(QStringLiteral("stock.trelica.json"));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray(R"({"nodes": {"A": [0, 0], "B": [27.5, 0], "C": [55, 0], "D": [27.5, 20]},
+                "members": [["A", "B"], ["B", "C"], ["A", "D"], ["D", "C"], ["B", "D"]],
+                "pin": "A", "roller": "C", "load": "B", "force": 12.5, )") +
+                       stock + "}");
+        }
+        QProcess calc;
+        calc.start(QStringLiteral(TRELICAS_CALC), {QStringLiteral("--compare"), path});
+        ASSERT_TRUE(calc.waitForFinished(10000));
+        EXPECT_EQ(calc.exitCode(), 1) << calc.readAllStandardOutput().toStdString();
+        refusals.clear();
+        window.prompts().askComparePaths = [&](const QString &) {
+            return QStringList{path};
+        };
+        EXPECT_EQ(window.compareWith(), nullptr);
+        ASSERT_EQ(refusals.size(), 1);
+        EXPECT_TRUE(refusals.front().contains(QStringLiteral("stock.trelica.json"))) << refusals.front().toStdString();
+    }
+    refusals.clear();
+    window.prompts().askComparePaths = [&](const QString &) {
+        return QStringList{folder.path()};
+    };
+    EXPECT_EQ(window.compareWith(), nullptr);
+    EXPECT_EQ(refusals.size(), 1);
+}
+
 TEST_F(EditorWindowTest, undoesEveryEditBackToEmptyAndRedoesThemAll)
 {
     buildReadmeTruss();
