@@ -408,6 +408,30 @@ TEST(Template, aDrawingTooLargeIsRefusedWithItsSize)
     EXPECT_NE(full.rejection().message.find("at most 508.00 cm"), std::string::npos) << full.rejection().message;
 }
 
+// However large, a drawing is refused by its page count, never tiled by a count that
+// overflowed: stretched along one side only, the other side's count stays small.
+TEST(Template, aDrawingOfAnySizeIsRefusedByItsPageCount)
+{
+    const BuildSheet sheet = teamSheet(teamStrip());
+    for (const double factor : {1e9, 1e12, 1e300}) {
+        for (const bool both : {false, true}) {
+            SCOPED_TRACE(std::to_string(factor) + (both ? " both" : " along"));
+            BuildSheet stretched = sheet;
+            for (SheetNode &node : stretched.nodes) {
+                node.x *= factor;
+                node.y *= both ? factor : 1;
+            }
+            for (const TemplatePaper paper : {TemplatePaper::a4, TemplatePaper::a3, TemplatePaper::letter}) {
+                const Checked<TrussTemplate> tiles = templateOf(stretched, paper);
+                ASSERT_FALSE(tiles.accepted()) << tiles.value().tiles.size() << " tiles";
+                EXPECT_NE(tiles.rejection().message.find("pages, more than 1000"), std::string::npos)
+                    << tiles.rejection().message;
+            }
+            EXPECT_FALSE(templateOf(stretched, TemplatePaper::full).accepted());
+        }
+    }
+}
+
 // What a team types, in Portuguese and in English: the words to print unscaled on every
 // page, the tiles' references on theirs.
 TEST(Template, theToolWritesItInTheUsersLanguage)
