@@ -47,7 +47,9 @@ inline constexpr CombinationRule modeRules[] = {
 
 // What the options of a mode go with, once the model is known.
 inline constexpr CombinationRule companionRules[] = {
-    {optionSet({sweep}), 0, Needs::noneOf, optionSet({force, check, pdf, sheet})},
+    // The sweep's totals count strands; a stock would weigh nothing of it.
+    {optionSet({sweep}), 0, Needs::noneOf,
+     optionSet({force, check, pdf, sheet, strandLength, strandMass, gluePerJoint})},
     {optionSet({csv}), optionSet({compare}), Needs::allOf, optionSet({sweep})},
     {optionSet({plot}), 0, Needs::allOf, optionSet({sweep})},
     // JSON would be printed instead of the CSV.

@@ -145,6 +145,10 @@ TEST(TeamDesign, theStockOptionsAreReadLikeTheForceAndRefusedWhereNoBridgeIsCut)
         {{"--model", "1", "--force", "10", "--glue-per-joint", "1"},
          2,
          "--glue-per-joint goes with --check, --sheet, --truss or --compare"},
+        // A team's sweep counts strands: a stock typed with it would be a figure ignored.
+        {{"--truss", pratt, "--sweep", "0:10:5", "--strand-length", "20"}, 2, "--sweep goes without --strand-length"},
+        {{"--truss", pratt, "--sweep", "0:10:5", "--strand-mass", "3"}, 2, "--sweep goes without --strand-mass"},
+        {{"--truss", pratt, "--sweep", "0:10:5", "--glue-per-joint", "5"}, 2, "--sweep goes without --glue-per-joint"},
     };
     for (const auto &c : cases) {
         const CalcRun run = calc(args(c.arguments));
