@@ -33,7 +33,8 @@ constexpr double spaghettiWeight(double spaghettiLength, const StrandStock &stoc
 // The glue of a truss with `joints` nodes (g).
 constexpr double glueWeight(std::size_t joints, const StrandStock &stock = defaultStrandStock)
 {
-    return static_cast<double>(joints) * stock.gluePerJoint;
+    // + 0.0: no glue typed as -0 weighs 0 g, not -0 g.
+    return static_cast<double>(joints) * stock.gluePerJoint + 0.0;
 }
 
 // Spaghetti and glue of a truss with `joints` nodes (g), without the fixed weights.
