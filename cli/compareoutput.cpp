@@ -110,7 +110,11 @@ std::string comparisonCsv(const std::vector<DesignSummary> &designs, const QStri
         for (const char *key : {"file", "truss", "load", "safety", "span", "height", "members", "strandTotal",
                                 "spaghettiLength", "spaghettiWeight", "glueWeight", "totalWeight"}) {
             const Json &value = json.at(key);
-            line += (value.is_string() ? csvField(value.get<std::string>(), separator) : number(value)) + separator;
+            // A name's control characters are shown, as in the table: a CSV read on a
+            // terminal acts on none.
+            line += (value.is_string() ? csvField(escapeControlCharacters(value.get<std::string>()), separator)
+                                       : number(value)) +
+                    separator;
         }
         const Json &failure = json.at("failureLoad");
         std::string failing;

@@ -20,7 +20,8 @@ std::string comparisonJson(const std::vector<DesignSummary> &designs, const QStr
 
 // The same fields as character-separated values, a header and one line a design: fields
 // separated as the sweep's CSV is (';' where the decimal separator is a comma) and numbers
-// with `decimalSeparator`; the failing members joined by ';', an absent figure empty.
+// with `decimalSeparator`, control characters in names shown as escapes; the failing
+// members joined by ';', an absent figure empty.
 std::string comparisonCsv(const std::vector<DesignSummary> &designs, const QStringList &files,
                           const std::string &decimalSeparator = ".");
 

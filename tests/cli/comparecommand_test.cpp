@@ -195,6 +195,12 @@ TEST_F(CompareCommand, aNameStartsNoLineOfTheTable)
               std::count(plain.out.begin(), plain.out.end(), '\n'))
         << named.out;
     EXPECT_NE(named.out.find("Ponte\\x0aLoad (kg) 99"), std::string::npos) << named.out;
+    // The CSV as well: one line a design, the name's line end shown.
+    const CalcRun csv = calc({QStringLiteral("--compare"), forged, pratt, QStringLiteral("--force"),
+                              QStringLiteral("10"), QStringLiteral("--csv")});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 3) << csv.out;
+    EXPECT_NE(csv.out.find("Ponte\\x0aLoad (kg) 99"), std::string::npos) << csv.out;
 }
 
 // The comparison writes no file: an output named with it would be a success that wrote
