@@ -61,6 +61,10 @@ TEST(TrussDesign, aValueNoDesignHasIsRefusedNamingItsKey)
         {R"(, "strandLength": 0)", "ponte.json: strandLength must be above zero"},
         {R"(, "strandMass": -1)", "ponte.json: strandMass must be above zero"},
         {R"(, "gluePerJoint": -0.5)", "ponte.json: gluePerJoint must be zero or more"},
+        {R"(, "strandLength": 5e-324)", "ponte.json: strandLength must be from 0.1 to 1000"},
+        {R"(, "strandLength": 1000.5)", "ponte.json: strandLength must be from 0.1 to 1000"},
+        {R"(, "strandMass": 1e308)", "ponte.json: strandMass must be from 0.01 to 1000"},
+        {R"(, "gluePerJoint": 1e308)", "ponte.json: gluePerJoint must be at most 1000"},
         {R"(, "glue": 0.5)", "ponte.json: unknown key 'glue'"},
     };
     for (const auto &c : cases) {

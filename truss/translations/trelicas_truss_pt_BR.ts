@@ -482,5 +482,17 @@
         <source>%1: safety must be from 0.1 to 100</source>
         <translation>%1: safety precisa ser de 0,1 a 100</translation>
     </message>
+    <message>
+        <source>%1: strandLength must be from 0.1 to 1000</source>
+        <translation>%1: strandLength precisa ser de 0,1 a 1000</translation>
+    </message>
+    <message>
+        <source>%1: strandMass must be from 0.01 to 1000</source>
+        <translation>%1: strandMass precisa ser de 0,01 a 1000</translation>
+    </message>
+    <message>
+        <source>%1: gluePerJoint must be at most 1000</source>
+        <translation>%1: gluePerJoint precisa ser no máximo 1000</translation>
+    </message>
 </context>
 </TS>
