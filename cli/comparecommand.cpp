@@ -14,6 +14,10 @@ namespace trelicas {
 
 int runCompareCommand(const CalcOptions &options, const Streams &io)
 {
+    // An option typed wrong is the command line's fault, not the first file's.
+    if (const Checked<TeamDesign> typed = teamDesignOf(options); !typed.accepted()) {
+        return refused(io, typed.rejection(), options.json);
+    }
     std::vector<DesignSummary> designs;
     for (const QString &path : *options.comparePaths) {
         const std::string name = path.toStdString();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 namespace trelicas {
 namespace {
@@ -201,6 +202,26 @@ TEST_F(CompareCommand, aNameStartsNoLineOfTheTable)
     ASSERT_EQ(csv.status, 0) << csv.err;
     EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 3) << csv.out;
     EXPECT_NE(csv.out.find("Ponte\\x0aLoad (kg) 99"), std::string::npos) << csv.out;
+}
+
+// An option typed wrong is refused as typed, not in the name of the first file.
+TEST_F(CompareCommand, anOptionTypedWrongIsNoFilesFault)
+{
+    for (const auto &[option, value] : {std::pair{"--force", "abc"},
+                                        {"--safety", "500"},
+                                        {"--bar", "x"},
+                                        {"--strand-length", "0"},
+                                        {"--glue-per-joint", "-1"}}) {
+        QStringList arguments{QStringLiteral("--compare"), readme, pratt, QString::fromUtf8(option),
+                              QString::fromUtf8(value)};
+        if (std::string_view(option) != "--force") {
+            arguments << QStringLiteral("--force") << QStringLiteral("10");
+        }
+        const CalcRun run = calc(arguments);
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_FALSE(run.err.empty()) << option;
+        EXPECT_EQ(run.err.find("ponte.trelica.json"), std::string::npos) << run.err;
+    }
 }
 
 // The comparison writes no file: an output named with it would be a success that wrote
