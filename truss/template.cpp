@@ -164,7 +164,7 @@ Checked<TrussTemplate> tiled(TrussTemplate drawing, const BuildSheet &sheet, Tem
         return refusal(translatable("Template", "The drawing is %1 cm by %2 cm: its template would take %3 pages, "
                                                 "more than %4; are the coordinates in centimetres?"),
                        {centimetres(drawing.width, sheet), centimetres(drawing.height, sheet),
-                        formatGeneral(pages(chosen), "."), std::to_string(maximumTemplatePages)});
+                        formatGeneral(pages(chosen), sheet.decimalSeparator), std::to_string(maximumTemplatePages)});
     }
     drawing.pageWidth = chosen.landscape ? size.height : size.width;
     drawing.pageHeight = chosen.landscape ? size.width : size.height;

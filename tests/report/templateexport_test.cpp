@@ -428,6 +428,14 @@ TEST(Template, aDrawingOfAnySizeIsRefusedByItsPageCount)
                     << tiles.rejection().message;
             }
             EXPECT_FALSE(templateOf(stretched, TemplatePaper::full).accepted());
+            // The count in the reader's numbers, as the drawing's size is, and a count past
+            // what a double holds as such, not as a number it is not.
+            stretched.decimalSeparator = ",";
+            const std::string message = templateOf(stretched, TemplatePaper::a4).rejection().message;
+            const std::size_t take = message.find("take ");
+            const std::string count = message.substr(take + 5, message.find(" pages") - take - 5);
+            EXPECT_EQ(count.find('.'), std::string::npos) << message;
+            EXPECT_EQ(message.find("E-"), std::string::npos) << message;
         }
     }
 }
