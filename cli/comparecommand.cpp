@@ -2,7 +2,6 @@
 
 #include "compareoutput.h"
 #include "designoptions.h"
-#include "platform/terminaltext.h"
 #include "truss/designcomparison.h"
 #include "truss/rejections.h"
 #include "trusscommand.h"
@@ -15,6 +14,10 @@ namespace trelicas {
 
 int runCompareCommand(const CalcOptions &options, const Streams &io)
 {
+    // An option typed wrong is the command line's fault, not the first file's.
+    if (const Checked<TeamDesign> typed = teamDesignOf(options); !typed.accepted()) {
+        return refused(io, typed.rejection(), options.json);
+    }
     std::vector<DesignSummary> designs;
     for (const QString &path : *options.comparePaths) {
         const std::string name = path.toStdString();
@@ -42,10 +45,9 @@ int runCompareCommand(const CalcOptions &options, const Streams &io)
     if (options.json) {
         io.out << comparisonJson(designs, *options.comparePaths) << '\n';
     } else if (options.csv) {
-        io.out << comparisonCsv(designs, *options.comparePaths);
+        io.out << comparisonCsv(designs, *options.comparePaths, options.settings.decimalSeparator);
     } else {
-        // The names are the files': their control characters are shown, not acted on.
-        io.out << escapeControlCharacters(comparisonText(designs, options.settings.decimalSeparator), true);
+        io.out << comparisonText(designs, options.settings.decimalSeparator);
     }
     return exitDone;
 }

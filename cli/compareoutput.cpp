@@ -1,6 +1,7 @@
 #include "compareoutput.h"
 
 #include "csvoutput.h"
+#include "platform/terminaltext.h"
 #include "platform/translations.h"
 #include "texttable.h"
 
@@ -56,7 +57,14 @@ Json designJson(const DesignSummary &design, const QString &file)
 
 std::string comparisonText(const std::vector<DesignSummary> &designs, const std::string &decimalSeparator)
 {
-    const std::vector<std::vector<std::string>> rows = comparisonTable(designs, decimalSeparator, translatedText);
+    std::vector<std::vector<std::string>> rows = comparisonTable(designs, decimalSeparator, translatedText);
+    // The names are the files': each is escaped alone, so a line end in one cannot start a
+    // line of the table.
+    for (std::vector<std::string> &row : rows) {
+        for (std::string &cell : row) {
+            cell = escapeControlCharacters(cell);
+        }
+    }
     std::vector<TextTable::Column> columns;
     for (std::size_t c = 0; c < rows.front().size(); ++c) {
         columns.push_back({rows.front()[c], 0, c > 0});
@@ -77,17 +85,36 @@ std::string comparisonJson(const std::vector<DesignSummary> &designs, const QStr
     return Json{{"designs", list}}.dump();
 }
 
-std::string comparisonCsv(const std::vector<DesignSummary> &designs, const QStringList &files)
+std::string comparisonCsv(const std::vector<DesignSummary> &designs, const QStringList &files,
+                          const std::string &decimalSeparator)
 {
-    std::string text = "file,truss,load,safety,span,height,members,strandTotal,spaghettiLength,spaghettiWeight,"
-                       "glueWeight,totalWeight,failureLoad,failingMembers,efficiency\n";
+    const char separator = csvSeparatorFor(decimalSeparator);
+    // A number as the JSON writes it, its point the decimal separator a spreadsheet reads.
+    const auto number = [&](const Json &value) {
+        std::string text = value.dump();
+        if (const std::size_t point = text.find('.'); point != std::string::npos) {
+            text.replace(point, 1, decimalSeparator);
+        }
+        return csvField(text, separator);
+    };
+    std::string text;
+    for (const char *key :
+         {"file", "truss", "load", "safety", "span", "height", "members", "strandTotal", "spaghettiLength",
+          "spaghettiWeight", "glueWeight", "totalWeight", "failureLoad", "failingMembers", "efficiency"}) {
+        text += (text.empty() ? "" : std::string(1, separator)) + key;
+    }
+    text += '\n';
     for (std::size_t i = 0; i < designs.size(); ++i) {
         const Json json = designJson(designs[i], files.value(static_cast<qsizetype>(i)));
         std::string line;
         for (const char *key : {"file", "truss", "load", "safety", "span", "height", "members", "strandTotal",
                                 "spaghettiLength", "spaghettiWeight", "glueWeight", "totalWeight"}) {
             const Json &value = json.at(key);
-            line += csvField(value.is_string() ? value.get<std::string>() : value.dump()) + ',';
+            // A name's control characters are shown, as in the table: a CSV read on a
+            // terminal acts on none.
+            line += (value.is_string() ? csvField(escapeControlCharacters(value.get<std::string>()), separator)
+                                       : number(value)) +
+                    separator;
         }
         const Json &failure = json.at("failureLoad");
         std::string failing;
@@ -96,9 +123,10 @@ std::string comparisonCsv(const std::vector<DesignSummary> &designs, const QStri
                 failing += (failing.empty() ? "" : ";") + member.get<std::string>();
             }
         }
-        line += (failure.is_null() ? std::string() : failure.at("load").dump()) + ',' + csvField(failing) + ',';
+        line += (failure.is_null() ? std::string() : number(failure.at("load"))) + separator +
+                csvField(failing, separator) + separator;
         const Json &efficiency = json.at("efficiency");
-        line += efficiency.is_null() ? std::string() : efficiency.dump();
+        line += efficiency.is_null() ? std::string() : number(efficiency);
         text += line + '\n';
     }
     return text;

@@ -18,8 +18,11 @@ std::string comparisonText(const std::vector<DesignSummary> &designs, const std:
 // null) and efficiency (or null).
 std::string comparisonJson(const std::vector<DesignSummary> &designs, const QStringList &files);
 
-// The same fields as comma-separated values, a header and one line a design; the failing
+// The same fields as character-separated values, a header and one line a design: fields
+// separated as the sweep's CSV is (';' where the decimal separator is a comma) and numbers
+// with `decimalSeparator`, control characters in names shown as escapes; the failing
 // members joined by ';', an absent figure empty.
-std::string comparisonCsv(const std::vector<DesignSummary> &designs, const QStringList &files);
+std::string comparisonCsv(const std::vector<DesignSummary> &designs, const QStringList &files,
+                          const std::string &decimalSeparator = ".");
 
 } // namespace trelicas

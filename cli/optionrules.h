@@ -34,7 +34,7 @@ inline constexpr CombinationRule modeRules[] = {
     {optionSet({optimize}), 0, Needs::noneOf, optionSet({sweep}),
      QT_TRANSLATE_NOOP("Options", "--optimize takes --truss and --force")},
     {optionSet({compare}), 0, Needs::noneOf,
-     optionSet({model, check, pdf, exportTruss, truss, sweep, sheet, plot, optimize})},
+     optionSet({model, check, pdf, exportTruss, truss, sweep, sheet, plot, optimize, templatePdf})},
     {optionSet({truss}), 0, Needs::noneOf, optionSet({model, check, pdf, exportTruss})},
     {optionSet({exportTruss}), optionSet({truss}), Needs::allOf, optionSet({model})},
     // Nothing else would be used: the export writes the geometry only.
@@ -47,7 +47,9 @@ inline constexpr CombinationRule modeRules[] = {
 
 // What the options of a mode go with, once the model is known.
 inline constexpr CombinationRule companionRules[] = {
-    {optionSet({sweep}), 0, Needs::noneOf, optionSet({force, check, pdf, sheet})},
+    // The sweep's totals count strands; a stock would weigh nothing of it.
+    {optionSet({sweep}), 0, Needs::noneOf,
+     optionSet({force, check, pdf, sheet, strandLength, strandMass, gluePerJoint})},
     {optionSet({csv}), optionSet({compare}), Needs::allOf, optionSet({sweep})},
     {optionSet({plot}), 0, Needs::allOf, optionSet({sweep})},
     // JSON would be printed instead of the CSV.

@@ -116,12 +116,14 @@ inline constexpr OptionDefinition optionDefinitions[] = {
      "SIZE", "a4"},
     {Option::strandLength, "strand-length",
      QT_TRANSLATE_NOOP("Options", "The length of one whole stick of spaghetti in cm, read like the force, for the "
-                                  "weight by length (default 25)."),
+                                  "weight by length, from 0.1 to 1000 (default 25)."),
      "CM"},
     {Option::strandMass, "strand-mass",
-     QT_TRANSLATE_NOOP("Options", "The mass of one whole stick in g, read like the force (default 1)."), "G"},
+     QT_TRANSLATE_NOOP("Options",
+                       "The mass of one whole stick in g, read like the force, from 0.01 to 1000 (default 1)."),
+     "G"},
     {Option::gluePerJoint, "glue-per-joint",
-     QT_TRANSLATE_NOOP("Options", "The glue at each joint in g, read like the force (default 0)."), "G"},
+     QT_TRANSLATE_NOOP("Options", "The glue at each joint in g, read like the force, at most 1000 (default 0)."), "G"},
     {Option::compare, "compare",
      QT_TRANSLATE_NOOP("Options", "Compare the truss files named after the options side by side, one column each: "
                                   "weight, failure load and efficiency.")},

@@ -18,7 +18,7 @@ Checked<double> readSafety(const CalcOptions &options)
         return refusal(translatable("SafetyFactor", "\"%1\" is not a safety factor: it must be above zero"),
                        {options.safetyText});
     }
-    if (factor.value() < smallestSafetyFactor || factor.value() > largestSafetyFactor) {
+    if (!safetyFactorFits(factor.value())) {
         return refusal(translatable("SafetyFactor", "\"%1\" is not a safety factor: it must be from 0.1 to 100"),
                        {options.safetyText});
     }

@@ -20,6 +20,11 @@ constexpr int recoveryDelayMs = 3000;
 
 } // namespace
 
+std::vector<QLineEdit *> EditorWindow::designFields() const
+{
+    return {m_bar, m_pvc, m_safety, m_strandLength, m_strandMass, m_glue};
+}
+
 void EditorWindow::watchForRecovery()
 {
     m_recoveryTimer = new QTimer(this);
@@ -32,6 +37,15 @@ void EditorWindow::watchForRecovery()
             m_recoveryTimer->start();
         }
     });
+    // A design field is the truss file's too: its change is unsaved work as a drawing's is.
+    for (QLineEdit *edit : designFields()) {
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            m_changesDropped = false;
+            if (!m_recoveryTimer->isActive()) {
+                m_recoveryTimer->start();
+            }
+        });
+    }
     connect(m_document->undoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
         if (clean) {
             keepRecoveryCopy();
@@ -53,19 +67,23 @@ void EditorWindow::setRecoveryFolder(const QString &folder)
     m_recoveryFolder = folder;
 }
 
-void EditorWindow::keepRecoveryCopy()
+bool EditorWindow::keepRecoveryCopy()
 {
     m_recoveryTimer->stop();
     if (!hasUnsavedChanges()) {
         if (m_recovery) {
             m_recovery->remove();
         }
-        return;
+        return true;
     }
     if (!m_recovery) {
         m_recovery = std::make_unique<RecoveryCopy>(m_recoveryFolder ? *m_recoveryFolder : recoveryFolder());
     }
-    m_recovery->write(m_document->draft(), m_path, m_force->text());
+    QMap<QString, QString> designTexts;
+    for (const QLineEdit *edit : designFields()) {
+        designTexts.insert(edit->objectName(), edit->text());
+    }
+    return m_recovery->write(m_document->draft(), m_path, m_force->text(), designTexts);
 }
 
 QString EditorWindow::recoveryCopyFile() const
@@ -78,12 +96,20 @@ void EditorWindow::startFromRecovery(const RecoveredTruss &recovered)
     m_path = recovered.path.isEmpty() ? QString() : QFileInfo(recovered.path).absoluteFilePath();
     m_document->reset(emptyDraft());
     m_force->setText(recovered.forceText);
+    for (QLineEdit *edit : designFields()) {
+        if (const auto text = recovered.designTexts.constFind(edit->objectName());
+            text != recovered.designTexts.cend()) {
+            edit->setText(*text);
+        }
+    }
     m_document->apply(tr("Recover unsaved changes"), recovered.draft);
     m_canvas->fitToWindow();
     updateTitle();
-    // The window's own copy first, then the old one goes: at no moment is there none.
-    keepRecoveryCopy();
-    removeCopy(recovered.copyFile);
+    // The window's own copy first, then the old one goes: at no moment is there none. One
+    // that cannot be written leaves the old, to be offered again.
+    if (keepRecoveryCopy()) {
+        removeCopy(recovered.copyFile);
+    }
 }
 
 void EditorWindow::settleBeforeTheProgramEnds()

@@ -6,6 +6,7 @@
 #include "shapesearchdialog.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
+#include "truss/safetyfactor.h"
 #include "trusscanvas.h"
 #include "trussdocument.h"
 
@@ -375,6 +376,10 @@ std::optional<DraftLoading> EditorWindow::loading(QString &refusal) const
     }
     if (!(loaded.safety > 0)) {
         refusal = tr("The safety factor must be above zero.");
+        return std::nullopt;
+    }
+    if (!safetyFactorFits(loaded.safety)) {
+        refusal = tr("The safety factor must be from 0.1 to 100.");
         return std::nullopt;
     }
     if (const std::optional<QString> refused = loadingRefusal(loaded)) {

@@ -17,6 +17,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -63,8 +64,9 @@ public:
     // Where the recovery copies go; the user's data folder unless a test gives another.
     void setRecoveryFolder(const QString &folder);
     // Writes the recovery copy now while there are unsaved changes, else removes it; the
-    // window does it by itself a few seconds after each change.
-    void keepRecoveryCopy();
+    // window does it by itself a few seconds after each change. Answers whether the changes
+    // are copied (true when there are none).
+    bool keepRecoveryCopy();
     QString recoveryCopyFile() const;
     // A truss left unsaved when the program last ended, as it was: unsaved again, under
     // its own file's name when it had one.
@@ -110,6 +112,8 @@ private:
     void buildViewMenu();
     void buildHelpMenu();
     void watchForRecovery();
+    // The panel's fields a truss file keeps besides the load, as its recovery copy does.
+    std::vector<QLineEdit *> designFields() const;
     void addUtilisationView(QMenu *view);
     void reanalyse();
     void showStrand();

@@ -42,8 +42,13 @@ int indexIn(const QJsonValue &value, std::size_t count)
 
 } // namespace
 
-QByteArray recoveryText(const TrussDraft &draft, const QString &path, const QString &forceText)
+QByteArray recoveryText(const TrussDraft &draft, const QString &path, const QString &forceText,
+                        const QMap<QString, QString> &designTexts)
 {
+    QJsonObject design;
+    for (auto field = designTexts.cbegin(); field != designTexts.cend(); ++field) {
+        design.insert(field.key(), field.value());
+    }
     QJsonArray nodes;
     for (const DraftNode &node : draft.nodes) {
         nodes.append(QJsonArray{QString::fromStdString(node.name), node.x, node.y});
@@ -58,15 +63,11 @@ QByteArray recoveryText(const TrussDraft &draft, const QString &path, const QStr
         {QStringLiteral("radius"), draft.strand.radius},
     };
     const QJsonObject copy{
-        {QStringLiteral("recoveryOf"), path},
-        {QStringLiteral("force"), forceText},
-        {QStringLiteral("name"), QString::fromStdString(draft.name)},
-        {QStringLiteral("nodes"), nodes},
-        {QStringLiteral("members"), members},
-        {QStringLiteral("pin"), draft.pin},
-        {QStringLiteral("roller"), draft.roller},
-        {QStringLiteral("load"), draft.load},
-        {QStringLiteral("strand"), strand},
+        {QStringLiteral("recoveryOf"), path}, {QStringLiteral("force"), forceText},
+        {QStringLiteral("design"), design},   {QStringLiteral("name"), QString::fromStdString(draft.name)},
+        {QStringLiteral("nodes"), nodes},     {QStringLiteral("members"), members},
+        {QStringLiteral("pin"), draft.pin},   {QStringLiteral("roller"), draft.roller},
+        {QStringLiteral("load"), draft.load}, {QStringLiteral("strand"), strand},
     };
     return QJsonDocument(copy).toJson();
 }
@@ -85,6 +86,12 @@ std::optional<RecoveredTruss> readRecoveryText(const QByteArray &text)
     RecoveredTruss recovered;
     recovered.path = copy.value(QStringLiteral("recoveryOf")).toString();
     recovered.forceText = copy.value(QStringLiteral("force")).toString();
+    const QJsonObject design = copy.value(QStringLiteral("design")).toObject();
+    for (auto field = design.constBegin(); field != design.constEnd(); ++field) {
+        if (field.value().isString()) {
+            recovered.designTexts.insert(field.key(), field.value().toString());
+        }
+    }
     TrussDraft &draft = recovered.draft;
     draft.name = copy.value(QStringLiteral("name")).toString().toStdString();
     const QJsonArray nodes = copy.value(QStringLiteral("nodes")).toArray();
@@ -130,13 +137,14 @@ RecoveryCopy::RecoveryCopy(const QString &folder)
 
 RecoveryCopy::~RecoveryCopy() = default;
 
-bool RecoveryCopy::write(const TrussDraft &draft, const QString &path, const QString &forceText)
+bool RecoveryCopy::write(const TrussDraft &draft, const QString &path, const QString &forceText,
+                         const QMap<QString, QString> &designTexts)
 {
     if (m_file.isEmpty()) {
         return false;
     }
     QSaveFile file(m_file);
-    return !report::replaceAtomically(file, [&] { return recoveryText(draft, path, forceText); });
+    return !report::replaceAtomically(file, [&] { return recoveryText(draft, path, forceText, designTexts); });
 }
 
 void RecoveryCopy::remove()

@@ -10,6 +10,7 @@
 #include "trussdraft.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 
 #include <memory>
@@ -25,11 +26,15 @@ struct RecoveredTruss
     TrussDraft draft;
     QString path;      // the truss's own file, or empty for a truss never saved
     QString forceText; // the load as typed in the panel
-    QString copyFile;  // the recovery copy it was read from
+    // The panel's design fields as typed (safety, bar, pvc, stick and glue), by field name:
+    // unsaved work too, and the truss file's design once saved.
+    QMap<QString, QString> designTexts;
+    QString copyFile; // the recovery copy it was read from
 };
 
 // The copy's contents, and back; none for a file that is not a whole copy.
-QByteArray recoveryText(const TrussDraft &draft, const QString &path, const QString &forceText);
+QByteArray recoveryText(const TrussDraft &draft, const QString &path, const QString &forceText,
+                        const QMap<QString, QString> &designTexts = {});
 std::optional<RecoveredTruss> readRecoveryText(const QByteArray &text);
 
 class RecoveryCopy
@@ -42,7 +47,8 @@ public:
     RecoveryCopy &operator=(const RecoveryCopy &) = delete;
 
     // Whether the copy is written whole.
-    bool write(const TrussDraft &draft, const QString &path, const QString &forceText);
+    bool write(const TrussDraft &draft, const QString &path, const QString &forceText,
+               const QMap<QString, QString> &designTexts = {});
     void remove();
     QString file() const { return m_file; }
 

@@ -1,5 +1,6 @@
 #include "templateexport.h"
 
+#include "platform/terminaltext.h"
 #include "reportexport.h"
 
 #include <QBuffer>
@@ -24,9 +25,11 @@ namespace {
 constexpr int resolution = 1200;
 constexpr double pixelsPerMm = resolution / 25.4;
 
+// A name is the team's: its control and bidirectional characters are shown, as on the
+// build sheet, not acted on.
 QString text(const std::string &utf8)
 {
-    return QString::fromStdString(utf8);
+    return QString::fromStdString(escapeControlCharacters(utf8));
 }
 
 QFont templateFont(int points, bool bold = false)

@@ -59,6 +59,15 @@ std::optional<Rejection> strandStockRefusal(const StrandStock &stock)
     if (!std::isfinite(stock.gluePerJoint) || stock.gluePerJoint < 0) {
         return refusal(translatable("BridgeWeight", "the glue per joint must be a finite number of g, zero or more"));
     }
+    if (stock.stickLength < shortestStick || stock.stickLength > longestStick) {
+        return refusal(translatable("BridgeWeight", "the strand length must be from 0.1 to 1000 cm"));
+    }
+    if (stock.stickMass < lightestStick || stock.stickMass > heaviestStick) {
+        return refusal(translatable("BridgeWeight", "the strand mass must be from 0.01 to 1000 g"));
+    }
+    if (stock.gluePerJoint > mostGluePerJoint) {
+        return refusal(translatable("BridgeWeight", "the glue per joint must be at most 1000 g"));
+    }
     return std::nullopt;
 }
 

@@ -56,7 +56,7 @@ ModelBridgeWeights modelBridgeWeightsOf(const TrussAnalysis &analysis, std::size
                                         const StrandStock &stock = defaultStrandStock);
 
 // Refuses a stock no bridge is built of: a stick length or mass not above zero, a glue
-// mass below zero, any of them not a finite number.
+// mass below zero, any of them not a finite number or outside strandstock.h's bounds.
 std::optional<Rejection> strandStockRefusal(const StrandStock &stock);
 
 } // namespace trelicas

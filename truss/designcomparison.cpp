@@ -12,6 +12,9 @@ namespace trelicas {
 Checked<DesignSummary> summariseDesign(const TeamTruss &truss, const ComparedDesign &design)
 {
     const TrussDescription &description = truss.truss;
+    if (std::optional<Rejection> refused = strandStockRefusal(design.stock)) {
+        return *refused;
+    }
     const Checked<TrussAnalysis> analysis = analyseTruss(description, design.load, truss.strand, {design.safety, {}});
     if (!analysis.accepted()) {
         return analysis.rejection();

@@ -41,7 +41,8 @@ struct ComparedDesign
     StrandStock stock;
 };
 
-// Sizes `truss` under the design; refuses as its analysis refuses.
+// Sizes `truss` under the design; refuses a stock no bridge is cut from, and as its
+// analysis refuses.
 Checked<DesignSummary> summariseDesign(const TeamTruss &truss, const ComparedDesign &design);
 
 // The designs side by side as text cells: a header row (an empty corner, then each

@@ -19,20 +19,21 @@ constexpr double smallestJoint = 3;  // mm
 constexpr double sideRoom = 15;     // mm
 constexpr double verticalRoom = 28; // mm
 
+// Counts as doubles: a drawing of any size has a count to refuse, which an int may not hold.
 struct Layout
 {
     bool landscape;
-    int rows;
-    int columns;
+    double rows;
+    double columns;
 };
 
-int tilesAlong(double extent, double window)
+double tilesAlong(double extent, double window)
 {
     const double step = window - templateOverlap;
     if (extent <= window) {
         return 1;
     }
-    return static_cast<int>(std::ceil((extent - templateOverlap) / step - 1e-9));
+    return std::ceil((extent - templateOverlap) / step - 1e-9);
 }
 
 Layout layoutOn(const TrussTemplate &drawing, PaperSize paper, bool landscape)
@@ -45,7 +46,7 @@ Layout layoutOn(const TrussTemplate &drawing, PaperSize paper, bool landscape)
 
 double pages(const Layout &layout)
 {
-    return static_cast<double>(layout.rows) * static_cast<double>(layout.columns);
+    return layout.rows * layout.columns;
 }
 
 } // namespace
@@ -159,17 +160,17 @@ Checked<TrussTemplate> tiled(TrussTemplate drawing, const BuildSheet &sheet, Tem
     const Layout portrait = layoutOn(drawing, size, false);
     const Layout landscape = layoutOn(drawing, size, true);
     const Layout &chosen = pages(landscape) <= pages(portrait) ? landscape : portrait;
-    if (pages(chosen) > static_cast<double>(maximumTemplatePages)) {
+    if (!(pages(chosen) <= static_cast<double>(maximumTemplatePages))) {
         return refusal(translatable("Template", "The drawing is %1 cm by %2 cm: its template would take %3 pages, "
                                                 "more than %4; are the coordinates in centimetres?"),
                        {centimetres(drawing.width, sheet), centimetres(drawing.height, sheet),
-                        formatGeneral(pages(chosen), "."), std::to_string(maximumTemplatePages)});
+                        formatGeneral(pages(chosen), sheet.decimalSeparator), std::to_string(maximumTemplatePages)});
     }
     drawing.pageWidth = chosen.landscape ? size.height : size.width;
     drawing.pageHeight = chosen.landscape ? size.width : size.height;
     drawing.window = templateWindow(drawing.pageWidth, drawing.pageHeight);
-    drawing.rows = chosen.rows;
-    drawing.columns = chosen.columns;
+    drawing.rows = static_cast<int>(chosen.rows);
+    drawing.columns = static_cast<int>(chosen.columns);
     // The tiles' grid centred over the drawing.
     const double stepX = drawing.window.width - templateOverlap;
     const double stepY = drawing.window.height - templateOverlap;

@@ -3,6 +3,8 @@
 #include "designcheck.h"
 #include "jsonsyntax.h"
 #include "rejections.h"
+#include "safetyfactor.h"
+#include "strandstock.h"
 #include "utf8.h"
 
 #include <nlohmann/json.hpp>
@@ -336,11 +338,34 @@ void readDesign(const Json &document, TeamTruss &result)
     TrussDesign &design = result.design;
     design.force = designNumber(document, "force", false, false);
     design.safety = designNumber(document, "safety", true, false);
+    if (design.safety && !safetyFactorFits(*design.safety)) {
+        refuse(translatable("TrussFile", "%1: safety must be from 0.1 to 100"));
+    }
     design.bar = designWeight(document, "bar");
     design.pvc = designWeight(document, "pvc");
     design.strandLength = designNumber(document, "strandLength", true, false);
     design.strandMass = designNumber(document, "strandMass", true, false);
     design.gluePerJoint = designNumber(document, "gluePerJoint", false, true);
+    // The stock's bounds, as the options' and the editor's: a file that keeps a stock past
+    // them is refused when read, naming its key, not when weighed.
+    const struct
+    {
+        const std::optional<double> &value;
+        double least;
+        double most;
+        TranslatableText text;
+    } bounds[] = {
+        {design.strandLength, shortestStick, longestStick,
+         translatable("TrussFile", "%1: strandLength must be from 0.1 to 1000")},
+        {design.strandMass, lightestStick, heaviestStick,
+         translatable("TrussFile", "%1: strandMass must be from 0.01 to 1000")},
+        {design.gluePerJoint, 0, mostGluePerJoint, translatable("TrussFile", "%1: gluePerJoint must be at most 1000")},
+    };
+    for (const auto &bound : bounds) {
+        if (bound.value && (*bound.value < bound.least || *bound.value > bound.most)) {
+            refuse(bound.text);
+        }
+    }
 }
 
 TeamTruss trussFrom(const Json &document)

@@ -465,15 +465,15 @@ de cada barra em vez de %1 cm.
     </message>
     <message>
         <source>The length of one whole stick of spaghetti in cm, read like the force, for the weight by length (default 25).</source>
-        <translation>O comprimento de um fio inteiro de macarrão em cm, lido como a força, para o peso pelo comprimento (padrão 25).</translation>
+        <translation type="vanished">O comprimento de um fio inteiro de macarrão em cm, lido como a força, para o peso pelo comprimento (padrão 25).</translation>
     </message>
     <message>
         <source>The mass of one whole stick in g, read like the force (default 1).</source>
-        <translation>A massa de um fio inteiro em g, lida como a força (padrão 1).</translation>
+        <translation type="vanished">A massa de um fio inteiro em g, lida como a força (padrão 1).</translation>
     </message>
     <message>
         <source>The glue at each joint in g, read like the force (default 0).</source>
-        <translation>A cola em cada nó em g, lida como a força (padrão 0).</translation>
+        <translation type="vanished">A cola em cada nó em g, lida como a força (padrão 0).</translation>
     </message>
     <message>
         <source>Compare the truss files named after the options side by side, one column each: weight, failure load and efficiency.</source>
@@ -518,6 +518,18 @@ de cada barra em vez de %1 cm.
     <message>
         <source>missing value after &apos;%1&apos;</source>
         <translation>falta o valor depois de &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The length of one whole stick of spaghetti in cm, read like the force, for the weight by length, from 0.1 to 1000 (default 25).</source>
+        <translation>O comprimento de um fio inteiro de macarrão em cm, lido como a força, para o peso pelo comprimento, de 0,1 a 1000 (padrão 25).</translation>
+    </message>
+    <message>
+        <source>The mass of one whole stick in g, read like the force, from 0.01 to 1000 (default 1).</source>
+        <translation>A massa de um fio inteiro em g, lida como a força, de 0,01 a 1000 (padrão 1).</translation>
+    </message>
+    <message>
+        <source>The glue at each joint in g, read like the force, at most 1000 (default 0).</source>
+        <translation>A cola em cada nó em g, lida como a força, no máximo 1000 (padrão 0).</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@
         <source>%1 cannot be opened: its name is not valid text in the system&apos;s character encoding. Rename the file and open it again.</source>
         <translation>%1 não pode ser aberto: seu nome não é texto válido na codificação de caracteres do sistema. Renomeie o arquivo e abra-o de novo.</translation>
     </message>
+    <message>
+        <source>The safety factor must be from 0.1 to 100.</source>
+        <translation>O fator de segurança precisa ser de 0,1 a 100.</translation>
+    </message>
 </context>
 <context>
     <name>trelicas::editor::HelpTexts</name>

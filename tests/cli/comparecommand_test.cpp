@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string_view>
 
 namespace trelicas {
 namespace {
@@ -136,6 +138,104 @@ TEST_F(CompareCommand, aFileThatCannotBeComparedStopsTheComparison)
     EXPECT_EQ(calc({QStringLiteral("--compare"), readme, QStringLiteral("--csv"), QStringLiteral("--json")}).status, 2);
     // Other modes still take no file names.
     EXPECT_EQ(calc({QStringLiteral("--truss"), readme, readme}).status, 2);
+}
+
+// A spreadsheet where the comma is decimal reads the CSV as the sweep's: ';' between the
+// fields, commas in the numbers; every field the point's CSV gives, the same figure.
+TEST_F(CompareCommand, theCsvSeparatesItsFieldsAsTheSweepsDoes)
+{
+    const QStringList arguments{
+        QStringLiteral("--compare"), pratt, readme, QStringLiteral("--force"), QStringLiteral("10"),
+        QStringLiteral("--csv")};
+    const CalcRun point = calc(arguments + QStringList{QStringLiteral("--decimal-separator"), QStringLiteral(".")});
+    const CalcRun comma = calc(arguments + QStringList{QStringLiteral("--decimal-separator"), QStringLiteral(",")});
+    ASSERT_EQ(point.status, 0) << point.err;
+    ASSERT_EQ(comma.status, 0) << comma.err;
+    const CalcRun sweep =
+        calc({QStringLiteral("--model"), QStringLiteral("1"), QStringLiteral("--sweep"), QStringLiteral("1:2:1"),
+              QStringLiteral("--csv"), QStringLiteral("--decimal-separator"), QStringLiteral(",")});
+    ASSERT_NE(sweep.out.find(';'), std::string::npos) << sweep.out;
+    std::string expected;
+    std::istringstream lines(point.out);
+    for (std::string line; std::getline(lines, line);) {
+        const QStringList fields = QString::fromStdString(line).split(QLatin1Char(','));
+        ASSERT_EQ(fields.size(), 15) << line;
+        QStringList converted;
+        for (qsizetype f = 0; f < fields.size(); ++f) {
+            QString field = fields[f];
+            const bool text = f == 0 || f == 1 || f == 13;
+            if (!text) {
+                field.replace(QLatin1Char('.'), QLatin1Char(','));
+            }
+            if (field.contains(QLatin1Char(';'))) {
+                field = QLatin1Char('"') + field + QLatin1Char('"');
+            }
+            converted << field;
+        }
+        expected += converted.join(QLatin1Char(';')).toStdString() + '\n';
+    }
+    EXPECT_EQ(comma.out, expected);
+}
+
+// A truss's name is its file's: a line end in it is shown, and starts no line of the table.
+TEST_F(CompareCommand, aNameStartsNoLineOfTheTable)
+{
+    const QString forged = folder.filePath(QStringLiteral("forged.trelica.json"));
+    QFile file(forged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"name": "Ponte\nLoad (kg) 99", "nodes": {"A": [0, 0], "B": [27.5, 0], "C": [55, 0], "D": [27.5, 20]},
+        "members": [["A", "B"], ["B", "C"], ["A", "D"], ["D", "C"], ["B", "D"]],
+        "pin": "A", "roller": "C", "load": "B", "force": 12.5})");
+    file.close();
+    const CalcRun plain =
+        calc({QStringLiteral("--compare"), readme, pratt, QStringLiteral("--force"), QStringLiteral("10")});
+    const CalcRun named =
+        calc({QStringLiteral("--compare"), forged, pratt, QStringLiteral("--force"), QStringLiteral("10")});
+    ASSERT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(std::count(named.out.begin(), named.out.end(), '\n'),
+              std::count(plain.out.begin(), plain.out.end(), '\n'))
+        << named.out;
+    EXPECT_NE(named.out.find("Ponte\\x0aLoad (kg) 99"), std::string::npos) << named.out;
+    // The CSV as well: one line a design, the name's line end shown.
+    const CalcRun csv = calc({QStringLiteral("--compare"), forged, pratt, QStringLiteral("--force"),
+                              QStringLiteral("10"), QStringLiteral("--csv")});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 3) << csv.out;
+    EXPECT_NE(csv.out.find("Ponte\\x0aLoad (kg) 99"), std::string::npos) << csv.out;
+}
+
+// An option typed wrong is refused as typed, not in the name of the first file.
+TEST_F(CompareCommand, anOptionTypedWrongIsNoFilesFault)
+{
+    for (const auto &[option, value] : {std::pair{"--force", "abc"},
+                                        {"--safety", "500"},
+                                        {"--bar", "x"},
+                                        {"--strand-length", "0"},
+                                        {"--glue-per-joint", "-1"}}) {
+        QStringList arguments{QStringLiteral("--compare"), readme, pratt, QString::fromUtf8(option),
+                              QString::fromUtf8(value)};
+        if (std::string_view(option) != "--force") {
+            arguments << QStringLiteral("--force") << QStringLiteral("10");
+        }
+        const CalcRun run = calc(arguments);
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_FALSE(run.err.empty()) << option;
+        EXPECT_EQ(run.err.find("ponte.trelica.json"), std::string::npos) << run.err;
+    }
+}
+
+// The comparison writes no file: an output named with it would be a success that wrote
+// nothing.
+TEST_F(CompareCommand, anOutputItWouldNotWriteIsAUsageError)
+{
+    for (const char *option : {"--pdf", "--sheet", "--plot", "--export-truss", "--template", "--output"}) {
+        const QString target = folder.filePath(QStringLiteral("out.pdf"));
+        const CalcRun run = calc({QStringLiteral("--compare"), readme, pratt, QStringLiteral("--force"),
+                                  QStringLiteral("10"), QString::fromUtf8(option), target});
+        EXPECT_EQ(run.status, 2) << option << ": " << run.out;
+        EXPECT_NE(run.err.find(option), std::string::npos) << run.err;
+        EXPECT_FALSE(QFile::exists(target)) << option;
+    }
 }
 
 } // namespace

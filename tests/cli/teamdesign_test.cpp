@@ -123,12 +123,32 @@ TEST(TeamDesign, theStockOptionsAreReadLikeTheForceAndRefusedWhereNoBridgeIsCut)
          1,
          "the glue per joint must be a finite number of g, zero or more"},
         {{"--truss", pratt, "--force", "10", "--strand-length", "x"}, 1, "\"x\" is an invalid float"},
+        // Stock whose weight a double cannot hold, in every mode the options go with.
+        {{"--truss", pratt, "--force", "10", "--strand-length", "1e-320"},
+         1,
+         "the strand length must be from 0.1 to 1000 cm"},
+        {{"--truss", pratt, "--force", "10", "--strand-length", "1001"},
+         1,
+         "the strand length must be from 0.1 to 1000 cm"},
+        {{"--compare", pratt, "--force", "10", "--strand-mass", "1e308"},
+         1,
+         "the strand mass must be from 0.01 to 1000 g"},
+        {{"--model", "1", "--force", "10", "--check", "--strand-mass", "0.009"},
+         1,
+         "the strand mass must be from 0.01 to 1000 g"},
+        {{"--truss", pratt, "--force", "10", "--glue-per-joint", "1e307"},
+         1,
+         "the glue per joint must be at most 1000 g"},
         {{"--model", "1", "--force", "10", "--strand-length", "20"},
          2,
          "--strand-length goes with --check, --sheet, --truss or --compare"},
         {{"--model", "1", "--force", "10", "--glue-per-joint", "1"},
          2,
          "--glue-per-joint goes with --check, --sheet, --truss or --compare"},
+        // A team's sweep counts strands: a stock typed with it would be a figure ignored.
+        {{"--truss", pratt, "--sweep", "0:10:5", "--strand-length", "20"}, 2, "--sweep goes without --strand-length"},
+        {{"--truss", pratt, "--sweep", "0:10:5", "--strand-mass", "3"}, 2, "--sweep goes without --strand-mass"},
+        {{"--truss", pratt, "--sweep", "0:10:5", "--glue-per-joint", "5"}, 2, "--sweep goes without --glue-per-joint"},
     };
     for (const auto &c : cases) {
         const CalcRun run = calc(args(c.arguments));

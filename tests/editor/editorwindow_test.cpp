@@ -382,6 +382,38 @@ TEST_F(EditorWindowTest, aTrussFileKeepsItsDesignAndTheCommandLineUsesIt)
     EXPECT_EQ(reopened.totalsText(), totals);
 }
 
+// A design field no bridge is built with sizes nothing and says why, as the command line
+// refuses it; the edges still size.
+TEST_F(EditorWindowTest, aDesignFieldNoBridgeIsBuiltWithSizesNothing)
+{
+    buildReadmeTruss();
+    ASSERT_TRUE(window.analysis().sizing) << window.refusalText().toStdString();
+    const struct
+    {
+        const char *field;
+        const char *text;
+        bool sizes;
+    } cases[] = {
+        {"safety", "0,05", false},         {"safety", "101", false},         {"safety", "0", false},
+        {"safety", "-1", false},           {"safety", "um", false},          {"safety", "0,1", true},
+        {"safety", "100", true},           {"strandLength", "0", false},     {"strandLength", "-25", false},
+        {"strandLength", "1e-320", false}, {"strandLength", "vinte", false}, {"strandLength", "1000", true},
+        {"strandMass", "1e308", false},    {"strandMass", "0", false},       {"strandMass", "0,01", true},
+        {"gluePerJoint", "-1", false},     {"gluePerJoint", "1e307", false}, {"gluePerJoint", "cola", false},
+        {"gluePerJoint", "0", true},       {"gluePerJoint", "1000", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.text);
+        QLineEdit *edit = window.findChild<QLineEdit *>(QString::fromLatin1(c.field));
+        ASSERT_TRUE(edit);
+        const QString before = edit->text();
+        edit->setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(window.analysis().sizing.has_value(), c.sizes) << window.totalsText().toStdString();
+        EXPECT_EQ(window.refusalText().isEmpty(), c.sizes) << window.refusalText().toStdString();
+        edit->setText(before);
+    }
+}
+
 TEST_F(EditorWindowTest, comparesTheOpenTrussWithFilesEachUnderItsOwnDesign)
 {
     ASSERT_TRUE(window.openFile(QStringLiteral(TRELICAS_SOURCE "/docs/pratt6.trelica.json")));
@@ -444,6 +476,43 @@ TEST_F(EditorWindowTest, comparesTheOpenTrussWithFilesEachUnderItsOwnDesign)
     EXPECT_EQ(window.compareWith(), nullptr);
     ASSERT_EQ(refusals.size(), 1);
     EXPECT_TRUE(refusals.front().contains(QStringLiteral("not valid JSON"))) << refusals.front().toStdString();
+}
+
+// A file keeping a stock the command line refuses is refused by the comparison too, not
+// weighed as a figure it is not; so is a folder.
+TEST_F(EditorWindowTest, comparesNoFileTheCommandLineWouldRefuse)
+{
+    ASSERT_TRUE(window.openFile(QStringLiteral(TRELICAS_SOURCE "/docs/pratt6.trelica.json")));
+    typeLoad(QStringLiteral("10"));
+    for (const char *stock : {R"("strandLength": 5e-324)", R"("gluePerJoint": 1e308)", R"("strandMass": 1e308)"}) {
+        SCOPED_TRACE(stock);
+        const QString path = folder.filePath(QStringLiteral("stock.trelica.json"));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray(R"({"nodes": {"A": [0, 0], "B": [27.5, 0], "C": [55, 0], "D": [27.5, 20]},
+                "members": [["A", "B"], ["B", "C"], ["A", "D"], ["D", "C"], ["B", "D"]],
+                "pin": "A", "roller": "C", "load": "B", "force": 12.5, )") +
+                       stock + "}");
+        }
+        QProcess calc;
+        calc.start(QStringLiteral(TRELICAS_CALC), {QStringLiteral("--compare"), path});
+        ASSERT_TRUE(calc.waitForFinished(10000));
+        EXPECT_EQ(calc.exitCode(), 1) << calc.readAllStandardOutput().toStdString();
+        refusals.clear();
+        window.prompts().askComparePaths = [&](const QString &) {
+            return QStringList{path};
+        };
+        EXPECT_EQ(window.compareWith(), nullptr);
+        ASSERT_EQ(refusals.size(), 1);
+        EXPECT_TRUE(refusals.front().contains(QStringLiteral("stock.trelica.json"))) << refusals.front().toStdString();
+    }
+    refusals.clear();
+    window.prompts().askComparePaths = [&](const QString &) {
+        return QStringList{folder.path()};
+    };
+    EXPECT_EQ(window.compareWith(), nullptr);
+    EXPECT_EQ(refusals.size(), 1);
 }
 
 TEST_F(EditorWindowTest, undoesEveryEditBackToEmptyAndRedoesThemAll)

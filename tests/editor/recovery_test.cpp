@@ -103,6 +103,69 @@ TEST_F(RecoveryTest, unsavedChangesAreCopiedAfterAFewSecondsAndTheCopyGoesOnceSa
     EXPECT_TRUE(copiesIn(folder.path()).isEmpty());
 }
 
+// The design fields are the truss file's: a change of one alone is copied, and the
+// recovered window shows each as it was typed, so saving it keeps them.
+TEST_F(RecoveryTest, theCopyKeepsTheDesignFieldsAsTyped)
+{
+    const QMap<QString, QString> typed{
+        {QStringLiteral("safety"), QStringLiteral("1,5")},     {QStringLiteral("bar"), QStringLiteral("80")},
+        {QStringLiteral("pvc"), QStringLiteral("4x")},         {QStringLiteral("strandLength"), QStringLiteral("20")},
+        {QStringLiteral("strandMass"), QStringLiteral("1,2")}, {QStringLiteral("gluePerJoint"), QStringLiteral("0,5")}};
+    const std::optional<RecoveredTruss> back =
+        readRecoveryText(recoveryText(unfinishedTruss(), QString(), QStringLiteral("10"), typed));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->designTexts, typed);
+
+    for (auto field = typed.cbegin(); field != typed.cend(); ++field) {
+        window.findChild<QLineEdit *>(field.key())->setText(field.value());
+    }
+    ASSERT_TRUE(window.isWindowModified());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return copiesIn(folder.path()).size() == 1; }, 10000));
+    QFile copy(QDir(folder.path()).filePath(copiesIn(folder.path()).front()));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    const std::optional<RecoveredTruss> kept = readRecoveryText(copy.readAll());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->designTexts, typed);
+
+    EditorWindow recovered(NumberSettings{",", "."});
+    QTemporaryDir other;
+    recovered.setRecoveryFolder(other.path());
+    recovered.startFromRecovery(*kept);
+    for (auto field = typed.cbegin(); field != typed.cend(); ++field) {
+        EXPECT_EQ(recovered.findChild<QLineEdit *>(field.key())->text(), field.value()) << field.key().toStdString();
+    }
+    recovered.document()->undoStack()->setClean();
+}
+
+// A recovered window that cannot write its own copy leaves the old one for the next start.
+TEST_F(RecoveryTest, theOldCopyStaysUntilTheRecoveredWindowHasItsOwn)
+{
+    edit();
+    ASSERT_TRUE(window.keepRecoveryCopy());
+    const QString copyFile = window.recoveryCopyFile();
+    QFile copy(copyFile);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    std::optional<RecoveredTruss> kept = readRecoveryText(copy.readAll());
+    ASSERT_TRUE(kept);
+    kept->copyFile = copyFile;
+
+    EditorWindow unwritable(NumberSettings{",", "."});
+    unwritable.setRecoveryFolder(QDir(folder.path()).filePath(QStringLiteral("missing/folder")));
+    unwritable.startFromRecovery(*kept);
+    EXPECT_EQ(unwritable.document()->draft(), unfinishedTruss());
+    EXPECT_TRUE(QFile::exists(copyFile));
+
+    QTemporaryDir other;
+    EditorWindow writable(NumberSettings{",", "."});
+    writable.setRecoveryFolder(other.path());
+    writable.startFromRecovery(*kept);
+    EXPECT_FALSE(QFile::exists(copyFile));
+    EXPECT_EQ(copiesIn(other.path()).size(), 1);
+    for (EditorWindow *recovered : {&unwritable, &writable}) {
+        recovered->document()->undoStack()->setClean();
+    }
+}
+
 TEST_F(RecoveryTest, theProgramsEndAsksAndSavesDropsOrKeepsTheChanges)
 {
     struct Case

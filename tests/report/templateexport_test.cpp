@@ -408,6 +408,72 @@ TEST(Template, aDrawingTooLargeIsRefusedWithItsSize)
     EXPECT_NE(full.rejection().message.find("at most 508.00 cm"), std::string::npos) << full.rejection().message;
 }
 
+// However large, a drawing is refused by its page count, never tiled by a count that
+// overflowed: stretched along one side only, the other side's count stays small.
+TEST(Template, aDrawingOfAnySizeIsRefusedByItsPageCount)
+{
+    const BuildSheet sheet = teamSheet(teamStrip());
+    for (const double factor : {1e9, 1e12, 1e300}) {
+        for (const bool both : {false, true}) {
+            SCOPED_TRACE(std::to_string(factor) + (both ? " both" : " along"));
+            BuildSheet stretched = sheet;
+            for (SheetNode &node : stretched.nodes) {
+                node.x *= factor;
+                node.y *= both ? factor : 1;
+            }
+            for (const TemplatePaper paper : {TemplatePaper::a4, TemplatePaper::a3, TemplatePaper::letter}) {
+                const Checked<TrussTemplate> tiles = templateOf(stretched, paper);
+                ASSERT_FALSE(tiles.accepted()) << tiles.value().tiles.size() << " tiles";
+                EXPECT_NE(tiles.rejection().message.find("pages, more than 1000"), std::string::npos)
+                    << tiles.rejection().message;
+            }
+            EXPECT_FALSE(templateOf(stretched, TemplatePaper::full).accepted());
+            // The count in the reader's numbers, as the drawing's size is, and a count past
+            // what a double holds as such, not as a number it is not.
+            stretched.decimalSeparator = ",";
+            const std::string message = templateOf(stretched, TemplatePaper::a4).rejection().message;
+            const std::size_t take = message.find("take ");
+            const std::string count = message.substr(take + 5, message.find(" pages") - take - 5);
+            EXPECT_EQ(count.find('.'), std::string::npos) << message;
+            EXPECT_EQ(message.find("E-"), std::string::npos) << message;
+        }
+    }
+}
+
+// As on the build sheet, a name passes no control or bidirectional character to the page
+// or to the document's title.
+TEST(Template, namesNeverPassControlOrBidiCharacters)
+{
+    TrussDescription truss;
+    truss.name = "Ponte\u202eX\x1b";
+    truss.nodes = {{"A\u202e", 0, 0}, {"B\u2066", 27.5, 0}, {"C\n2", 55, 0}, {"D\x1b", 27.5, 20}};
+    truss.members = {{0, 1}, {1, 2}, {0, 3}, {3, 2}, {1, 3}};
+    truss.pin = 0;
+    truss.roller = 2;
+    truss.load = 1;
+    const Checked<TrussTemplate> drawing = templateOf(teamSheet(truss), TemplatePaper::full);
+    ASSERT_TRUE(drawing.accepted());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("molde.pdf"));
+    ASSERT_FALSE(exportTemplate(path, drawing.value()).has_value());
+    const testing::PdfPage page = testing::readPdf(path);
+    ASSERT_TRUE(page.loaded);
+    QString all;
+    for (const testing::PdfWord &word : page.words) {
+        all += word.text + QLatin1Char(' ');
+    }
+    all += page.information.value(QStringLiteral("Title"));
+    for (const QChar c : all) {
+        const char16_t unit = c.unicode();
+        EXPECT_FALSE(unit < 0x20 || (unit >= 0x7f && unit < 0xa0) || (unit >= 0x202a && unit <= 0x202e) ||
+                     (unit >= 0x2066 && unit <= 0x2069))
+            << std::hex << static_cast<unsigned>(unit);
+    }
+    EXPECT_TRUE(all.contains(QStringLiteral("A\\u202e"))) << all.toStdString();
+    EXPECT_TRUE(page.information.value(QStringLiteral("Title")).contains(QStringLiteral("Ponte\\u202eX\\x1b")))
+        << page.information.value(QStringLiteral("Title")).toStdString();
+}
+
 // What a team types, in Portuguese and in English: the words to print unscaled on every
 // page, the tiles' references on theirs.
 TEST(Template, theToolWritesItInTheUsersLanguage)

@@ -144,6 +144,14 @@ TEST(BridgeWeight, theDefaultStockWeighsOneWholeStickAsTheModelsOneGram)
     EXPECT_EQ(spaghettiWeight(25 * 97), 97.0);
 }
 
+// No glue typed as -0 weighs 0 g, never -0 g.
+TEST(BridgeWeight, noGlueWeighsPlainZero)
+{
+    EXPECT_FALSE(std::signbit(glueWeight(12, {25, 1, -0.0})));
+    EXPECT_FALSE(std::signbit(glueWeight(0, {25, 1, 0})));
+    EXPECT_EQ(glueWeight(12, {25, 1, 0.5}), 6.0);
+}
+
 TEST(BridgeWeight, aTrussThatFailsNowhereHasNoEfficiency)
 {
     BridgeWeight weight;
@@ -161,8 +169,23 @@ TEST(BridgeWeight, aStockNoBridgeIsBuiltOfIsRefused)
         StrandStock stock;
         bool refused;
     } cases[] = {
-        {{25, 1, 0}, false}, {{0, 1, 0}, true},     {{-25, 1, 0}, true},  {{nan, 1, 0}, true},
-        {{25, 0, 0}, true},  {{25, 1, -0.1}, true}, {{25, 1, nan}, true}, {{25, 1, 2}, false},
+        {{25, 1, 0}, false},
+        {{0, 1, 0}, true},
+        {{-25, 1, 0}, true},
+        {{nan, 1, 0}, true},
+        {{25, 0, 0}, true},
+        {{25, 1, -0.1}, true},
+        {{25, 1, nan}, true},
+        {{25, 1, 2}, false},
+        // Past the bounds a weight would pass what a double holds.
+        {{5e-324, 1, 0}, true},
+        {{0.09, 1, 0}, true},
+        {{0.1, 1, 0}, false},
+        {{1000, 1000, 1000}, false},
+        {{1001, 1, 0}, true},
+        {{25, 0.009, 0}, true},
+        {{25, 1e308, 0}, true},
+        {{25, 1, 1000.5}, true},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(strandStockRefusal(c.stock).has_value(), c.refused)

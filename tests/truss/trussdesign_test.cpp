@@ -51,12 +51,20 @@ TEST(TrussDesign, aValueNoDesignHasIsRefusedNamingItsKey)
         {R"(, "force": "10")", "ponte.json: force must be a number"},
         {R"(, "safety": 0)", "ponte.json: safety must be above zero"},
         {R"(, "safety": -1)", "ponte.json: safety must be above zero"},
+        // As --safety takes it.
+        {R"(, "safety": 1e-300)", "ponte.json: safety must be from 0.1 to 100"},
+        {R"(, "safety": 0.099)", "ponte.json: safety must be from 0.1 to 100"},
+        {R"(, "safety": 100.01)", "ponte.json: safety must be from 0.1 to 100"},
         {R"(, "bar": 1.5)", "ponte.json: bar must be a whole number of g"},
         {R"(, "pvc": 2147483648)", "ponte.json: pvc must be a whole number of g"},
         {R"(, "pvc": 18446744073709551615)", "ponte.json: pvc must be a whole number of g"},
         {R"(, "strandLength": 0)", "ponte.json: strandLength must be above zero"},
         {R"(, "strandMass": -1)", "ponte.json: strandMass must be above zero"},
         {R"(, "gluePerJoint": -0.5)", "ponte.json: gluePerJoint must be zero or more"},
+        {R"(, "strandLength": 5e-324)", "ponte.json: strandLength must be from 0.1 to 1000"},
+        {R"(, "strandLength": 1000.5)", "ponte.json: strandLength must be from 0.1 to 1000"},
+        {R"(, "strandMass": 1e308)", "ponte.json: strandMass must be from 0.01 to 1000"},
+        {R"(, "gluePerJoint": 1e308)", "ponte.json: gluePerJoint must be at most 1000"},
         {R"(, "glue": 0.5)", "ponte.json: unknown key 'glue'"},
     };
     for (const auto &c : cases) {
@@ -67,6 +75,10 @@ TEST(TrussDesign, aValueNoDesignHasIsRefusedNamingItsKey)
     }
     EXPECT_EQ(readTrussFile(readmeFile(R"(, "bar": -2147483648, "gluePerJoint": 0)"), "ponte.json").value().design.bar,
               -2147483647 - 1);
+    for (const double edge : {0.1, 100.0}) {
+        const std::string safety = R"(, "safety": )" + std::to_string(edge);
+        EXPECT_EQ(readTrussFile(readmeFile(safety), "ponte.json").value().design.safety, edge);
+    }
 }
 
 } // namespace

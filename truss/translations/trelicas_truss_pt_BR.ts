@@ -15,6 +15,18 @@
         <source>the glue per joint must be a finite number of g, zero or more</source>
         <translation>a cola por nó precisa ser um número finito de g, zero ou mais</translation>
     </message>
+    <message>
+        <source>the strand length must be from 0.1 to 1000 cm</source>
+        <translation>o comprimento do fio precisa ser de 0,1 a 1000 cm</translation>
+    </message>
+    <message>
+        <source>the strand mass must be from 0.01 to 1000 g</source>
+        <translation>a massa do fio precisa ser de 0,01 a 1000 g</translation>
+    </message>
+    <message>
+        <source>the glue per joint must be at most 1000 g</source>
+        <translation>a cola por nó precisa ser no máximo 1000 g</translation>
+    </message>
 </context>
 <context>
     <name>BuildSheet</name>
@@ -484,6 +496,22 @@
     <message>
         <source>%1: %2 must be a whole number of g</source>
         <translation>%1: %2 precisa ser um número inteiro de g</translation>
+    </message>
+    <message>
+        <source>%1: safety must be from 0.1 to 100</source>
+        <translation>%1: safety precisa ser de 0,1 a 100</translation>
+    </message>
+    <message>
+        <source>%1: strandLength must be from 0.1 to 1000</source>
+        <translation>%1: strandLength precisa ser de 0,1 a 1000</translation>
+    </message>
+    <message>
+        <source>%1: strandMass must be from 0.01 to 1000</source>
+        <translation>%1: strandMass precisa ser de 0,01 a 1000</translation>
+    </message>
+    <message>
+        <source>%1: gluePerJoint must be at most 1000</source>
+        <translation>%1: gluePerJoint precisa ser no máximo 1000</translation>
     </message>
 </context>
 </TS>
