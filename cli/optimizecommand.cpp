@@ -60,20 +60,15 @@ Checked<std::vector<std::size_t>> fixedNodes(const QStringList &fixed, const std
 }
 
 // The search as the command line asks for it, refused in the order the options are read.
-Checked<ShapeOptions> shapeOptionsOf(const CalcOptions &options, const std::vector<std::string> &nodeNames)
+Checked<ShapeOptions> shapeOptionsOf(const CalcOptions &options, const TeamDesign &design,
+                                     const std::vector<std::string> &nodeNames)
 {
     const ShapeSearchOptions &search = *options.optimize;
-    const Checked<double> force = readForce(options.input.forceText, options.settings);
-    if (!force.accepted()) {
-        return force.rejection();
-    }
-    const Checked<double> safety = readSafety(options);
-    if (!safety.accepted()) {
-        return safety.rejection();
-    }
     ShapeOptions shapeOptions;
-    shapeOptions.load = force.value();
-    shapeOptions.safety = safety.value();
+    shapeOptions.load = *design.force;
+    shapeOptions.safety = design.safety;
+    shapeOptions.fixedWeights = static_cast<double>(design.fixedWeights);
+    shapeOptions.stock = design.stock;
     if (search.moveLimitText) {
         const Checked<double> limit = positiveOption("--move-limit", *search.moveLimitText, options.settings);
         if (!limit.accepted()) {
@@ -108,17 +103,6 @@ Checked<ShapeOptions> shapeOptionsOf(const CalcOptions &options, const std::vect
     return shapeOptions;
 }
 
-// The steel bar and the PVC together.
-Checked<std::int64_t> fixedWeightsOf(const CalculationInput &input)
-{
-    const Checked<std::int32_t> bar = readWeight(input.barWeightText);
-    const Checked<std::int32_t> pvc = readWeight(input.pvcWeightText);
-    if (!bar.accepted() || !pvc.accepted()) {
-        return !bar.accepted() ? bar.rejection() : pvc.rejection();
-    }
-    return std::int64_t{bar.value()} + pvc.value();
-}
-
 // The lighter truss as its file's text, that text read back, and its shape.
 struct Lighter
 {
@@ -144,7 +128,7 @@ Checked<Lighter> reread(const ShapeResult &result, const std::string &name, doub
 
 // The truss file and the build sheet, where asked for.
 std::optional<Rejection> writeFiles(const CalcOptions &options, const Lighter &lighter, double load, double safety,
-                                    std::int64_t fixedWeights)
+                                    std::int64_t fixedWeights, const StrandStock &stock)
 {
     if (options.optimize->outputPath) {
         QSaveFile output(*options.optimize->outputPath);
@@ -154,8 +138,8 @@ std::optional<Rejection> writeFiles(const CalcOptions &options, const Lighter &l
         }
     }
     if (options.sheetPath || options.templatePath) {
-        const Checked<BuildSheet> sheet =
-            shapeSheet(lighter.truss, load, safety, fixedWeights, options.settings.decimalSeparator, translatedText);
+        const Checked<BuildSheet> sheet = shapeSheet(lighter.truss, load, safety, fixedWeights,
+                                                     options.settings.decimalSeparator, translatedText, stock);
         if (!sheet.accepted()) {
             return sheet.rejection();
         }
@@ -213,26 +197,26 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
     if (!start.accepted()) {
         return refuse(start.rejection());
     }
+    // What is typed, else what the file keeps: the load, the safety factor, the weights
+    // and the sticks, as --truss takes them.
+    const Checked<TeamDesign> design = teamDesignOf(options, start.value().design);
+    if (!design.accepted()) {
+        return refuse(design.rejection());
+    }
+    if (!design.value().force) {
+        return usageError(io.err, QCoreApplication::translate("OptimizeCommand",
+                                                              "--optimize takes --force, unless the truss file gives "
+                                                              "its force"));
+    }
     const ShapeFrame startFrame = frameOf(start.value());
-    const Checked<ShapeOptions> asked = shapeOptionsOf(options, startFrame.nodeNames);
+    const Checked<ShapeOptions> asked = shapeOptionsOf(options, design.value(), startFrame.nodeNames);
     if (!asked.accepted()) {
         return refuse(asked.rejection());
     }
-    const Checked<std::int64_t> fixedWeights = fixedWeightsOf(options.input);
-    if (!fixedWeights.accepted()) {
-        return refuse(fixedWeights.rejection());
-    }
-
-    // The sticks the bridge is cut from, as typed or as the file keeps them.
-    const Checked<StrandStock> stock = readStrandStock(options, start.value().design);
-    if (!stock.accepted()) {
-        return refuse(stock.rejection());
-    }
+    const std::int64_t fixedWeights = design.value().fixedWeights;
 
     const InterruptWatch interrupt;
     ShapeOptions shapeOptions = asked.value();
-    shapeOptions.fixedWeights = static_cast<double>(fixedWeights.value());
-    shapeOptions.stock = stock.value();
     shapeOptions.stopRequested = [&interrupt] {
         return interrupt.interrupted();
     };
@@ -247,13 +231,13 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
         return refuse(lighter.rejection());
     }
     if (const auto failure =
-            writeFiles(options, lighter.value(), shape.load, shapeOptions.safety, fixedWeights.value())) {
+            writeFiles(options, lighter.value(), shape.load, shapeOptions.safety, fixedWeights, shapeOptions.stock)) {
         return refuse(*failure);
     }
     // The report holds the frames by reference: both must outlive it.
     const ShapeFrame resultFrame = frameOf(lighter.value().truss);
     const OptimizeReport report =
-        reportOf(startFrame, resultFrame, shape, lighter.value().shape, shapeOptions, fixedWeights.value());
+        reportOf(startFrame, resultFrame, shape, lighter.value().shape, shapeOptions, fixedWeights);
     printResult(report, options, io);
     return shape.stopped ? exitInterrupted : exitDone;
 }

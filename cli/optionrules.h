@@ -29,7 +29,7 @@ using enum Option;
 // What each way of running takes: a team's truss, exporting a model, or a model's
 // calculation; checked first, in order.
 inline constexpr CombinationRule modeRules[] = {
-    {optionSet({optimize}), 0, Needs::allOf, optionSet({truss, force}),
+    {optionSet({optimize}), 0, Needs::allOf, optionSet({truss}),
      QT_TRANSLATE_NOOP("Options", "--optimize takes --truss and --force")},
     {optionSet({optimize}), 0, Needs::noneOf, optionSet({sweep}),
      QT_TRANSLATE_NOOP("Options", "--optimize takes --truss and --force")},

@@ -199,13 +199,13 @@ Checked<WholeShape> wholeShape(const TeamTruss &truss, double load, double safet
 }
 
 Checked<BuildSheet> shapeSheet(const TeamTruss &truss, double load, double safety, std::int64_t fixedWeights,
-                               const std::string &decimalSeparator, SheetTranslator translate)
+                               const std::string &decimalSeparator, SheetTranslator translate, const StrandStock &stock)
 {
     const Checked<TrussAnalysis> analysis = analyseTruss(truss.truss, load, truss.strand, {safety, {}});
     if (!analysis.accepted()) {
         return analysis.rejection();
     }
-    const SheetInputs inputs = sheetInputsOf(load, fixedWeights, decimalSeparator, translate, truss.strand);
+    const SheetInputs inputs = sheetInputsOf(load, fixedWeights, decimalSeparator, translate, truss.strand, stock);
     return buildSheetOf(truss.truss, analysis.value(), inputs);
 }
 

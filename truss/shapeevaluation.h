@@ -2,6 +2,7 @@
 
 #include "buildsheet.h"
 #include "checked.h"
+#include "strandstock.h"
 #include "trussfile.h"
 
 #include <cstdint>
@@ -118,6 +119,7 @@ Checked<WholeShape> wholeShape(const TeamTruss &truss, double load, double safet
 
 // The build sheet of that truss; `fixedWeights` the bar and the PVC (g).
 Checked<BuildSheet> shapeSheet(const TeamTruss &truss, double load, double safety, std::int64_t fixedWeights,
-                               const std::string &decimalSeparator, SheetTranslator translate = nullptr);
+                               const std::string &decimalSeparator, SheetTranslator translate = nullptr,
+                               const StrandStock &stock = defaultStrandStock);
 
 } // namespace trelicas

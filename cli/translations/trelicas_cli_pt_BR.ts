@@ -125,6 +125,10 @@ de cada barra em vez de %1 cm.
         <source>%1 must be a whole number of 1 or more, not &apos;%2&apos;</source>
         <translation>%1 deve ser um número inteiro de 1 ou mais, não &apos;%2&apos;</translation>
     </message>
+    <message>
+        <source>--optimize takes --force, unless the truss file gives its force</source>
+        <translation>--optimize pede --force, a menos que o arquivo de treliça traga a sua força</translation>
+    </message>
 </context>
 <context>
     <name>OptimizeOutput</name>

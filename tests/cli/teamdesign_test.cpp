@@ -105,6 +105,37 @@ TEST(TeamDesign, aFileWithoutItsLoadStillNeedsTheForce)
         << run.err;
 }
 
+TEST(TeamDesign, theShapeSearchTakesTheFilesDesignAsTheCalculationDoes)
+{
+    QTemporaryDir folder;
+    const QString file = prattWith(folder, {{QStringLiteral("force"), 12.5},
+                                            {QStringLiteral("safety"), 1.5},
+                                            {QStringLiteral("bar"), 80},
+                                            {QStringLiteral("pvc"), 40},
+                                            {QStringLiteral("strandLength"), 20},
+                                            {QStringLiteral("strandMass"), 1.2},
+                                            {QStringLiteral("gluePerJoint"), 0.5}});
+    const CalcRun kept =
+        calc({QStringLiteral("--truss"), file, QStringLiteral("--optimize"), QStringLiteral("--json")});
+    const CalcRun typed =
+        calc(args({"--truss", pratt, "--optimize", "--force", "12.5", "--safety", "1.5", "--bar", "80", "--pvc", "40",
+                   "--strand-length", "20", "--strand-mass", "1.2", "--glue-per-joint", "0.5", "--json"}));
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    const QJsonObject keptJson = jsonOf(kept);
+    EXPECT_EQ(keptJson[QStringLiteral("before")], jsonOf(typed)[QStringLiteral("before")]);
+    EXPECT_EQ(keptJson[QStringLiteral("designLoad")].toDouble(), 12.5 * 1.5);
+    // The start weighed as --truss weighs the file itself.
+    const QJsonObject sized = jsonOf(calc({QStringLiteral("--truss"), file, QStringLiteral("--json")}));
+    EXPECT_NEAR(keptJson[QStringLiteral("before")][QStringLiteral("totalWeight")].toDouble(),
+                sized[QStringLiteral("totalWeight")].toDouble(),
+                1e-9 * sized[QStringLiteral("totalWeight")].toDouble());
+
+    const CalcRun noForce = calc(args({"--truss", pratt, "--optimize"}));
+    EXPECT_EQ(noForce.status, 2);
+    EXPECT_NE(noForce.err.find("--optimize takes --force, unless the truss file gives its force"), std::string::npos)
+        << noForce.err;
+}
+
 TEST(TeamDesign, theStockOptionsAreReadLikeTheForceAndRefusedWhereNoBridgeIsCut)
 {
     const struct
