@@ -78,7 +78,10 @@ std::string shownCharacter(std::string_view text, std::size_t byte)
     if (invisible(point)) {
         return codePointName(point);
     }
-    return "'" + std::string(at.substr(0, utf8SequenceLength(at))) + "' (" + codePointName(point) + ")";
+    // Appended, not added to a literal: GCC 12's -Wrestrict misreads that at -O3.
+    std::string shown(1, '\'');
+    shown.append(at.substr(0, utf8SequenceLength(at))).append("' (").append(codePointName(point)).append(")");
+    return shown;
 }
 
 // Why the text is not JSON, where it first goes wrong, in our own words.
