@@ -78,10 +78,7 @@ std::string shownCharacter(std::string_view text, std::size_t byte)
     if (invisible(point)) {
         return codePointName(point);
     }
-    // Appended, not added to a literal: GCC 12's -Wrestrict misreads that at -O3.
-    std::string shown(1, '\'');
-    shown.append(at.substr(0, utf8SequenceLength(at))).append("' (").append(codePointName(point)).append(")");
-    return shown;
+    return "'" + std::string(at.substr(0, utf8SequenceLength(at))) + "' (" + codePointName(point) + ")";
 }
 
 // Why the text is not JSON, where it first goes wrong, in our own words.
