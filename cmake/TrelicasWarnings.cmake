@@ -12,11 +12,20 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     list(APPEND trelicas_pedantic_warnings -Wduplicated-cond -Wlogical-op)
 endif()
 
+# GCC 12 at -O3 (a Release build, the Windows one) takes libstdc++'s own string
+# concatenation for an overlapping copy (GCC bug 105329): a false alarm in its headers,
+# not in ours.
+set(trelicas_false_alarms)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND trelicas_false_alarms -Wno-restrict)
+endif()
+
 function(trelicas_warnings target)
     if(MSVC)
         target_compile_options(${target} PRIVATE /W4 /utf-8 $<$<BOOL:${TRELICAS_WERROR}>:/WX>)
     else()
-        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${TRELICAS_WERROR}>:-Werror>)
+        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${TRELICAS_WERROR}>:-Werror>
+                                                 ${trelicas_false_alarms})
         if(TRELICAS_PEDANTIC)
             target_compile_options(${target} PRIVATE ${trelicas_pedantic_warnings})
         endif()
