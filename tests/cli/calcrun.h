@@ -76,6 +76,10 @@ inline ProcessRun runCalc(const QStringList &arguments, const QStringList &unset
     run.status = process.exitCode();
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
+#ifdef _WIN32
+    // The C runtime ends a Windows program's lines of text with CR LF.
+    run.err.replace("\r\n", "\n");
+#endif
     return run;
 }
 

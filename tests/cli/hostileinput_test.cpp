@@ -189,7 +189,11 @@ TEST(HostileInput, theSearchSaysWhyItsFileCannotBeRead)
     QTemporaryDir folder;
     const QString locked = folder.filePath(QStringLiteral("fechado.json"));
     writeFile(locked, bridge("Ponte", "A", "B", "C", "D"));
-    ASSERT_TRUE(QFile::setPermissions(locked, {}));
+    // Windows has no mode bits to take every permission away with.
+    const bool lockable = QFile::setPermissions(locked, {});
+#ifndef _WIN32
+    ASSERT_TRUE(lockable);
+#endif
     struct Case
     {
         const char *name;
@@ -203,7 +207,7 @@ TEST(HostileInput, theSearchSaysWhyItsFileCannotBeRead)
         {"no permission", locked, "Permission denied", true},
     };
     for (const Case &c : cases) {
-        if (c.needsOrdinaryUser && readsEveryFile()) {
+        if (c.needsOrdinaryUser && (readsEveryFile() || !lockable)) {
             continue; // root reads it anyway
         }
         SCOPED_TRACE(c.name);

@@ -85,8 +85,10 @@ TEST(ZeroLoad, aTeamTrussFailsAtZeroAsUnderTheSmallestLoadDown)
                    "pin": "A", "roller": "C", "load": "B"})");
     file.close();
     const auto json = [&](const char *force) {
-        const CalcRun run = calc(QStringList{QStringLiteral("--truss"), path, QStringLiteral("--force"),
-                                             QString::fromLatin1(force), QStringLiteral("--json")});
+        // The point, whatever the system's separator.
+        const CalcRun run =
+            calc(QStringList{QStringLiteral("--truss"), path, QStringLiteral("--force"), QString::fromLatin1(force),
+                             QStringLiteral("--decimal-separator"), QStringLiteral("."), QStringLiteral("--json")});
         EXPECT_EQ(run.status, 0) << run.err;
         return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
     };

@@ -146,6 +146,8 @@ TEST_F(RecoveryTest, theOldCopyStaysUntilTheRecoveredWindowHasItsOwn)
     QFile copy(copyFile);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     std::optional<RecoveredTruss> kept = readRecoveryText(copy.readAll());
+    // Closed, or Windows would not let the recovered window remove it.
+    copy.close();
     ASSERT_TRUE(kept);
     kept->copyFile = copyFile;
 

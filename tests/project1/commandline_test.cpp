@@ -90,7 +90,8 @@ TEST(CommandLine, anUnknownOptionEndsTheStartWithAUsageError)
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 2);
     // Qt may note the runtime folder first.
-    const QByteArray errors = process.readAllStandardError();
+    // Windows ends a line of text with CR LF.
+    const QByteArray errors = process.readAllStandardError().replace("\r\n", "\n");
     EXPECT_TRUE(errors.endsWith("trelicas: unknown option '-x\\x1b.json'; a file whose name starts with '-' goes "
                                 "after --, as in: trelicas -- -x\\x1b.json\n"))
         << errors.toStdString();
