@@ -88,6 +88,13 @@ std::string roundAtPlace(const ExactDecimal &value, long place)
 std::string formatGeneral(double value, std::string_view decimalSeparator)
 {
     const std::string sign = std::signbit(value) ? "-" : "";
+    // What no digits write, as the original's run time writes it, rather than undefined.
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    if (std::isinf(value)) {
+        return sign + "INF";
+    }
     if (value == 0) {
         return sign + "0";
     }
@@ -133,7 +140,7 @@ std::string formatGeneral(double value, std::string_view decimalSeparator)
 
 std::string formatFixed2(double value, std::string_view decimalSeparator)
 {
-    if (std::fabs(value) >= 1e18) {
+    if (!(std::fabs(value) < 1e18)) {
         return formatGeneral(value, decimalSeparator);
     }
     std::string text = std::signbit(value) ? "-" : "";

@@ -10,14 +10,14 @@ namespace trelicas {
 
 // The shortest text of `value` with at most 15 significant digits, rounded halves away
 // from zero from its exact binary value. Positional for decimal exponents -5 to 14
-// ("0.00001", "123456789012345", "-0"), scientific otherwise ("1E15", "2.5E-6").
-// `value` must be finite.
+// ("0.00001", "123456789012345", "-0"), scientific otherwise ("1E15", "2.5E-6"); "INF",
+// "-INF" and "NAN" for what is not finite (a weight past what a double holds).
 std::string formatGeneral(double value, std::string_view decimalSeparator);
 
 // The pattern "0.00": two decimals, halves away from zero of the exact binary value
 // (2.125 gives 2.13, the double nearest 2.675 gives 2.67). A minus sign for values below
 // zero and for negative zero, also when they round to zero ("-0.00"). Magnitudes of
-// 10^18 or more fall back to formatGeneral. `value` must be finite.
+// 10^18 or more, and what is not finite, fall back to formatGeneral.
 std::string formatFixed2(double value, std::string_view decimalSeparator);
 
 std::string formatForce(double value, forceFormat format, std::string_view decimalSeparator);

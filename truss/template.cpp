@@ -22,17 +22,18 @@ constexpr double verticalRoom = 28; // mm
 struct Layout
 {
     bool landscape;
-    int rows;
-    int columns;
+    double rows;
+    double columns;
 };
 
-int tilesAlong(double extent, double window)
+// Counted in doubles: a drawing of 1e300 mm needs more tiles than an int holds.
+double tilesAlong(double extent, double window)
 {
     const double step = window - templateOverlap;
     if (extent <= window) {
         return 1;
     }
-    return static_cast<int>(std::ceil((extent - templateOverlap) / step - 1e-9));
+    return std::ceil((extent - templateOverlap) / step - 1e-9);
 }
 
 Layout layoutOn(const TrussTemplate &drawing, PaperSize paper, bool landscape)
@@ -45,7 +46,7 @@ Layout layoutOn(const TrussTemplate &drawing, PaperSize paper, bool landscape)
 
 double pages(const Layout &layout)
 {
-    return static_cast<double>(layout.rows) * static_cast<double>(layout.columns);
+    return layout.rows * layout.columns;
 }
 
 } // namespace
@@ -129,9 +130,15 @@ TrussTemplate drawingOf(const BuildSheet &sheet)
     return drawing;
 }
 
+// A size past what a double holds is shown as the largest one.
+double shown(double value)
+{
+    return std::isfinite(value) ? value : std::numeric_limits<double>::max();
+}
+
 std::string centimetres(double mm, const BuildSheet &sheet)
 {
-    return formatFixed2(mm / 10, sheet.decimalSeparator);
+    return formatFixed2(shown(mm / 10), sheet.decimalSeparator);
 }
 
 Checked<TrussTemplate> onePage(TrussTemplate drawing, const BuildSheet &sheet)
@@ -140,7 +147,8 @@ Checked<TrussTemplate> onePage(TrussTemplate drawing, const BuildSheet &sheet)
     drawing.pageHeight = drawing.height + 2 * templateMargin + templateHeader + templateFooter;
     // The title, the note and the scale bar need a page at least this wide.
     drawing.pageWidth = std::max(drawing.pageWidth, 2 * templateMargin + templateScaleBar + 90);
-    if (drawing.pageWidth > maximumTemplatePage || drawing.pageHeight > maximumTemplatePage) {
+    // Written so that a drawing whose size is not a number is refused too.
+    if (!(drawing.pageWidth <= maximumTemplatePage && drawing.pageHeight <= maximumTemplatePage)) {
         return refusal(translatable("Template", "The drawing is %1 cm by %2 cm: one page is at most %3 cm a "
                                                 "side; print it on tiles of a paper size"),
                        {centimetres(drawing.width, sheet), centimetres(drawing.height, sheet),
@@ -159,17 +167,17 @@ Checked<TrussTemplate> tiled(TrussTemplate drawing, const BuildSheet &sheet, Tem
     const Layout portrait = layoutOn(drawing, size, false);
     const Layout landscape = layoutOn(drawing, size, true);
     const Layout &chosen = pages(landscape) <= pages(portrait) ? landscape : portrait;
-    if (pages(chosen) > static_cast<double>(maximumTemplatePages)) {
+    if (!(pages(chosen) <= static_cast<double>(maximumTemplatePages))) {
         return refusal(translatable("Template", "The drawing is %1 cm by %2 cm: its template would take %3 pages, "
                                                 "more than %4; are the coordinates in centimetres?"),
                        {centimetres(drawing.width, sheet), centimetres(drawing.height, sheet),
-                        formatGeneral(pages(chosen), "."), std::to_string(maximumTemplatePages)});
+                        formatGeneral(shown(pages(chosen)), "."), std::to_string(maximumTemplatePages)});
     }
     drawing.pageWidth = chosen.landscape ? size.height : size.width;
     drawing.pageHeight = chosen.landscape ? size.width : size.height;
     drawing.window = templateWindow(drawing.pageWidth, drawing.pageHeight);
-    drawing.rows = chosen.rows;
-    drawing.columns = chosen.columns;
+    drawing.rows = static_cast<int>(chosen.rows);
+    drawing.columns = static_cast<int>(chosen.columns);
     // The tiles' grid centred over the drawing.
     const double stepX = drawing.window.width - templateOverlap;
     const double stepY = drawing.window.height - templateOverlap;

@@ -37,6 +37,9 @@ const FormatCase generalCases[] = {
     {"largest double", std::numeric_limits<double>::max(), "1.79769313486232E308", "1,79769313486232E308"},
     {"smallest subnormal", std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324", "4,94065645841247E-324"},
     {"member force 64.005", 64.005, "64.005", "64,005"},
+    {"infinity", std::numeric_limits<double>::infinity(), "INF", "INF"},
+    {"minus infinity", -std::numeric_limits<double>::infinity(), "-INF", "-INF"},
+    {"not a number", std::numeric_limits<double>::quiet_NaN(), "NAN", "NAN"},
 };
 
 const FormatCase fixed2Cases[] = {
@@ -56,6 +59,10 @@ const FormatCase fixed2Cases[] = {
     {"just below 10^18 stays fixed", 999999999999999872.0, "999999999999999872.00", "999999999999999872,00"},
     {"10^18 falls back to general", 1e18, "1E18", "1E18"},
     {"-13.76", -13.76, "-13.76", "-13,76"},
+    // A weight past what a double holds: written, not undefined.
+    {"infinity", std::numeric_limits<double>::infinity(), "INF", "INF"},
+    {"minus infinity", -std::numeric_limits<double>::infinity(), "-INF", "-INF"},
+    {"not a number", std::numeric_limits<double>::quiet_NaN(), "NAN", "NAN"},
 };
 
 TEST(GeneralFormat, writesEachCaseWithBothSeparators)
