@@ -179,10 +179,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const trelicas::TemplateNode &node = drawing.nodes[i];
         check(node.name == sheet.nodes[i].name && node.x == 10 * sheet.nodes[i].x && node.y == 10 * sheet.nodes[i].y);
         check(node.radius >= leastRadius[i] * (1 - 1e-12) && node.radius <= mostRadius[i]);
-        check(node.x - node.radius >= drawing.left - 1e-9 * extent);
-        check(node.x + node.radius <= drawing.left + drawing.width + 1e-9 * extent);
-        check(node.y - node.radius >= drawing.bottom - 1e-9 * extent);
-        check(node.y + node.radius <= drawing.bottom + drawing.height + 1e-9 * extent);
+        // Far from the origin, to the rounding of the place.
+        const double room = 1e-9 * extent + 1e-15 * (std::fabs(node.x) + std::fabs(node.y));
+        check(node.x - node.radius >= drawing.left - room);
+        check(node.x + node.radius <= drawing.left + drawing.width + room);
+        check(node.y - node.radius >= drawing.bottom - room);
+        check(node.y + node.radius <= drawing.bottom + drawing.height + room);
     }
     for (std::size_t i = 0; i < memberCount; ++i) {
         const trelicas::TemplateMember &member = drawing.members[i];
@@ -247,7 +249,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // The grid covers the drawing.
         const trelicas::TemplateTile &first = drawing.tiles.front();
         const trelicas::TemplateTile &last = drawing.tiles.back();
-        const double slack = 1e-6 + 1e-12 * extent;
+        const double slack = 1e-6 + 1e-12 * extent + 1e-15 * (std::fabs(drawing.left) + std::fabs(drawing.bottom));
         check(first.left <= drawing.left + slack && last.bottom <= drawing.bottom + slack);
         check(last.left + window.width >= drawing.left + drawing.width - slack);
         check(first.bottom + window.height >= drawing.bottom + drawing.height - slack);
@@ -259,7 +261,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (const double t : {0.0, 0.5, 1.0}) {
             const double x = a.x + t * (b.x - a.x);
             const double y = a.y + t * (b.y - a.y);
-            const double slack = 1e-6 + 1e-12 * extent;
+            const double slack = 1e-6 + 1e-12 * extent + 1e-15 * (std::fabs(x) + std::fabs(y));
             check(std::any_of(drawing.tiles.begin(), drawing.tiles.end(), [&](const trelicas::TemplateTile &tile) {
                 return x >= tile.left - slack && x <= tile.left + window.width + slack && y >= tile.bottom - slack &&
                        y <= tile.bottom + window.height + slack;
