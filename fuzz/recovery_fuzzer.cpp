@@ -9,6 +9,9 @@
 #include "editor/trussadapter.h"
 #include "fuzzcommon.h"
 
+#include <QJsonDocument>
+#include <QJsonParseError>
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -112,8 +115,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray text(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const std::optional<trelicas::editor::RecoveredTruss> read = trelicas::editor::readRecoveryText(text);
     // Where both parsers read the text as JSON, the copy is read exactly when it is whole.
+    // (They differ at the edges: Qt refuses a number that underflows, as 1e-543, which
+    // nlohmann reads as 0.)
     const nlohmann::json copy = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (!copy.is_discarded()) {
+    QJsonParseError error{};
+    QJsonDocument::fromJson(text, &error);
+    if (!copy.is_discarded() && error.error == QJsonParseError::NoError) {
         check(read.has_value() == isWhole(copy));
         if (read) {
             checkAsTheFileSays(copy, *read);
