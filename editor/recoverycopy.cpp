@@ -34,10 +34,15 @@ std::unique_ptr<QLockFile> lockFor(const QString &copyFile)
     return lock;
 }
 
-int indexIn(const QJsonValue &value, std::size_t count)
+// A node's number that exists, or -1 where `none` is allowed; else none: a copy that
+// holds another is no copy this program wrote.
+std::optional<int> indexIn(const QJsonValue &value, std::size_t count, bool none)
 {
-    const int index = value.toInt(-1);
-    return index >= 0 && static_cast<std::size_t>(index) < count ? index : -1;
+    const qint64 index = value.toInteger(-2);
+    if ((none && index == -1) || (index >= 0 && static_cast<std::size_t>(index) < count)) {
+        return static_cast<int>(index);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -79,13 +84,18 @@ std::optional<RecoveredTruss> readRecoveryText(const QByteArray &text)
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         return std::nullopt;
     }
+    // Every key the writer writes, of the kind it writes: anything else is a damaged copy.
     const QJsonObject copy = document.object();
-    if (!copy.value(QStringLiteral("nodes")).isArray() || !copy.value(QStringLiteral("members")).isArray()) {
+    const QJsonValue path = copy.value(QStringLiteral("recoveryOf"));
+    const QJsonValue force = copy.value(QStringLiteral("force"));
+    const QJsonValue name = copy.value(QStringLiteral("name"));
+    if (!path.isString() || !force.isString() || !name.isString() || !copy.value(QStringLiteral("nodes")).isArray() ||
+        !copy.value(QStringLiteral("members")).isArray() || !copy.value(QStringLiteral("strand")).isObject()) {
         return std::nullopt;
     }
     RecoveredTruss recovered;
-    recovered.path = copy.value(QStringLiteral("recoveryOf")).toString();
-    recovered.forceText = copy.value(QStringLiteral("force")).toString();
+    recovered.path = path.toString();
+    recovered.forceText = force.toString();
     const QJsonObject design = copy.value(QStringLiteral("design")).toObject();
     for (auto field = design.constBegin(); field != design.constEnd(); ++field) {
         if (field.value().isString()) {
@@ -93,11 +103,11 @@ std::optional<RecoveredTruss> readRecoveryText(const QByteArray &text)
         }
     }
     TrussDraft &draft = recovered.draft;
-    draft.name = copy.value(QStringLiteral("name")).toString().toStdString();
+    draft.name = name.toString().toStdString();
     const QJsonArray nodes = copy.value(QStringLiteral("nodes")).toArray();
     for (const auto &value : nodes) {
         const QJsonArray node = value.toArray();
-        if (node.size() != 3 || !node[1].isDouble() || !node[2].isDouble()) {
+        if (!value.isArray() || node.size() != 3 || !node[0].isString() || !node[1].isDouble() || !node[2].isDouble()) {
             return std::nullopt;
         }
         draft.nodes.push_back({node[0].toString().toStdString(), node[1].toDouble(), node[2].toDouble()});
@@ -105,20 +115,28 @@ std::optional<RecoveredTruss> readRecoveryText(const QByteArray &text)
     const QJsonArray members = copy.value(QStringLiteral("members")).toArray();
     for (const auto &value : members) {
         const QJsonArray member = value.toArray();
-        const int from = member.size() == 2 ? indexIn(member[0], draft.nodes.size()) : -1;
-        const int to = member.size() == 2 ? indexIn(member[1], draft.nodes.size()) : -1;
-        if (from < 0 || to < 0) {
+        const std::optional<int> from =
+            member.size() == 2 ? indexIn(member[0], draft.nodes.size(), false) : std::nullopt;
+        const std::optional<int> to = member.size() == 2 ? indexIn(member[1], draft.nodes.size(), false) : std::nullopt;
+        if (!value.isArray() || !from || !to) {
             return std::nullopt;
         }
-        draft.members.push_back({from, to});
+        draft.members.push_back({*from, *to});
     }
-    draft.pin = indexIn(copy.value(QStringLiteral("pin")), draft.nodes.size());
-    draft.roller = indexIn(copy.value(QStringLiteral("roller")), draft.nodes.size());
-    draft.load = indexIn(copy.value(QStringLiteral("load")), draft.nodes.size());
+    const std::optional<int> pin = indexIn(copy.value(QStringLiteral("pin")), draft.nodes.size(), true);
+    const std::optional<int> roller = indexIn(copy.value(QStringLiteral("roller")), draft.nodes.size(), true);
+    const std::optional<int> load = indexIn(copy.value(QStringLiteral("load")), draft.nodes.size(), true);
     const QJsonObject strand = copy.value(QStringLiteral("strand")).toObject();
-    draft.strand = {strand.value(QStringLiteral("capacity")).toDouble(),
-                    strand.value(QStringLiteral("modulus")).toDouble(),
-                    strand.value(QStringLiteral("radius")).toDouble()};
+    const QJsonValue capacity = strand.value(QStringLiteral("capacity"));
+    const QJsonValue modulus = strand.value(QStringLiteral("modulus"));
+    const QJsonValue radius = strand.value(QStringLiteral("radius"));
+    if (!pin || !roller || !load || !capacity.isDouble() || !modulus.isDouble() || !radius.isDouble()) {
+        return std::nullopt;
+    }
+    draft.pin = *pin;
+    draft.roller = *roller;
+    draft.load = *load;
+    draft.strand = {capacity.toDouble(), modulus.toDouble(), radius.toDouble()};
     return recovered;
 }
 

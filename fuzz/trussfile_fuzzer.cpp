@@ -3,13 +3,15 @@
 // the syntax scan finds no fault in; an accepted truss is what the file says, read again by a
 // plain JSON parse (each node's place, each member's ends, which node is the pin, the
 // roller and the load, the strand's properties or the published ones where the file gives
-// none), and the writer's file of it reads back as the same truss to the last bit; a
-// solved truss has the counts a determinate truss must have (2 × nodes = members + 3), no
-// more nodes or members than allowed, no member of zero length, and its solved forces hold
-// every joint but the supports in equilibrium. Analysed at loads from 0 to past what a
-// count holds, either way: every member has the fewest strands that hold its force, the
-// strand total is their sum, a refusal is of a kind the analysis gives and only where
-// doubles count past the limit, and at exactly 0 the failure load counts downwards.
+// none, the design's keys where it gives them), and the writer's file of it reads back as
+// the same truss and design to the last bit; the file with one design key given a value it
+// may not hold is refused by that fault's kind; a solved truss has the counts a
+// determinate truss must have (2 × nodes = members + 3), no more nodes or members than
+// allowed, no member of zero length, and its solved forces hold every joint but the
+// supports in equilibrium. Analysed at loads from 0 to past what a count holds, either
+// way: every member has the fewest strands that hold its force, the strand total is their
+// sum, a refusal is of a kind the analysis gives and only where doubles count past the
+// limit, and at exactly 0 the failure load counts downwards.
 #include "fuzzcommon.h"
 #include "strandcheck.h"
 #include "truss/jsonsyntax.h"
@@ -37,6 +39,36 @@ namespace {
 bool sameBits(double a, double b)
 {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The design's keys: each read where the file gives it, exactly, and of the kind it must be
+// (a finite number, above zero for the safety and the stick, zero or more for the glue; a
+// whole number of g within 32 bits for the bar and the PVC); none where it gives none.
+void checkDesignAsTheFileSays(const nlohmann::json &file, const trelicas::TrussDesign &design)
+{
+    const auto number = [&](const char *key, const std::optional<double> &read, bool positive, bool nonNegative) {
+        check(read.has_value() == file.contains(key));
+        if (read) {
+            const nlohmann::json &value = file.at(key);
+            check(value.is_number() && sameBits(*read, value.get<double>()) && std::isfinite(*read));
+            check(!positive || *read > 0);
+            check(!nonNegative || *read >= 0);
+        }
+    };
+    number("force", design.force, false, false);
+    number("safety", design.safety, true, false);
+    number("strandLength", design.strandLength, true, false);
+    number("strandMass", design.strandMass, true, false);
+    number("gluePerJoint", design.gluePerJoint, false, true);
+    const auto grams = [&](const char *key, const std::optional<std::int32_t> &read) {
+        check(read.has_value() == file.contains(key));
+        if (read) {
+            const nlohmann::json &value = file.at(key);
+            check(value.is_number_integer() && value.get<std::int64_t>() == *read);
+        }
+    };
+    grams("bar", design.bar);
+    grams("pvc", design.pvc);
 }
 
 // What a plain parse of the file says the reader must have read.
@@ -68,6 +100,7 @@ void checkAsTheFileSays(const std::string &text, const trelicas::TeamTruss &read
     check(sameBits(read.strand.capacity, strand.value("capacity", published.capacity)));
     check(sameBits(read.strand.modulus, strand.value("modulus", published.modulus)));
     check(sameBits(read.strand.radius, strand.value("radius", published.radius)));
+    checkDesignAsTheFileSays(file, read.design);
 }
 
 // The writer's file of the truss reads back as the same truss.
@@ -99,6 +132,46 @@ void checkRoundTrip(const trelicas::TeamTruss &read)
     check(sameBits(read.strand.capacity, again.value().strand.capacity) &&
           sameBits(read.strand.modulus, again.value().strand.modulus) &&
           sameBits(read.strand.radius, again.value().strand.radius));
+    const trelicas::TrussDesign &d = read.design;
+    const trelicas::TrussDesign &e = again.value().design;
+    const auto same = [](const std::optional<double> &x, const std::optional<double> &y) {
+        return x.has_value() == y.has_value() && (!x || sameBits(*x, *y));
+    };
+    check(same(d.force, e.force) && same(d.safety, e.safety) && same(d.strandLength, e.strandLength) &&
+          same(d.strandMass, e.strandMass) && same(d.gluePerJoint, e.gluePerJoint) && d.bar == e.bar && d.pvc == e.pvc);
+}
+
+// The file again with one design key given a value it may not hold: refused, naming the
+// key, by the kind of its fault.
+void checkDesignRefusal(const std::string &text, std::size_t pick)
+{
+    struct Fault
+    {
+        const char *key;
+        nlohmann::json value;
+        const char *source;
+    };
+    static const Fault faults[] = {
+        {"force", "10", "%1: %2 must be a number"},
+        {"force", nullptr, "%1: %2 must be a number"},
+        {"safety", 0.0, "%1: %2 must be above zero"},
+        {"safety", -1e-300, "%1: %2 must be above zero"},
+        {"strandLength", -0.0, "%1: %2 must be above zero"},
+        {"strandMass", true, "%1: %2 must be a number"},
+        {"gluePerJoint", -5e-324, "%1: %2 must be zero or more"},
+        {"gluePerJoint", nlohmann::json::array(), "%1: %2 must be a number"},
+        {"bar", 2147483648LL, "%1: %2 must be a whole number of g"},
+        {"bar", 1.5, "%1: %2 must be a whole number of g"},
+        {"pvc", -2147483649LL, "%1: %2 must be a whole number of g"},
+        {"pvc", "50", "%1: %2 must be a whole number of g"},
+    };
+    const Fault &fault = faults[pick % std::size(faults)];
+    nlohmann::json file = nlohmann::json::parse(text);
+    file[fault.key] = fault.value;
+    const trelicas::Checked<trelicas::TeamTruss> read = trelicas::readTrussFile(file.dump(), "fault.json");
+    check(!read.accepted());
+    check(read.rejection().source != nullptr && std::strcmp(read.rejection().source, fault.source) == 0);
+    check(read.rejection().arguments.size() == 2 && read.rejection().arguments[1] == fault.key);
 }
 
 bool isOneOf(const char *source, std::initializer_list<const char *> sources)
@@ -185,6 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(!trelicas::firstJsonSyntaxError(text).has_value());
     checkAsTheFileSays(text, read.value());
     checkRoundTrip(read.value());
+    checkDesignRefusal(text, size);
     const trelicas::TrussDescription &t = read.value().truss;
     check(t.nodes.size() <= trelicas::maximumTrussNodes && t.members.size() <= trelicas::maximumTrussMembers);
     const trelicas::Checked<trelicas::UnitStatics> unit = trelicas::solveUnitStatics(t);

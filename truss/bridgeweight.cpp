@@ -26,7 +26,12 @@ std::optional<double> efficiencyOf(const std::optional<FailureLoad> &failure, co
     if (!failure || !(weight.totalWeight > 0)) {
         return std::nullopt;
     }
-    return failure->load / (weight.totalWeight / 1000);
+    // A weight so small that the quotient passes what a double holds weighs as good as nothing.
+    const double efficiency = failure->load / (weight.totalWeight / 1000);
+    if (!std::isfinite(efficiency)) {
+        return std::nullopt;
+    }
+    return efficiency;
 }
 
 BridgeFigures bridgeFiguresOf(const TrussDescription &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights,

@@ -31,7 +31,8 @@ BridgeWeight bridgeWeightOf(const TrussAnalysis &analysis, std::size_t joints, s
                             BuiltWith strands = BuiltWith::publishedStrands);
 
 // A bridge's efficiency: the load it fails at over its own weight, both in kg. Nothing
-// when it has no failure load (no member carries force) or weighs nothing.
+// when it has no failure load (no member carries force) or weighs nothing, or so little
+// (a stick of 1e-160 g) that the quotient is not a finite number.
 std::optional<double> efficiencyOf(const std::optional<FailureLoad> &failure, const BridgeWeight &weight);
 
 // A bridge's weight and efficiency, built with the published rule's strands, the truss's

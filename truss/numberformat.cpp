@@ -88,6 +88,7 @@ std::string roundAtPlace(const ExactDecimal &value, long place)
 std::string formatGeneral(double value, std::string_view decimalSeparator)
 {
     const std::string sign = std::signbit(value) ? "-" : "";
+    // What no digits write, as the original's run time writes it, rather than undefined.
     if (std::isnan(value)) {
         return "NAN";
     }

@@ -27,6 +27,7 @@ struct Layout
     double columns;
 };
 
+// Counted in doubles: a drawing of 1e300 mm needs more tiles than an int holds.
 double tilesAlong(double extent, double window)
 {
     const double step = window - templateOverlap;
@@ -130,9 +131,15 @@ TrussTemplate drawingOf(const BuildSheet &sheet)
     return drawing;
 }
 
+// A size past what a double holds is shown as the largest one.
+double shown(double value)
+{
+    return std::isfinite(value) ? value : std::numeric_limits<double>::max();
+}
+
 std::string centimetres(double mm, const BuildSheet &sheet)
 {
-    return formatFixed2(mm / 10, sheet.decimalSeparator);
+    return formatFixed2(shown(mm / 10), sheet.decimalSeparator);
 }
 
 Checked<TrussTemplate> onePage(TrussTemplate drawing, const BuildSheet &sheet)
@@ -141,7 +148,8 @@ Checked<TrussTemplate> onePage(TrussTemplate drawing, const BuildSheet &sheet)
     drawing.pageHeight = drawing.height + 2 * templateMargin + templateHeader + templateFooter;
     // The title, the note and the scale bar need a page at least this wide.
     drawing.pageWidth = std::max(drawing.pageWidth, 2 * templateMargin + templateScaleBar + 90);
-    if (drawing.pageWidth > maximumTemplatePage || drawing.pageHeight > maximumTemplatePage) {
+    // Written so that a drawing whose size is not a number is refused too.
+    if (!(drawing.pageWidth <= maximumTemplatePage && drawing.pageHeight <= maximumTemplatePage)) {
         return refusal(translatable("Template", "The drawing is %1 cm by %2 cm: one page is at most %3 cm a "
                                                 "side; print it on tiles of a paper size"),
                        {centimetres(drawing.width, sheet), centimetres(drawing.height, sheet),
@@ -164,7 +172,8 @@ Checked<TrussTemplate> tiled(TrussTemplate drawing, const BuildSheet &sheet, Tem
         return refusal(translatable("Template", "The drawing is %1 cm by %2 cm: its template would take %3 pages, "
                                                 "more than %4; are the coordinates in centimetres?"),
                        {centimetres(drawing.width, sheet), centimetres(drawing.height, sheet),
-                        formatGeneral(pages(chosen), sheet.decimalSeparator), std::to_string(maximumTemplatePages)});
+                        formatGeneral(shown(pages(chosen)), sheet.decimalSeparator),
+                        std::to_string(maximumTemplatePages)});
     }
     drawing.pageWidth = chosen.landscape ? size.height : size.width;
     drawing.pageHeight = chosen.landscape ? size.width : size.height;

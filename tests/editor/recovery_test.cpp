@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -89,6 +92,60 @@ TEST_F(RecoveryTest, aCopyHoldsTheWholeDraftTheFileAndTheLoadEvenOfATrussTheRead
     for (const char *broken : {"", "{", "[]", R"({"nodes": [], "members": [[0, 1]]})", R"({"nodes": [["A", 0]]})"}) {
         EXPECT_FALSE(readRecoveryText(QByteArray(broken))) << broken;
     }
+}
+
+// A copy this program wrote holds every key, of its kind: one that lacks one, or holds
+// another kind or a node that does not exist, is damaged and is not offered, rather than
+// recovered with a strand of zeros or supports silently dropped.
+TEST(RecoveryText, aCopyLackingAKeyOrHoldingAnotherKindIsRefused)
+{
+    const QJsonObject whole =
+        QJsonDocument::fromJson(recoveryText(unfinishedTruss(), QStringLiteral("/x/p.json"), QStringLiteral("1")))
+            .object();
+    ASSERT_TRUE(readRecoveryText(QJsonDocument(whole).toJson()));
+    const auto changed = [&](const char *key, const QJsonValue &value) {
+        QJsonObject copy = whole;
+        if (value.isUndefined()) {
+            copy.remove(QLatin1String(key));
+        } else {
+            copy.insert(QLatin1String(key), value);
+        }
+        return QJsonDocument(copy).toJson();
+    };
+    QJsonObject strandWithoutRadius = whole.value(QStringLiteral("strand")).toObject();
+    strandWithoutRadius.remove(QStringLiteral("radius"));
+    QJsonObject strandOfText = whole.value(QStringLiteral("strand")).toObject();
+    strandOfText.insert(QStringLiteral("capacity"), QStringLiteral("4,267"));
+    const struct
+    {
+        const char *key;
+        QJsonValue value;
+    } damaged[] = {
+        {"recoveryOf", QJsonValue::Undefined},
+        {"force", QJsonValue::Undefined},
+        {"force", 12.5},
+        {"name", QJsonValue::Undefined},
+        {"name", QJsonValue::Null},
+        {"nodes", QJsonArray{QJsonArray{7, 0, 0}}},
+        {"members", QJsonArray{QJsonArray{0, 9}}},
+        {"members", QJsonArray{QJsonArray{0, 1.5}}},
+        {"pin", QJsonValue::Undefined},
+        {"pin", 9},
+        {"pin", 0.5},
+        {"roller", -2},
+        {"load", QStringLiteral("B")},
+        {"strand", QJsonValue::Undefined},
+        {"strand", strandWithoutRadius},
+        {"strand", strandOfText},
+    };
+    for (const auto &d : damaged) {
+        const QByteArray text = changed(d.key, d.value);
+        EXPECT_FALSE(readRecoveryText(text)) << text.toStdString();
+    }
+    // No support chosen yet is -1, as the editor writes it.
+    const std::optional<RecoveredTruss> unchosen = readRecoveryText(changed("pin", -1));
+    ASSERT_TRUE(unchosen);
+    EXPECT_EQ(unchosen->draft.pin, -1);
 }
 
 TEST_F(RecoveryTest, unsavedChangesAreCopiedAfterAFewSecondsAndTheCopyGoesOnceSaved)

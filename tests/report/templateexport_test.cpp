@@ -474,6 +474,32 @@ TEST(Template, namesNeverPassControlOrBidiCharacters)
         << page.information.value(QStringLiteral("Title")).toStdString();
 }
 
+// Coordinates a file may hold (any finite number of cm): past what an int counts tiles of,
+// and past what a double holds at 10 mm a cm. The analysis sizes such a truss at a small
+// enough load; its sheet's nodes are scaled here.
+TEST(Template, aDrawingPastWhatNumbersCountIsRefusedWithItsSize)
+{
+    for (const double scale : {1e200, 1e300, 1.7e308}) {
+        SCOPED_TRACE(scale);
+        BuildSheet sheet = teamSheet(teamStrip());
+        for (SheetNode &node : sheet.nodes) {
+            node.x *= scale / 500;
+            node.y *= scale / 500;
+        }
+        for (const TemplatePaper paper : {TemplatePaper::a4, TemplatePaper::letter}) {
+            const Checked<TrussTemplate> tiles = templateOf(sheet, paper);
+            ASSERT_FALSE(tiles.accepted());
+            // More pages than a double counts, shown as the most it holds.
+            EXPECT_NE(tiles.rejection().message.find("would take 1.79769313486232E308 pages, more than 1000"),
+                      std::string::npos)
+                << tiles.rejection().message;
+        }
+        const Checked<TrussTemplate> full = templateOf(sheet, TemplatePaper::full);
+        ASSERT_FALSE(full.accepted());
+        EXPECT_NE(full.rejection().message.find("at most 508.00 cm"), std::string::npos) << full.rejection().message;
+    }
+}
+
 // What a team types, in Portuguese and in English: the words to print unscaled on every
 // page, the tiles' references on theirs.
 TEST(Template, theToolWritesItInTheUsersLanguage)

@@ -161,6 +161,20 @@ TEST(BridgeWeight, aTrussThatFailsNowhereHasNoEfficiency)
     EXPECT_DOUBLE_EQ(*efficiencyOf(FailureLoad{15, 0, false, {0}}, weight), 100.0);
 }
 
+// A stock a file may hold (a stick of 1e-160 g) can make a bridge weigh less than any
+// quotient of a double holds: its efficiency is none, never infinite.
+TEST(BridgeWeight, aBridgeWeighingNextToNothingHasNoEfficiency)
+{
+    for (const double grams : {8e-310, 4.9e-324, 1e-300}) {
+        SCOPED_TRACE(grams);
+        BridgeWeight weight;
+        weight.totalWeight = grams;
+        const std::optional<double> efficiency = efficiencyOf(FailureLoad{16.5, 0, false, {0}}, weight);
+        EXPECT_TRUE(!efficiency || std::isfinite(*efficiency));
+        EXPECT_EQ(efficiency.has_value(), grams == 1e-300);
+    }
+}
+
 TEST(BridgeWeight, aStockNoBridgeIsBuiltOfIsRefused)
 {
     const double nan = std::nan("");
