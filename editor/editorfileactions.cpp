@@ -274,37 +274,25 @@ QString EditorWindow::askOutputPath(const QString &nameTemplate, const QString &
 
 void EditorWindow::saveBuildSheet()
 {
-    if (!m_analysis.sizing || !m_load) {
-        statusBar()->showMessage(m_analysis.refusal);
-        return;
-    }
-    const QString path = askOutputPath(tr("sheet-%1.pdf"), tr("PDF document (*.pdf)"),
-                                       tr("%1 is the truss's own file; choose another for the build sheet."));
-    if (path.isEmpty()) {
-        return;
-    }
-    QString refused;
-    const std::optional<DraftLoading> loaded = loading(refused);
-    if (!loaded) {
-        m_prompts.showRefusal(refused);
-        return;
-    }
-    if (const auto failure =
-            writeDraftSheet(path, m_document->draft(), *m_load, loaded->fixedWeights(), m_settings, *loaded)) {
-        m_prompts.showRefusal(*failure);
-        return;
-    }
-    openWritten(path, tr("Build sheet saved in %1"));
+    saveDraftPdf(tr("sheet-%1.pdf"), tr("%1 is the truss's own file; choose another for the build sheet."),
+                 &writeDraftSheet, tr("Build sheet saved in %1"));
 }
 
 void EditorWindow::saveTemplate()
+{
+    saveDraftPdf(tr("template-%1.pdf"), tr("%1 is the truss's own file; choose another for the full-size template."),
+                 &writeDraftTemplate, tr("Full-size template"));
+}
+
+// The sheet and the template alike: where, with the panel's design, then written and opened.
+void EditorWindow::saveDraftPdf(const QString &nameTemplate, const QString &ownFileRefusal, DraftPdfWriter write,
+                                const QString &savedText)
 {
     if (!m_analysis.sizing || !m_load) {
         statusBar()->showMessage(m_analysis.refusal);
         return;
     }
-    const QString path = askOutputPath(tr("template-%1.pdf"), tr("PDF document (*.pdf)"),
-                                       tr("%1 is the truss's own file; choose another for the full-size template."));
+    const QString path = askOutputPath(nameTemplate, tr("PDF document (*.pdf)"), ownFileRefusal);
     if (path.isEmpty()) {
         return;
     }
@@ -314,12 +302,11 @@ void EditorWindow::saveTemplate()
         m_prompts.showRefusal(refused);
         return;
     }
-    if (const auto failure =
-            writeDraftTemplate(path, m_document->draft(), *m_load, loaded->fixedWeights(), m_settings, *loaded)) {
+    if (const auto failure = write(path, m_document->draft(), *m_load, loaded->fixedWeights(), m_settings, *loaded)) {
         m_prompts.showRefusal(*failure);
         return;
     }
-    openWritten(path, tr("Full-size template"));
+    openWritten(path, savedText);
 }
 
 void EditorWindow::saveLoadPlot()

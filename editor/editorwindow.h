@@ -136,6 +136,10 @@ private:
     bool writeTo(const QString &path);
     void saveBuildSheet();
     void saveTemplate();
+    using DraftPdfWriter = std::optional<QString> (*)(const QString &, const TrussDraft &, double, long long,
+                                                      const NumberSettings &, const DraftLoading &);
+    void saveDraftPdf(const QString &nameTemplate, const QString &ownFileRefusal, DraftPdfWriter write,
+                      const QString &savedText);
     void saveLoadPlot();
     // Opens a file just written and says so: `savedIn`'s %1 is its path.
     void openWritten(const QString &path, const QString &savedIn);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "truss/trussfile.h"
+
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -34,20 +36,8 @@ struct DraftStrand
     friend bool operator==(const DraftStrand &, const DraftStrand &) = default;
 };
 
-// What a truss file keeps of its design besides the truss, each only where it is given:
-// the load (kg), the safety factor, the fixed weights (g), a whole stick's length (cm) and
-// mass (g), and the glue per joint (g).
-struct DraftDesign
-{
-    std::optional<double> force;
-    std::optional<double> safety;
-    std::optional<std::int32_t> bar;
-    std::optional<std::int32_t> pvc;
-    std::optional<double> strandLength;
-    std::optional<double> strandMass;
-    std::optional<double> gluePerJoint;
-    friend bool operator==(const DraftDesign &, const DraftDesign &) = default;
-};
+// What a truss file keeps of its design besides the truss: the truss file's own.
+using DraftDesign = TrussDesign;
 
 struct TrussDraft
 {
