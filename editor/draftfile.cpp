@@ -60,13 +60,7 @@ std::string draftFileText(const TrussDraft &draft, const DraftDesign &design)
             fields.push_back(std::string("\"") + key + "\": " + json(*value));
         }
     };
-    keep("force", design.force);
-    keep("safety", design.safety);
-    keep("bar", design.bar);
-    keep("pvc", design.pvc);
-    keep("strandLength", design.strandLength);
-    keep("strandMass", design.strandMass);
-    keep("gluePerJoint", design.gluePerJoint);
+    forEachDesignKey(design, keep);
     std::string text = "{";
     for (std::size_t i = 0; i < fields.size(); ++i) {
         text.append("\n  ").append(fields[i]).append(i + 1 < fields.size() ? "," : "");

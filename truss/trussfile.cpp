@@ -466,13 +466,7 @@ std::string trussFileOf(const TeamTruss &team)
             document[key] = *value;
         }
     };
-    keep("force", design.force);
-    keep("safety", design.safety);
-    keep("bar", design.bar);
-    keep("pvc", design.pvc);
-    keep("strandLength", design.strandLength);
-    keep("strandMass", design.strandMass);
-    keep("gluePerJoint", design.gluePerJoint);
+    forEachDesignKey(design, keep);
     return document.dump(2) + "\n";
 }
 } // namespace trelicas

@@ -30,6 +30,20 @@ struct TrussDesign
     bool operator==(const TrussDesign &) const = default;
 };
 
+// Each key of the design with its value, in the order a truss file writes them: the one
+// list both writers go through.
+template<typename Visit>
+void forEachDesignKey(const TrussDesign &design, Visit visit)
+{
+    visit("force", design.force);
+    visit("safety", design.safety);
+    visit("bar", design.bar);
+    visit("pvc", design.pvc);
+    visit("strandLength", design.strandLength);
+    visit("strandMass", design.strandMass);
+    visit("gluePerJoint", design.gluePerJoint);
+}
+
 // A team's own plane pin-jointed truss, as read from a truss file: coordinates in cm,
 // x to the right and y up, the load acting vertically at one node, and the strand it is
 // built of.
