@@ -1,3 +1,4 @@
+#include "hostilenames.h"
 #include "pdfreader.h"
 #include "platform/translations.h"
 #include "report/buildsheetexport.h"
@@ -318,35 +319,14 @@ namespace {
 // bidi control that would turn the names around on the page or in a viewer's title bar.
 TEST(BuildSheet, namesNeverPassControlOrBidiCharacters)
 {
-    TrussDescription truss;
-    truss.name = "Ponte\u202eX\x1b";
-    truss.nodes = {{"A\u202e", 0, 0}, {"B\u2066", 27.5, 0}, {"C\n2", 55, 0}, {"D\x1b", 27.5, 20}};
-    truss.members = {{0, 1}, {1, 2}, {0, 3}, {3, 2}, {1, 3}};
-    truss.pin = 0;
-    truss.roller = 2;
-    truss.load = 1;
+    const TrussDescription truss = testing::trussWithHostileNames();
     SheetInputs inputs;
     inputs.loadText = "10";
     const BuildSheet sheet = buildSheetOf(truss, analyseTruss(truss, 10).value(), inputs);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("folha.pdf"));
     ASSERT_FALSE(exportBuildSheet(path, sheet).has_value());
-    const PdfPage page = readPdf(path);
-    ASSERT_TRUE(page.loaded);
-    QString all;
-    for (const testing::PdfWord &word : page.words) {
-        all += word.text + QLatin1Char(' ');
-    }
-    all += page.information.value(QStringLiteral("Title"));
-    for (const QChar c : all) {
-        const char16_t unit = c.unicode();
-        EXPECT_FALSE(unit < 0x20 || (unit >= 0x7f && unit < 0xa0) || (unit >= 0x202a && unit <= 0x202e) ||
-                     (unit >= 0x2066 && unit <= 0x2069))
-            << std::hex << static_cast<unsigned>(unit);
-    }
-    EXPECT_TRUE(all.contains(QStringLiteral("A\\u202e"))) << all.toStdString();
-    EXPECT_TRUE(page.information.value(QStringLiteral("Title")).contains(QStringLiteral("Ponte\\u202eX\\x1b")))
-        << page.information.value(QStringLiteral("Title")).toStdString();
+    testing::expectHostileNamesEscaped(readPdf(path));
 }
 
 } // namespace

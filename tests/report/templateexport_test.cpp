@@ -1,3 +1,4 @@
+#include "hostilenames.h"
 #include "pdfgeometry.h"
 #include "pdfreader.h"
 #include "platform/translations.h"
@@ -444,34 +445,13 @@ TEST(Template, aDrawingOfAnySizeIsRefusedByItsPageCount)
 // or to the document's title.
 TEST(Template, namesNeverPassControlOrBidiCharacters)
 {
-    TrussDescription truss;
-    truss.name = "Ponte\u202eX\x1b";
-    truss.nodes = {{"A\u202e", 0, 0}, {"B\u2066", 27.5, 0}, {"C\n2", 55, 0}, {"D\x1b", 27.5, 20}};
-    truss.members = {{0, 1}, {1, 2}, {0, 3}, {3, 2}, {1, 3}};
-    truss.pin = 0;
-    truss.roller = 2;
-    truss.load = 1;
+    const TrussDescription truss = testing::trussWithHostileNames();
     const Checked<TrussTemplate> drawing = templateOf(teamSheet(truss), TemplatePaper::full);
     ASSERT_TRUE(drawing.accepted());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("molde.pdf"));
     ASSERT_FALSE(exportTemplate(path, drawing.value()).has_value());
-    const testing::PdfPage page = testing::readPdf(path);
-    ASSERT_TRUE(page.loaded);
-    QString all;
-    for (const testing::PdfWord &word : page.words) {
-        all += word.text + QLatin1Char(' ');
-    }
-    all += page.information.value(QStringLiteral("Title"));
-    for (const QChar c : all) {
-        const char16_t unit = c.unicode();
-        EXPECT_FALSE(unit < 0x20 || (unit >= 0x7f && unit < 0xa0) || (unit >= 0x202a && unit <= 0x202e) ||
-                     (unit >= 0x2066 && unit <= 0x2069))
-            << std::hex << static_cast<unsigned>(unit);
-    }
-    EXPECT_TRUE(all.contains(QStringLiteral("A\\u202e"))) << all.toStdString();
-    EXPECT_TRUE(page.information.value(QStringLiteral("Title")).contains(QStringLiteral("Ponte\\u202eX\\x1b")))
-        << page.information.value(QStringLiteral("Title")).toStdString();
+    testing::expectHostileNamesEscaped(testing::readPdf(path));
 }
 
 // Coordinates a file may hold (any finite number of cm): past what an int counts tiles of,
