@@ -1,5 +1,6 @@
 // The editor's gestures and fields at their edges: a member drawn again, a support moved
 // onto the other's node, an edit that changes nothing, a strand property that cannot be.
+#include "contextmenu.h"
 #include "editor/editorwindow.h"
 #include "editor/trusscanvas.h"
 #include "editor/trussdocument.h"
@@ -80,20 +81,7 @@ protected:
 
     void chooseFromNodeMenu(Place place, const QString &entry)
     {
-        const QPoint inWindow = canvas->mapTo(&window, at(place));
-        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, inWindow);
-        QApplication::processEvents();
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr) << "no context menu";
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            if (action->text() == entry) {
-                chosen = action;
-            }
-        }
-        ASSERT_NE(chosen, nullptr) << entry.toStdString();
-        menu->close();
-        chosen->trigger();
+        chooseFromContextMenu(window, canvas->mapTo(&window, at(place)), entry);
     }
 
     void typeInto(QLineEdit *edit, const QString &text)

@@ -1,3 +1,4 @@
+#include "contextmenu.h"
 #include "editor/comparisondialog.h"
 #include "editor/editorwindow.h"
 #include "editor/recentfiles.h"
@@ -125,21 +126,7 @@ protected:
     // Right-clicks the node at `place` and chooses `entry` from its menu.
     void chooseFromNodeMenu(Place place, const QString &entry)
     {
-        QWindow *handle = window.windowHandle();
-        const QPoint inWindow = canvas->mapTo(&window, at(place.x, place.y));
-        QTest::mouseClick(handle, Qt::RightButton, {}, inWindow);
-        QApplication::processEvents();
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr) << "no context menu";
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            if (action->text() == entry) {
-                chosen = action;
-            }
-        }
-        ASSERT_NE(chosen, nullptr) << entry.toStdString();
-        menu->close();
-        chosen->trigger();
+        chooseFromContextMenu(window, canvas->mapTo(&window, at(place.x, place.y)), entry);
     }
 
     void typeLoad(const QString &text)
