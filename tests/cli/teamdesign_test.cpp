@@ -41,6 +41,15 @@ QString prattWith(const QTemporaryDir &folder, const QJsonObject &design)
     return path;
 }
 
+// A value for every design key a truss file may keep, none of them the default.
+QJsonObject everyDesignKey()
+{
+    return {{QStringLiteral("force"), 12.5},      {QStringLiteral("safety"), 1.5},
+            {QStringLiteral("bar"), 80},          {QStringLiteral("pvc"), 40},
+            {QStringLiteral("strandLength"), 20}, {QStringLiteral("strandMass"), 1.2},
+            {QStringLiteral("gluePerJoint"), 0.5}};
+}
+
 double spaghettiOf(const QJsonObject &json)
 {
     double spaghetti = 0;
@@ -53,13 +62,7 @@ double spaghettiOf(const QJsonObject &json)
 TEST(TeamDesign, aFileWithItsLoadNeedsNoOptionRetyped)
 {
     QTemporaryDir folder;
-    const QString file = prattWith(folder, {{QStringLiteral("force"), 12.5},
-                                            {QStringLiteral("safety"), 1.5},
-                                            {QStringLiteral("bar"), 80},
-                                            {QStringLiteral("pvc"), 40},
-                                            {QStringLiteral("strandLength"), 20},
-                                            {QStringLiteral("strandMass"), 1.2},
-                                            {QStringLiteral("gluePerJoint"), 0.5}});
+    const QString file = prattWith(folder, everyDesignKey());
     const QJsonObject kept = jsonOf(calc({QStringLiteral("--truss"), file, QStringLiteral("--json")}));
     const QJsonObject typed =
         jsonOf(calc(args({"--truss", pratt, "--force", "12.5", "--safety", "1.5", "--bar", "80", "--pvc", "40",
@@ -108,13 +111,7 @@ TEST(TeamDesign, aFileWithoutItsLoadStillNeedsTheForce)
 TEST(TeamDesign, theShapeSearchTakesTheFilesDesignAsTheCalculationDoes)
 {
     QTemporaryDir folder;
-    const QString file = prattWith(folder, {{QStringLiteral("force"), 12.5},
-                                            {QStringLiteral("safety"), 1.5},
-                                            {QStringLiteral("bar"), 80},
-                                            {QStringLiteral("pvc"), 40},
-                                            {QStringLiteral("strandLength"), 20},
-                                            {QStringLiteral("strandMass"), 1.2},
-                                            {QStringLiteral("gluePerJoint"), 0.5}});
+    const QString file = prattWith(folder, everyDesignKey());
     const CalcRun kept =
         calc({QStringLiteral("--truss"), file, QStringLiteral("--optimize"), QStringLiteral("--json")});
     const CalcRun typed =
