@@ -15,22 +15,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string hyphenated(const std::string &name)
-{
-    std::string text = name;
-    for (std::size_t at = text.find("\u2013"); at != std::string::npos; at = text.find("\u2013", at)) {
-        text.replace(at, std::string("\u2013").size(), "-");
-    }
-    return text;
-}
-
 Json designJson(const DesignSummary &design, const QString &file)
 {
     Json failure = nullptr;
     if (design.failure) {
         Json members = Json::array();
-        for (const std::string &name : design.failingMembers) {
-            members.push_back(hyphenated(name));
+        for (const std::string &name : design.failingMembersHyphenated) {
+            members.push_back(name);
         }
         failure = {{"load", design.failure->load},
                    {"member", members.empty() ? Json("") : members.front()},

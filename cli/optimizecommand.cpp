@@ -167,12 +167,13 @@ void printResult(const OptimizeReport &report, const CalcOptions &options, const
 }
 
 // What the search found, beside where it started, for the text and the JSON.
-OptimizeReport reportOf(const ShapeFrame &startFrame, const ShapeFrame &resultFrame, const ShapeResult &shape,
-                        const WholeShape &after, const ShapeOptions &shapeOptions, std::int64_t fixedWeights)
+OptimizeReport reportOf(const TrussDescription &truss, const ShapeFrame &startFrame, const ShapeFrame &resultFrame,
+                        const ShapeResult &shape, const WholeShape &after, const ShapeOptions &shapeOptions,
+                        std::int64_t fixedWeights)
 {
-    OptimizeReport report{startFrame,        resultFrame,         shape.before,     after,
-                          shapeOptions.load, shapeOptions.safety, fixedWeights,     shape.moveLimit,
-                          shape.symmetric,   shape.stopped,       shape.evaluations};
+    OptimizeReport report{truss,           startFrame,        resultFrame,         shape.before,
+                          after,           shapeOptions.load, shapeOptions.safety, fixedWeights,
+                          shape.moveLimit, shape.symmetric,   shape.stopped,       shape.evaluations};
     report.stop = shape.stop;
     report.effort = shapeOptions.effort;
     report.localSearches = shape.localSearches;
@@ -236,8 +237,8 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
     }
     // The report holds the frames by reference: both must outlive it.
     const ShapeFrame resultFrame = frameOf(lighter.value().truss);
-    const OptimizeReport report =
-        reportOf(startFrame, resultFrame, shape, lighter.value().shape, shapeOptions, fixedWeights);
+    const OptimizeReport report = reportOf(start.value().truss, startFrame, resultFrame, shape, lighter.value().shape,
+                                           shapeOptions, fixedWeights);
     printResult(report, options, io);
     return shape.stopped ? exitInterrupted : exitDone;
 }

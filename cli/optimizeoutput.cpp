@@ -57,16 +57,6 @@ double distance(const ShapePoint &a, const ShapePoint &b)
     return lengthBetween(a, b);
 }
 
-std::string hyphenated(const std::string &name)
-{
-    const std::size_t dash = name.find("\u2013");
-    if (dash == std::string::npos) {
-        return name;
-    }
-    std::string result = name.substr(0, dash);
-    return result.append("-").append(name, dash + 3);
-}
-
 // The truss's name, the load the strands are sized for and how far the nodes could move.
 void writeHeading(std::ostream &out, const OptimizeReport &report, const std::string &separator)
 {
@@ -253,10 +243,10 @@ using Json = nlohmann::ordered_json;
 Json shapeJson(const WholeShape &shape, const BridgeStrength &strength, const OptimizeReport &report)
 {
     Json members = Json::array();
-    int index = 0;
-    for (const SizedMember &m : shape.members) {
-        members.push_back({{"index", ++index},
-                           {"member", hyphenated(m.name)},
+    for (std::size_t member = 0; member < shape.members.size(); ++member) {
+        const SizedMember &m = shape.members[member];
+        members.push_back({{"index", member + 1},
+                           {"member", memberNameOf(report.truss, member, "-")},
                            {"length", m.length},
                            {"force", m.force},
                            {"strands", m.strands}});
@@ -264,7 +254,7 @@ Json shapeJson(const WholeShape &shape, const BridgeStrength &strength, const Op
     Json failure = nullptr;
     if (shape.failureLoad) {
         failure = {{"load", *shape.failureLoad},
-                   {"member", hyphenated(shape.members[shape.failingMember].name)},
+                   {"member", memberNameOf(report.truss, shape.failingMember, "-")},
                    {"direction", std::signbit(report.force) ? "up" : "down"}};
     }
     return Json{

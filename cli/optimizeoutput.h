@@ -1,6 +1,7 @@
 #pragma once
 
 #include "truss/shapeoptimizer.h"
+#include "truss/trussanalysis.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,7 @@ namespace trelicas {
 // for the design load.
 struct OptimizeReport
 {
+    const TrussDescription &truss; // the start's nodes and members, which name the members of both
     const ShapeFrame &start;
     const ShapeFrame &result; // as its written file reads back
     const WholeShape &before;

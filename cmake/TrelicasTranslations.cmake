@@ -4,17 +4,19 @@
 # room carries them, and the start-up (platform/translations.h) installs whichever match
 # the user's language.
 #
-#     trelicas_add_translations(<target> <ts file>... [TEXTS_OF <room target>])
+#     trelicas_add_translations(<target> <ts file>... [TEXTS_OF <room target>] [ALSO_READS <source>...])
 #
 # TEXTS_OF: the texts are those of another target, embedded in <target>; for the core,
 # which has no Qt and whose refusals the platform room translates where they are shown.
+# ALSO_READS: sources of the room in no such target, a program's main.cpp, whose texts
+# the room's file holds too.
 # `cmake --build build --target update_translations` brings every .ts file up to date with
 # the code (lupdate); then fill in the new <translation> elements. The window's form is
 # left out: its captions are the design's own and are never translated.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
 function(trelicas_add_translations target)
-    cmake_parse_arguments(ARG "" "TEXTS_OF" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "TEXTS_OF" "ALSO_READS" ${ARGN})
     set(ts_files ${ARG_UNPARSED_ARGUMENTS})
     if(NOT ts_files)
         message(FATAL_ERROR "trelicas_add_translations(${target}): no .ts files")
@@ -27,6 +29,9 @@ function(trelicas_add_translations target)
     get_target_property(sources ${texts} SOURCES)
     list(FILTER sources EXCLUDE REGEX "\\.(ui|qrc)$")
     list(TRANSFORM sources PREPEND "${source_dir}/" REGEX "^[^/]")
+    foreach(source ${ARG_ALSO_READS})
+        list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+    endforeach()
     list(TRANSFORM ts_files PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" REGEX "^[^/]")
     # A new room's file starts empty here; Qt's own rule for a missing one would write an
     # empty file over what update_translations has found since.

@@ -88,10 +88,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         trelicas::fuzzing::checkFailure(s.failure, design.load, strands, t, unit.value(), team.strand);
         trelicas::fuzzing::checkEfficiency(s.efficiency, s.failure, s.weight);
         check(s.failingMembers.size() == (s.failure ? s.failure->members.size() : 0));
+        check(s.failingMembersHyphenated.size() == s.failingMembers.size());
         for (std::size_t i = 0; i < s.failingMembers.size(); ++i) {
             const auto &member = t.members[s.failure->members[i]];
-            check(s.failingMembers[i] == t.nodes[static_cast<std::size_t>(member.from)].name + "\u2013" +
-                                             t.nodes[static_cast<std::size_t>(member.to)].name);
+            const std::string &from = t.nodes[static_cast<std::size_t>(member.from)].name;
+            const std::string &to = t.nodes[static_cast<std::size_t>(member.to)].name;
+            check(s.failingMembers[i] == from + "\u2013" + to);
+            check(s.failingMembersHyphenated[i] == from + "-" + to);
         }
         summaries.push_back(s);
     }

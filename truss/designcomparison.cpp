@@ -38,6 +38,7 @@ Checked<DesignSummary> summariseDesign(const TeamTruss &truss, const ComparedDes
     if (summary.failure) {
         for (const std::size_t member : summary.failure->members) {
             summary.failingMembers.push_back(memberNameOf(description, member));
+            summary.failingMembersHyphenated.push_back(memberNameOf(description, member, "-"));
         }
     }
     return summary;

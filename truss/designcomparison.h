@@ -28,7 +28,8 @@ struct DesignSummary
     long long strands = 0;
     BridgeWeight weight;
     std::optional<FailureLoad> failure;
-    std::vector<std::string> failingMembers; // "A–D", the first to fail first
+    std::vector<std::string> failingMembers;           // "A–D", the first to fail first
+    std::vector<std::string> failingMembersHyphenated; // the same as "A-D", for JSON
     std::optional<double> efficiency;
 };
 

@@ -2,6 +2,8 @@
 
 #include "utf8.h"
 
+#include <charconv>
+#include <system_error>
 #include <vector>
 
 namespace trelicas {
@@ -18,10 +20,58 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The power of ten of a JSON number's first significant digit (1e400: 400, 0.05: -2),
+// the exponent saturated far past a double's range either way.
+long long powerOfTen(std::string_view number)
+{
+    constexpr long long far = 1'000'000'000;
+    long long beforePoint = 0;
+    long long first = -1; // the first digit that is not 0, counted from the first digit
+    long long index = 0;
+    bool point = false;
+    std::size_t i = !number.empty() && number[0] == '-' ? 1 : 0;
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        if (number[i] == '.') {
+            point = true;
+            continue;
+        }
+        if (first < 0 && number[i] != '0') {
+            first = index;
+        }
+        ++index;
+        beforePoint += point ? 0 : 1;
+    }
+    if (first < 0) {
+        return -far;
+    }
+    long long exponent = 0;
+    bool negative = false;
+    if (i < number.size()) {
+        ++i;
+        if (i < number.size() && (number[i] == '+' || number[i] == '-')) {
+            negative = number[i] == '-';
+            ++i;
+        }
+        for (; i < number.size() && exponent < far; ++i) {
+            exponent = exponent * 10 + (number[i] - '0');
+        }
+    }
+    return beforePoint - 1 - first + (negative ? -exponent : exponent);
+}
+
+bool tooLargeForADouble(std::string_view number)
+{
+    double value = 0;
+    const std::from_chars_result read = std::from_chars(number.data(), number.data() + number.size(), value);
+    return read.ec == std::errc::result_out_of_range && powerOfTen(number) > 0;
+}
+
 class Scanner
 {
 public:
-    explicit Scanner(std::string_view text) : m_text(text) {}
+    explicit Scanner(std::string_view text, bool weighNumbers = false) : m_text(text), m_weighNumbers(weighNumbers) {}
+
+    std::optional<std::string_view> tooLarge() const { return m_tooLarge; }
 
     std::optional<JsonSyntaxError> scan()
     {
@@ -175,6 +225,7 @@ private:
 
     std::optional<JsonSyntaxError> number()
     {
+        const std::size_t start = m_at;
         next('-');
         if (!next('0') && !digits()) {
             return unexpected();
@@ -189,6 +240,10 @@ private:
             if (!digits()) {
                 return unexpected();
             }
+        }
+        const std::string_view written = m_text.substr(start, m_at - start);
+        if (m_weighNumbers && !m_tooLarge && tooLargeForADouble(written)) {
+            m_tooLarge = written;
         }
         return std::nullopt;
     }
@@ -268,6 +323,8 @@ private:
     }
 
     std::string_view m_text;
+    bool m_weighNumbers = false;
+    std::optional<std::string_view> m_tooLarge;
     std::size_t m_at = 0;
     std::vector<char> m_open; // '{' or '[' for each container not yet closed
     bool m_opened = false;    // the last value opened a container
@@ -278,6 +335,13 @@ private:
 std::optional<JsonSyntaxError> firstJsonSyntaxError(std::string_view text)
 {
     return Scanner(text).scan();
+}
+
+std::optional<std::string_view> firstNumberTooLarge(std::string_view text)
+{
+    Scanner scanner(text, true);
+    (void)scanner.scan();
+    return scanner.tooLarge();
 }
 
 } // namespace trelicas

@@ -27,4 +27,9 @@ struct JsonSyntaxError
 // messages quote bytes cut out of a character and are English; these are ours.
 std::optional<JsonSyntaxError> firstJsonSyntaxError(std::string_view text);
 
+// The first number of `text`, as it is written, whose magnitude is too large for a double
+// (JSON has no infinities), or nothing where every number fits. Numbers too small round to
+// zero and fit.
+std::optional<std::string_view> firstNumberTooLarge(std::string_view text);
+
 } // namespace trelicas

@@ -412,14 +412,14 @@ Checked<TeamTruss> readTrussFile(std::string_view text, std::string_view fileNam
         const auto [line, column] = lineAndColumn(text, error.byte > 0 ? error.byte - 1 : 0);
         return refusal(translatable("TrussFile", "%1:%2:%3: not valid JSON"),
                        {file, std::to_string(line), std::to_string(column)});
-    } catch (const Json::out_of_range &error) {
-        // JSON has no infinities; the reader refuses a number too large for a double.
-        const std::string what = error.what();
-        const std::size_t quote = what.find('\'');
-        if (quote == std::string::npos) {
-            return refusal(translatable("TrussFile", "%1: a number that is not finite"), {file});
+    } catch (const Json::out_of_range &) {
+        // JSON has no infinities; the reader refuses a number too large for a double, and
+        // the scan finds which.
+        if (const std::optional<std::string_view> number = firstNumberTooLarge(text)) {
+            return refusal(translatable("TrussFile", "%1: a number that is not finite (%2)"),
+                           {file, "'" + std::string(*number) + "'"});
         }
-        return refusal(translatable("TrussFile", "%1: a number that is not finite (%2)"), {file, what.substr(quote)});
+        return refusal(translatable("TrussFile", "%1: a number that is not finite"), {file});
     } catch (const Json::exception &error) {
         // No input is known to get here; the reader's own words stay as they are.
         return refusal(translatable("TrussFile", "%1: the JSON reader refused the file: %2"), {file, error.what()});

@@ -1,6 +1,7 @@
 // Designs side by side: each column the figures --truss gives its file, in text, JSON and
 // CSV alike.
 #include "calcrun.h"
+#include "tests/support/qtprinters.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -121,6 +122,33 @@ TEST_F(CompareCommand, theTextAndTheCsvSayWhatTheJsonSays)
         }
         EXPECT_EQ(fields[13], failing.join(QLatin1Char(';')));
         EXPECT_EQ(fields[14].toDouble(), design[QStringLiteral("efficiency")].toDouble());
+    }
+}
+
+// The JSON names a failing member as --truss --json does: the nodes' names joined by a
+// hyphen, a dash in a node's name kept.
+TEST_F(CompareCommand, theJsonNamesMembersWhoseNodesHoldADashAsTheTrussOptionDoes)
+{
+    const QString dashes = folder.filePath(QStringLiteral("dashes.trelica.json"));
+    QFile file(dashes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"nodes": {"A": [0, 0], "B\u20131": [27.5, 0], "C": [55, 0], "D\u2013E": [27.5, 20]},
+        "members": [["A", "B\u20131"], ["B\u20131", "C"], ["A", "D\u2013E"], ["D\u2013E", "C"], ["B\u20131", "D\u2013E"]],
+        "pin": "A", "roller": "C", "load": "B\u20131", "force": 12.5})");
+    file.close();
+    const QJsonObject compared = jsonOf(calc({QStringLiteral("--compare"), dashes, QStringLiteral("--json")}));
+    const QJsonObject alone = jsonOf(calc({QStringLiteral("--truss"), dashes, QStringLiteral("--json")}));
+    const QJsonObject failure =
+        compared[QStringLiteral("designs")].toArray().at(0)[QStringLiteral("failureLoad")].toObject();
+    const QJsonObject expected = alone[QStringLiteral("failureLoad")].toObject();
+    ASSERT_FALSE(expected[QStringLiteral("members")].toArray().isEmpty());
+    EXPECT_EQ(failure[QStringLiteral("members")].toVariant().toStringList(),
+              expected[QStringLiteral("members")].toVariant().toStringList());
+    EXPECT_EQ(failure[QStringLiteral("member")].toString(), expected[QStringLiteral("member")].toString());
+    const QStringList names{QStringLiteral("A-B\u20131"), QStringLiteral("B\u20131-C"), QStringLiteral("A-D\u2013E"),
+                            QStringLiteral("D\u2013E-C"), QStringLiteral("B\u20131-D\u2013E")};
+    for (const QJsonValue member : failure[QStringLiteral("members")].toArray()) {
+        EXPECT_TRUE(names.contains(member.toString())) << member.toString().toStdString();
     }
 }
 

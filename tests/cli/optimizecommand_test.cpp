@@ -1,6 +1,7 @@
 #include "calcrun.h"
 #include "cli/calccommand.h"
 #include "platform/translations.h"
+#include "tests/support/qtprinters.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -104,6 +105,34 @@ TEST_F(OptimizeCommand, theWrittenTrussReadsBackToThePrintedNumbersAndHoldsTheLo
                 1e-9 * sized[QStringLiteral("totalWeight")].toDouble());
     EXPECT_NEAR(after[QStringLiteral("efficiency")].toDouble(), sized[QStringLiteral("efficiency")].toDouble(),
                 1e-9 * sized[QStringLiteral("efficiency")].toDouble());
+}
+
+// The JSON's "A-B" joins the two nodes' names with a hyphen: a dash that is part of a
+// node's name stays as it is.
+TEST_F(OptimizeCommand, theJsonJoinsNodeNamesThatHoldADashWithAHyphen)
+{
+    QFile file(path("dashes.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"nodes": {"A\u20131": [0, 0], "B": [27.5, 0], "C": [55, 0], "D\u2013E": [27.5, 20]},
+                   "members": [["A\u20131", "B"], ["B", "C"], ["A\u20131", "D\u2013E"], ["D\u2013E", "C"], ["B", "D\u2013E"]],
+                   "pin": "A\u20131", "roller": "C", "load": "B"})");
+    file.close();
+    const ToolRun run = calc({QStringLiteral("--truss"), path("dashes.json"), QStringLiteral("--optimize"),
+                              QStringLiteral("--force"), QStringLiteral("10"), QStringLiteral("--json")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QStringList names{QStringLiteral("A\u20131-B"), QStringLiteral("B-C"), QStringLiteral("A\u20131-D\u2013E"),
+                            QStringLiteral("D\u2013E-C"), QStringLiteral("B-D\u2013E")};
+    for (const char *shape : {"before", "after"}) {
+        SCOPED_TRACE(shape);
+        const QJsonObject printed = jsonOf(run)[QString::fromUtf8(shape)].toObject();
+        QStringList members;
+        for (const QJsonValue &member : printed[QStringLiteral("members")].toArray()) {
+            members << member[QStringLiteral("member")].toString();
+        }
+        EXPECT_EQ(members, names);
+        const QString failing = printed[QStringLiteral("failureLoad")][QStringLiteral("member")].toString();
+        EXPECT_TRUE(names.contains(failing)) << failing.toStdString();
+    }
 }
 
 TEST_F(OptimizeCommand, printsBeforeAndAfterSideBySide)

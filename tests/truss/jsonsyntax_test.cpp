@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace trelicas {
@@ -97,6 +98,43 @@ TEST(JsonSyntax, theScanAcceptsWhatTheReaderAccepts)
         SCOPED_TRACE(text);
         const bool readerAccepts = nlohmann::json::accept(text);
         EXPECT_EQ(!firstJsonSyntaxError(text).has_value(), readerAccepts);
+    }
+}
+
+// The reader refuses a number too large for a double; the scan names the one it refuses.
+TEST(JsonSyntax, theFirstNumberTooLargeIsTheOneTheReaderRefuses)
+{
+    struct Case
+    {
+        const char *text;
+        std::optional<std::string> tooLarge;
+    };
+    const Case cases[] = {
+        {"[1e999]", "1e999"},
+        {"[1, -2E+400]", "-2E+400"},
+        {"[1e-400, 3e999, 4e999]", "3e999"},
+        {"[0.0000e999]", std::nullopt},
+        {"[0e99999999999999999999]", std::nullopt},
+        {"[223456789e300]", "223456789e300"},
+        {"[1.7976931348623157e308]", std::nullopt},
+        {"[1.8e308]", "1.8e308"},
+        {"[0.001e311]", std::nullopt},
+        {"[0.001e312]", "0.001e312"},
+        {"[1e-99999999999999999999]", std::nullopt},
+        {"{\"1e999\": 2e999}", "2e999"},
+        {"[100000000000000000000000000000]", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<std::string_view> found = firstNumberTooLarge(c.text);
+        EXPECT_EQ(found ? std::optional<std::string>(*found) : std::nullopt, c.tooLarge);
+        try {
+            EXPECT_TRUE(nlohmann::json::parse(c.text).is_array());
+            EXPECT_FALSE(c.tooLarge.has_value());
+        } catch (const nlohmann::json::out_of_range &error) {
+            ASSERT_TRUE(c.tooLarge.has_value());
+            EXPECT_NE(std::string(error.what()).find("'" + *c.tooLarge + "'"), std::string::npos) << error.what();
+        }
     }
 }
 

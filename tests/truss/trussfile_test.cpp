@@ -109,6 +109,8 @@ TEST(TrussFile, eachBadFileHasItsOwnMessage)
          R"({"nodes": {"A": [0, 0], "B": [10, 0], "C": [10, 0]}, "members": [["A","B"],["B","C"],["C","A"]], "pin": "A", "roller": "B", "load": "C"})",
          ": member B–C has zero length"},
         {"coordinate not finite", R"({"nodes": {"A": [0, 1e999]}})", ": a number that is not finite ('1e999')"},
+        {"a coordinate too small, then one not finite", R"({"nodes": {"A": [1e-999, -2e999]}})",
+         ": a number that is not finite ('-2e999')"},
         {"no roller",
          R"({"nodes": {"A": [0, 0], "B": [10, 0], "C": [5, 5]}, "pin": "A", "load": "C", "members": [["A","B"],["B","C"],["C","A"]]})",
          ": the roller support is missing"},
