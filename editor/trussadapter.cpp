@@ -426,14 +426,14 @@ std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &dra
 
 namespace {
 
-ShapeSummary summaryOf(const WholeShape &shape, const BridgeStrength &strength)
+ShapeSummary summaryOf(const WholeShape &shape, const BridgeFigures &strength)
 {
     ShapeSummary summary;
     summary.strands = shape.strandTotal;
     summary.spaghetti = shape.spaghetti;
     summary.load = strength.load;
-    summary.weight = strength.weight;
-    summary.efficiency = strength.efficiency;
+    summary.weight = strength.weight.totalWeight;
+    summary.efficiency = strength.loadEfficiency;
     summary.failureLoad = shape.failureLoad;
     if (shape.failureLoad && shape.failingMember < shape.members.size()) {
         summary.failingMember = fromUtf8(shape.members[shape.failingMember].name);
