@@ -14,6 +14,7 @@
 #include "truss/plausibilitynote.h"
 #include "truss/shapeoptimizer.h"
 #include "truss/strandrule.h"
+#include "truss/strongestshape.h"
 #include "truss/sweep.h"
 #include "truss/template.h"
 #include "truss/trussanalysis.h"
@@ -163,12 +164,12 @@ Checked<TrussAnalysis> analysed(const TrussDraft &draft, double force, double sa
     return analyseTruss(truss, unit.value(), force, strandOf(draft), {safety, {}});
 }
 
+} // namespace
+
 StrandStock stockOf(const DraftLoading &loading)
 {
     return {loading.strandLength, loading.strandMass, loading.gluePerJoint};
 }
-
-} // namespace
 
 std::optional<QString> loadingRefusal(const DraftLoading &loading)
 {
@@ -459,7 +460,11 @@ ShapeSearchOutcome searchShape(const TrussDraft &draft, const ShapeSearchSetting
     options.stopRequested = stop;
     options.maxWeight = settings.maxWeight;
     options.fixedWeights = settings.fixedWeights;
-    const Checked<ShapeResult> found = optimizeShape(TeamTruss{descriptionOf(draft), strandOf(draft), {}}, options);
+    options.stock = settings.stock;
+    const TeamTruss start{descriptionOf(draft), strandOf(draft), {}};
+    // The greatest load within a weight is what it finds: it is given none.
+    const Checked<ShapeResult> found =
+        settings.maxWeight ? optimizeStrongest(start, options) : optimizeShape(start, options);
     if (!found.accepted()) {
         outcome.refusal = sentenceOf(found.rejection());
         return outcome;

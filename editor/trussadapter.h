@@ -81,6 +81,9 @@ struct DraftAnalysis
 DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::string &decimalSeparator = ".",
                            const DraftLoading &loading = {});
 
+// The sticks and the glue the loading weighs a bridge by.
+StrandStock stockOf(const DraftLoading &loading);
+
 // Refuses what no bridge is cut from: a stick length or mass not above zero, glue below
 // zero; in words for the panel.
 std::optional<QString> loadingRefusal(const DraftLoading &loading);
@@ -144,13 +147,15 @@ std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &dra
 // whether a left-right symmetric start stays symmetric.
 struct ShapeSearchSettings
 {
-    double force = 10;
+    double force = 10; // for the least spaghetti; the greatest load within a weight finds its own
     double safety = 1;
     std::optional<double> moveLimit;
     bool keepSymmetry = true;
-    // The greatest load within this total weight (g) instead of the least spaghetti.
+    // The greatest load within this total weight (g) instead of the least spaghetti, the
+    // start sized for the most it holds itself within it.
     std::optional<double> maxWeight;
     double fixedWeights = 0; // g, the bar and the PVC
+    StrandStock stock;       // what the spaghetti and the glue weigh
 };
 
 // A truss's whole strand counts as the search compares them.
