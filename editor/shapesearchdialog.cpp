@@ -166,44 +166,39 @@ void ShapeSearchDialog::setRunning(bool running)
     m_progress->setValue(running ? 0 : 1);
 }
 
-void ShapeSearchDialog::start()
+std::optional<double> ShapeSearchDialog::number(QLineEdit *edit, const QString &what)
 {
-    if (m_thread) {
-        return;
+    const Checked<double> value = readForce(edit->text().toStdString(), m_settings);
+    if (!value.accepted()) {
+        m_status->setText(what + QLatin1Char(' ') + trelicas::refusalText(value.rejection()));
+        return std::nullopt;
     }
-    m_result.reset();
-    m_summary->clear();
-    m_apply->setEnabled(false);
-    emit previewChanged({});
-    const auto number = [this](QLineEdit *edit, const QString &what) -> std::optional<double> {
-        const Checked<double> value = readForce(edit->text().toStdString(), m_settings);
-        if (!value.accepted()) {
-            m_status->setText(what + QLatin1Char(' ') + trelicas::refusalText(value.rejection()));
-            return std::nullopt;
-        }
-        if (!(value.value() > 0)) {
-            m_status->setText(tr("%1 must be above 0.").arg(what));
-            return std::nullopt;
-        }
-        return value.value();
-    };
+    if (!(value.value() > 0)) {
+        m_status->setText(tr("%1 must be above 0.").arg(what));
+        return std::nullopt;
+    }
+    return value.value();
+}
+
+std::optional<ShapeSearchSettings> ShapeSearchDialog::settingsOfFields()
+{
     ShapeSearchSettings settings;
     if (!strongest()) {
         const std::optional<double> force = number(m_force, tr("Load F:"));
         if (!force) {
-            return;
+            return std::nullopt;
         }
         settings.force = *force;
     }
     const std::optional<double> safety = number(m_safety, tr("Safety factor:"));
     if (!safety) {
-        return;
+        return std::nullopt;
     }
     settings.safety = *safety;
     if (!m_moveLimit->text().trimmed().isEmpty()) {
         const std::optional<double> limit = number(m_moveLimit, tr("Move limit:"));
         if (!limit) {
-            return;
+            return std::nullopt;
         }
         settings.moveLimit = *limit;
     }
@@ -213,10 +208,27 @@ void ShapeSearchDialog::start()
     if (strongest()) {
         const std::optional<double> weight = number(m_maxWeight, tr("Maximum weight:"));
         if (!weight) {
-            return;
+            return std::nullopt;
         }
         settings.maxWeight = *weight;
     }
+    return settings;
+}
+
+void ShapeSearchDialog::start()
+{
+    if (m_thread) {
+        return;
+    }
+    m_result.reset();
+    m_summary->clear();
+    m_apply->setEnabled(false);
+    emit previewChanged({});
+    const std::optional<ShapeSearchSettings> read = settingsOfFields();
+    if (!read) {
+        return;
+    }
+    const ShapeSearchSettings settings = *read;
 
     m_run = std::make_shared<Run>();
     m_thread = QThread::create([run = m_run, draft = m_draft, settings] {

@@ -74,6 +74,10 @@ private:
 
     // Whether the goal is the greatest load within a weight, which needs no load typed.
     bool strongest() const;
+    // A field's number, above zero; none, and the status says why, where it does not read.
+    std::optional<double> number(QLineEdit *edit, const QString &what);
+    // What the fields ask the search, or none where one does not read.
+    std::optional<ShapeSearchSettings> settingsOfFields();
 
     TrussDraft m_draft;
     long long m_fixedWeights;
