@@ -387,7 +387,8 @@ std::optional<QString> writeDraftTemplate(const QString &path, const TrussDraft 
 }
 
 std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &draft, double to, double step,
-                                      long long fixedWeights, const NumberSettings &settings)
+                                      long long fixedWeights, const NumberSettings &settings,
+                                      const DraftLoading &loading)
 {
     if (const QString refusal = structuralRefusal(draft); !refusal.isEmpty()) {
         return refusal;
@@ -406,12 +407,14 @@ std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &dra
     // Each load written and read back, and drawn once, as --sweep does.
     const std::optional<SweepStop> stop =
         sweepEachLoad(range.value(), settings, [&](const SweepLoad &load) -> std::optional<Rejection> {
-            const Checked<long long> total = strandTotalAt(truss, unit.value(), load.force, strand);
+            const Checked<StrandTotals> total = strandTotalsAt(truss, unit.value(), load.force, strand, loading.safety);
             if (!total.accepted()) {
                 return total.rejection();
             }
-            const auto strands = static_cast<double>(total.value());
-            const double weight = strands + static_cast<double>(fixedWeights);
+            const auto strands = static_cast<double>(total.value().strands);
+            const double weight = bridgeWeightOf(total.value().spaghetti, truss.nodes.size(),
+                                                 static_cast<double>(fixedWeights), stockOf(loading))
+                                      .totalWeight;
             points.push_back({load.load, strands, weight, strands, weight});
             return std::nullopt;
         });

@@ -136,11 +136,14 @@ std::optional<QString> writeDraftTemplate(const QString &path, const TrussDraft 
                                           long long fixedWeights, const NumberSettings &settings,
                                           const DraftLoading &loading = {});
 
-// Writes the plot of the draft's strand total and total weight (strands plus
-// `fixedWeights` g) for the loads 0 + i × STEP up to TO, each written and read back as the
-// command line's --sweep does: what `--truss FILE --sweep 0:TO:STEP --plot PATH` draws.
+// Writes the plot of the draft's strand total and total weight (by length, as `loading`'s
+// sticks and glue weigh it, plus `fixedWeights` g) for the loads 0 + i × STEP up to TO,
+// the strands sized for each load times `loading`'s safety factor, each load written and
+// read back as the command line's --sweep does: what `--truss FILE --sweep 0:TO:STEP
+// --plot PATH` draws for a file that keeps that design.
 std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &draft, double to, double step,
-                                      long long fixedWeights, const NumberSettings &settings);
+                                      long long fixedWeights, const NumberSettings &settings,
+                                      const DraftLoading &loading = {});
 
 // What the shape search is asked: the load (kg) and safety the strands are sized for,
 // how far each node may move (cm each way; half the truss's height when none) and
