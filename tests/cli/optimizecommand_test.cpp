@@ -269,6 +269,26 @@ TEST_F(OptimizeCommand, theStrongestShapeNeedsNoForceAndHoldsNoLessThanTheStart)
     printed.remove(QStringLiteral("forceFromStart"));
     EXPECT_EQ(printed, jsonOf(typed));
 
+    // A force the file keeps sizes the start, as a typed one does.
+    QByteArray kept = contents(m1());
+    kept.insert(kept.lastIndexOf('}'), R"(, "force": 10)");
+    const QString withForce = path("m1-10.json");
+    QFile file(withForce);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kept);
+    file.close();
+    const auto strongest = [&](const QString &truss, const QStringList &extra) {
+        const ToolRun found = calc(QStringList{QStringLiteral("--truss"), truss, QStringLiteral("--optimize"),
+                                               QStringLiteral("--max-weight"), weight, QStringLiteral("--json")} +
+                                   extra);
+        EXPECT_EQ(found.status, 0) << found.err;
+        return found.out;
+    };
+    const std::string fromFile = strongest(withForce, {});
+    EXPECT_EQ(fromFile, strongest(m1(), {QStringLiteral("--force"), QStringLiteral("10")}));
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(fromFile)).object()[QStringLiteral("force")].toDouble(),
+              10);
+
     const ToolRun table =
         calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--max-weight"), weight});
     ASSERT_EQ(table.status, 0) << table.err;
