@@ -219,14 +219,14 @@ int main(int argc, char **argv)
         const Checked<TeamTruss> truss = readTrussFile(c.text, c.name);
         const Checked<WholeShape> start = wholeShape(truss.value(), 10, 1);
         const double weight =
-            strengthOf(start.value(), 10, truss.value().truss.nodes.size(), defaultStrandStock, 150).weight;
+            strengthOf(start.value(), 10, truss.value().truss.nodes.size(), defaultStrandStock, 150).weight.totalWeight;
         const std::optional<Run> found = run(truss.value(), c, effort, weight);
         if (!found) {
             return 1;
         }
         std::printf("| %s | %.2f | 10.00 | %.2f | %.2f | %.2f | %ld | %s |\n", c.name.c_str(), weight,
-                    found->result.load, found->result.strengthAfter.weight, found->seconds, found->result.evaluations,
-                    stopName(found->result.stop));
+                    found->result.load, found->result.strengthAfter.weight.totalWeight, found->seconds,
+                    found->result.evaluations, stopName(found->result.stop));
     }
     std::printf("\n%s\n", allWithin ? "Every case within 0.5 % of its reference in under 2 s."
                                     : "Some case is not within 0.5 % of its reference in under 2 s.");

@@ -1,5 +1,7 @@
 #include "csvoutput.h"
 
+#include "truss/numberformat.h"
+
 #include <sstream>
 
 namespace trelicas {
@@ -27,7 +29,9 @@ char csvSeparatorFor(const std::string &decimalSeparator)
 std::string sweepCsvHeader(char separator)
 {
     std::string header;
-    for (const char *field : {"force", "tableStrands", "tableWeight", "checkStrands", "checkWeight"}) {
+    // The weights by length after the columns that were there before them.
+    for (const char *field : {"force", "tableStrands", "tableWeight", "checkStrands", "checkWeight",
+                              "tableWeightByLength", "checkWeightByLength"}) {
         if (!header.empty()) {
             header += separator;
         }
@@ -36,11 +40,13 @@ std::string sweepCsvHeader(char separator)
     return header + '\n';
 }
 
-std::string sweepCsvLine(const SweepRow &row, char separator)
+std::string sweepCsvLine(const SweepRow &row, char separator, const std::string &decimalSeparator)
 {
     std::ostringstream out;
     out << csvField(row.force, separator) << separator << row.tableStrands << separator << row.tableWeight << separator
-        << row.checkStrands << separator << row.checkWeight << '\n';
+        << row.checkStrands << separator << row.checkWeight << separator
+        << csvField(formatGeneral(row.tableWeightByLength, decimalSeparator), separator) << separator
+        << csvField(formatGeneral(row.checkWeightByLength, decimalSeparator), separator) << '\n';
     return out.str();
 }
 

@@ -16,7 +16,8 @@ char csvSeparatorFor(const std::string &decimalSeparator);
 
 // A sweep as character-separated values: a header of the JSON's field names, then one
 // line a load; a field is quoted only where it holds the separator, a quote or a line break.
+// The weights by length are written with `decimalSeparator`.
 std::string sweepCsvHeader(char separator = ',');
-std::string sweepCsvLine(const SweepRow &row, char separator = ',');
+std::string sweepCsvLine(const SweepRow &row, char separator = ',', const std::string &decimalSeparator = ".");
 
 } // namespace trelicas

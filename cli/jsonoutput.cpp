@@ -137,6 +137,8 @@ std::string sweepJson(const std::vector<SweepRow> &rows)
             {"tableWeight", row.tableWeight},
             {"checkStrands", row.checkStrands},
             {"checkWeight", row.checkWeight},
+            {"tableWeightByLength", row.tableWeightByLength},
+            {"checkWeightByLength", row.checkWeightByLength},
         });
     }
     return Json{{"sweep", sweep}}.dump();

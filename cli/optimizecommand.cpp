@@ -12,6 +12,7 @@
 #include "truss/numberreading.h"
 #include "truss/rejections.h"
 #include "truss/shapeoptimizer.h"
+#include "truss/strongestshape.h"
 #include "truss/trussfile.h"
 #include "trussreading.h"
 
@@ -65,7 +66,8 @@ Checked<ShapeOptions> shapeOptionsOf(const CalcOptions &options, const TeamDesig
 {
     const ShapeSearchOptions &search = *options.optimize;
     ShapeOptions shapeOptions;
-    shapeOptions.load = *design.force;
+    // No force: the strongest shape within a weight, the start sized for what it holds.
+    shapeOptions.load = design.force.value_or(0);
     shapeOptions.safety = design.safety;
     shapeOptions.fixedWeights = static_cast<double>(design.fixedWeights);
     shapeOptions.stock = design.stock;
@@ -169,11 +171,20 @@ void printResult(const OptimizeReport &report, const CalcOptions &options, const
 // What the search found, beside where it started, for the text and the JSON.
 OptimizeReport reportOf(const TrussDescription &truss, const ShapeFrame &startFrame, const ShapeFrame &resultFrame,
                         const ShapeResult &shape, const WholeShape &after, const ShapeOptions &shapeOptions,
-                        std::int64_t fixedWeights)
+                        std::int64_t fixedWeights, bool forceFromStart)
 {
-    OptimizeReport report{truss,           startFrame,        resultFrame,         shape.before,
-                          after,           shapeOptions.load, shapeOptions.safety, fixedWeights,
-                          shape.moveLimit, shape.symmetric,   shape.stopped,       shape.evaluations};
+    OptimizeReport report{truss,
+                          startFrame,
+                          resultFrame,
+                          shape.before,
+                          after,
+                          shape.strengthBefore.load,
+                          shapeOptions.safety,
+                          fixedWeights,
+                          shape.moveLimit,
+                          shape.symmetric,
+                          shape.stopped,
+                          shape.evaluations};
     report.stop = shape.stop;
     report.effort = shapeOptions.effort;
     report.localSearches = shape.localSearches;
@@ -184,6 +195,7 @@ OptimizeReport reportOf(const TrussDescription &truss, const ShapeFrame &startFr
     report.strengthAfter =
         strengthOf(after, shape.load, resultFrame.nodes.size(), shapeOptions.stock, shapeOptions.fixedWeights);
     report.saving = savingOf(shape.before, after);
+    report.forceFromStart = forceFromStart;
     return report;
 }
 
@@ -204,10 +216,11 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
     if (!design.accepted()) {
         return refuse(design.rejection());
     }
-    if (!design.value().force) {
+    const bool forceFromStart = !design.value().force;
+    if (forceFromStart && !options.optimize->maxWeightText) {
         return usageError(io.err, QCoreApplication::translate("OptimizeCommand",
                                                               "--optimize takes --force, unless the truss file gives "
-                                                              "its force"));
+                                                              "its force or --max-weight finds the load"));
     }
     const ShapeFrame startFrame = frameOf(start.value());
     const Checked<ShapeOptions> asked = shapeOptionsOf(options, design.value(), startFrame.nodeNames);
@@ -222,7 +235,8 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
         return interrupt.interrupted();
     };
     const std::string name = options.trussPath->toStdString();
-    const Checked<ShapeResult> result = optimizeShape(start.value(), shapeOptions);
+    const Checked<ShapeResult> result =
+        forceFromStart ? optimizeStrongest(start.value(), shapeOptions) : optimizeShape(start.value(), shapeOptions);
     if (!result.accepted()) {
         return refuse(ofTrussFile(name, result.rejection()));
     }
@@ -238,7 +252,7 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
     // The report holds the frames by reference: both must outlive it.
     const ShapeFrame resultFrame = frameOf(lighter.value().truss);
     const OptimizeReport report = reportOf(start.value().truss, startFrame, resultFrame, shape, lighter.value().shape,
-                                           shapeOptions, fixedWeights);
+                                           shapeOptions, fixedWeights, forceFromStart);
     printResult(report, options, io);
     return shape.stopped ? exitInterrupted : exitDone;
 }

@@ -39,19 +39,6 @@ std::string failureText(const WholeShape &shape, const std::string &separator)
            escapeControlCharacters(shape.members[shape.failingMember].name) + ")";
 }
 
-// The load the built bridge fails at over its total weight, by the core's rule.
-std::optional<double> failureEfficiency(const WholeShape &shape, const BridgeStrength &strength)
-{
-    BridgeWeight weight;
-    weight.totalWeight = strength.weight;
-    std::optional<FailureLoad> failure;
-    if (shape.failureLoad) {
-        failure.emplace();
-        failure->load = *shape.failureLoad;
-    }
-    return efficiencyOf(failure, weight);
-}
-
 double distance(const ShapePoint &a, const ShapePoint &b)
 {
     return lengthBetween(a, b);
@@ -73,6 +60,13 @@ void writeHeading(std::ostream &out, const OptimizeReport &report, const std::st
     out << filled(sizing, formatGeneral(report.force, separator), formatGeneral(report.safety, separator),
                   formatGeneral(report.force * report.safety, separator), formatFixed2(report.moveLimit, separator))
         << '\n';
+    if (report.forceFromStart && report.maxWeight) {
+        out << filled(QCoreApplication::translate("OptimizeOutput",
+                                                  "No force given: the start is sized for the most it holds within "
+                                                  "%1 g, %2 kg"),
+                      formatGeneral(*report.maxWeight, separator), formatFixed2(report.force, separator))
+            << '\n';
+    }
     if (report.maxWeight) {
         out << filled(QCoreApplication::translate("OptimizeOutput",
                                                   "Strongest within %1 g: the new shape holds %2 kg, its strands "
@@ -149,26 +143,25 @@ void writeTotals(std::ostream &out, const OptimizeReport &report, const std::str
     // The strongest shape's weight is its total weight, below.
     if (!report.maxWeight) {
         table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Total weight (g)")),
-                      fixed(report.strengthBefore.weight), fixed(report.strengthAfter.weight)});
+                      fixed(report.strengthBefore.weight.totalWeight), fixed(report.strengthAfter.weight.totalWeight)});
     }
     table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Failure load (kg)")),
                   failureText(report.before, separator), failureText(report.after, separator)});
     if (!report.maxWeight) {
-        const auto efficiencyText = [&](const WholeShape &shape, const BridgeStrength &strength) {
-            const std::optional<double> value = failureEfficiency(shape, strength);
-            return value ? fixed(*value) : str(QCoreApplication::translate("OptimizeOutput", "none"));
+        const auto efficiencyText = [&](const BridgeFigures &figures) {
+            return figures.efficiency ? fixed(*figures.efficiency)
+                                      : str(QCoreApplication::translate("OptimizeOutput", "none"));
         };
         table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Efficiency (failure load/weight)")),
-                      efficiencyText(report.before, report.strengthBefore),
-                      efficiencyText(report.after, report.strengthAfter)});
+                      efficiencyText(report.strengthBefore), efficiencyText(report.strengthAfter)});
     }
     if (report.maxWeight) {
         table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Load held (kg)")),
                       fixed(report.strengthBefore.load), fixed(report.strengthAfter.load)});
         table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Total weight (g)")),
-                      fixed(report.strengthBefore.weight), fixed(report.strengthAfter.weight)});
+                      fixed(report.strengthBefore.weight.totalWeight), fixed(report.strengthAfter.weight.totalWeight)});
         table.addRow({str(QCoreApplication::translate("OptimizeOutput", "Efficiency (load/weight)")),
-                      fixed(report.strengthBefore.efficiency), fixed(report.strengthAfter.efficiency)});
+                      fixed(report.strengthBefore.loadEfficiency), fixed(report.strengthAfter.loadEfficiency)});
     }
     const ShapeSaving &saving = report.saving;
     out << '\n'
@@ -240,7 +233,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // A shape's members, totals and failure load, and its load, weight and efficiency.
-Json shapeJson(const WholeShape &shape, const BridgeStrength &strength, const OptimizeReport &report)
+Json shapeJson(const WholeShape &shape, const BridgeFigures &strength, const OptimizeReport &report)
 {
     Json members = Json::array();
     for (std::size_t member = 0; member < shape.members.size(); ++member) {
@@ -261,10 +254,11 @@ Json shapeJson(const WholeShape &shape, const BridgeStrength &strength, const Op
         {"members", members},
         {"strandTotal", shape.strandTotal},
         {"spaghetti", shape.spaghetti},
-        {"totalWeight", strength.weight},
+        {"totalWeight", strength.weight.totalWeight},
         {"failureLoad", failure},
-        {"efficiency", failureEfficiency(shape, strength) ? Json(*failureEfficiency(shape, strength)) : Json(nullptr)},
-        {"strength", {{"load", strength.load}, {"weight", strength.weight}, {"efficiency", strength.efficiency}}}};
+        {"efficiency", strength.efficiency ? Json(*strength.efficiency) : Json(nullptr)},
+        {"strength",
+         {{"load", strength.load}, {"weight", strength.weight.totalWeight}, {"efficiency", strength.loadEfficiency}}}};
 }
 
 Json nodesJson(const OptimizeReport &report)
@@ -311,6 +305,9 @@ std::string optimizeJson(const OptimizeReport &report)
     if (report.maxWeight) {
         json["maxWeight"] = *report.maxWeight;
         json["load"] = report.load;
+    }
+    if (report.forceFromStart) {
+        json["forceFromStart"] = true;
     }
     return json.dump();
 }

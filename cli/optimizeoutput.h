@@ -32,9 +32,11 @@ struct OptimizeReport
     int localSearchesAtLimit = 0;
     std::optional<double> maxWeight = std::nullopt; // g, for the strongest shape within it
     double load = 0;                                // kg the result's strands are sized for (with safety)
-    BridgeStrength strengthBefore{};
-    BridgeStrength strengthAfter{};
+    BridgeFigures strengthBefore{};
+    BridgeFigures strengthAfter{};
     ShapeSaving saving{};
+    // No force was given: `force` is the most the start holds within maxWeight.
+    bool forceFromStart = false;
 };
 
 // Before and after side by side: strands, spaghetti, weight, failure load and its

@@ -132,7 +132,8 @@ inline constexpr OptionDefinition optionDefinitions[] = {
      "N", "1"},
     {Option::maxWeight, "max-weight",
      QT_TRANSLATE_NOOP("Options", "With --optimize: find the shape and the load that hold the most with a total "
-                                  "weight (spaghetti, glue, bar and PVC) of at most G grams; --force sizes the start."),
+                                  "weight (spaghetti, glue, bar and PVC) of at most G grams. Needs no --force: the "
+                                  "start is sized for the most it holds within G, or for --force where given."),
      "G"},
 };
 

@@ -3,6 +3,7 @@
 #include "commandio.h"
 #include "csvoutput.h"
 #include "texttable.h"
+#include "truss/numberformat.h"
 
 namespace trelicas {
 
@@ -17,10 +18,11 @@ std::vector<TextTable::Column> sweepColumns()
             {translate("SweepOutput", "Check weight"), 14, true}};
 }
 
-std::vector<std::string> cells(const SweepRow &row)
+// The weights as the rest of the program gives them: by length.
+std::vector<std::string> cells(const SweepRow &row, const std::string &decimalSeparator)
 {
-    return {row.force, std::to_string(row.tableStrands), std::to_string(row.tableWeight),
-            std::to_string(row.checkStrands), std::to_string(row.checkWeight)};
+    return {row.force, std::to_string(row.tableStrands), formatFixed2(row.tableWeightByLength, decimalSeparator),
+            std::to_string(row.checkStrands), formatFixed2(row.checkWeightByLength, decimalSeparator)};
 }
 
 } // namespace
@@ -31,13 +33,13 @@ std::string sweepText(const std::vector<SweepRow> &rows, bool csv, const std::st
         const char separator = csvSeparatorFor(decimalSeparator);
         std::string text = sweepCsvHeader(separator);
         for (const SweepRow &row : rows) {
-            text += sweepCsvLine(row, separator);
+            text += sweepCsvLine(row, separator, decimalSeparator);
         }
         return text;
     }
     TextTable table(sweepColumns());
     for (const SweepRow &row : rows) {
-        table.addRow(cells(row));
+        table.addRow(cells(row, decimalSeparator));
     }
     return table.text();
 }

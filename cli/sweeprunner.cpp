@@ -5,6 +5,7 @@
 #include "report/sweepplot.h"
 #include "safetyfactor.h"
 #include "sweepoutput.h"
+#include "truss/bridgeweight.h"
 #include "truss/designcheck.h"
 #include "truss/numberformat.h"
 #include "truss/numberreading.h"
@@ -41,11 +42,13 @@ int writeSweep(const std::vector<SweepRow> &rows, const std::vector<report::Swee
     return exitDone;
 }
 
-// One load's strand totals, by the table and by the check.
+// One load's strand totals and spaghetti (cm), by the table and by the check.
 struct LoadTotals
 {
     long long table = 0;
     long long check = 0;
+    double tableSpaghetti = 0;
+    double checkSpaghetti = 0;
 };
 
 // What each load is sized on: a team truss, or a model when `team` is null.
@@ -55,17 +58,19 @@ struct SweepSubject
     const TrussDescription &truss;
     const UnitStatics &unit;
     double safety;
+    StrandStock stock;
 };
 
 // A team truss has no table: its published-rule total goes in both columns.
 Checked<LoadTotals> teamTotalsAt(const SweepSubject &subject, double forca, const std::string &text)
 {
-    const Checked<long long> total =
-        strandTotalAt(subject.truss, subject.unit, forca, subject.team->strand, subject.safety);
+    const Checked<StrandTotals> total =
+        strandTotalsAt(subject.truss, subject.unit, forca, subject.team->strand, subject.safety);
     if (!total.accepted()) {
         return outOfRangeAt(text, total.rejection());
     }
-    return LoadTotals{total.value(), total.value()};
+    const StrandTotals &sized = total.value();
+    return LoadTotals{sized.strands, sized.strands, sized.spaghetti, sized.spaghetti};
 }
 
 Checked<LoadTotals> modelTotalsAt(const ModelEntry &model, double forca, double safety, const std::string &text)
@@ -76,7 +81,8 @@ Checked<LoadTotals> modelTotalsAt(const ModelEntry &model, double forca, double 
         const bool byTheTable = totals.accepted() || totals.rejection().kind == DesignTotalsFailure::tableOutOfRange;
         return byTheTable ? outOfRange(text) : outOfRangeAt(text, totals.rejection());
     }
-    return LoadTotals{totals.value().tableStrandTotal, totals.value().checkStrandTotal};
+    const DesignTotals &sized = totals.value();
+    return LoadTotals{sized.tableStrandTotal, sized.checkStrandTotal, sized.tableSpaghetti, sized.checkSpaghetti};
 }
 
 Checked<LoadTotals> totalsAt(const SweepSubject &subject, const SweepLoad &load, const CalcOptions &options)
@@ -87,19 +93,27 @@ Checked<LoadTotals> totalsAt(const SweepSubject &subject, const SweepLoad &load,
     return modelTotalsAt(*options.model, load.force, subject.safety, load.text);
 }
 
-// The rows, and the plot's points when a plot is asked for.
+// The rows, and the plot's points when a plot is asked for: its weights by length.
 struct SweepTable
 {
     std::vector<SweepRow> rows;
     std::vector<report::SweepPoint> points;
 
-    void add(std::string text, double load, const LoadTotals &totals, std::int64_t fixedWeights, bool plotted)
+    void add(std::string text, double load, const LoadTotals &totals, const SweepSubject &subject,
+             std::int64_t fixedWeights, bool plotted)
     {
-        rows.push_back(
-            {std::move(text), totals.table, totals.table + fixedWeights, totals.check, totals.check + fixedWeights});
+        const auto byLength = [&](double spaghetti) {
+            return bridgeWeightOf(spaghetti, subject.truss.nodes.size(), static_cast<double>(fixedWeights),
+                                  subject.stock)
+                .totalWeight;
+        };
+        const double tableWeight = byLength(totals.tableSpaghetti);
+        const double checkWeight = byLength(totals.checkSpaghetti);
+        rows.push_back({std::move(text), totals.table, totals.table + fixedWeights, totals.check,
+                        totals.check + fixedWeights, tableWeight, checkWeight});
         if (plotted) {
-            points.push_back({load, static_cast<double>(totals.table), static_cast<double>(totals.table + fixedWeights),
-                              static_cast<double>(totals.check), static_cast<double>(totals.check + fixedWeights)});
+            points.push_back(
+                {load, static_cast<double>(totals.table), tableWeight, static_cast<double>(totals.check), checkWeight});
         }
     }
 };
@@ -117,7 +131,7 @@ std::optional<Rejection> sweepLoads(const SweepSubject &subject, std::int64_t fi
             if (!totals.accepted()) {
                 return totals.rejection();
             }
-            table.add(load.text, load.load, totals.value(), fixedWeights, options.plotPath.has_value());
+            table.add(load.text, load.load, totals.value(), subject, fixedWeights, options.plotPath.has_value());
             progress.advance(load.index + 1);
             return std::nullopt;
         });
@@ -130,7 +144,7 @@ std::optional<Rejection> sweepLoads(const SweepSubject &subject, std::int64_t fi
 
 // The one runner: a model's table and check totals, or a team truss's published-rule
 // totals in both columns (it has no table). Each load is printed once.
-int runSweep(const TeamTruss *team, std::int64_t fixedWeights, const Checked<double> &safety,
+int runSweep(const TeamTruss *team, std::int64_t fixedWeights, const Checked<double> &safety, const StrandStock &stock,
              const CalcOptions &options, const Streams &io)
 {
     if (!safety.accepted()) {
@@ -143,7 +157,7 @@ int runSweep(const TeamTruss *team, std::int64_t fixedWeights, const Checked<dou
         return refused(io, ofTrussFile(options.trussPath->toStdString(), unit.rejection()), options.json);
     }
     SweepTable table;
-    const SweepSubject subject{team, truss, unit.value(), safety.value()};
+    const SweepSubject subject{team, truss, unit.value(), safety.value(), stock};
     if (const auto rejection = sweepLoads(subject, fixedWeights, options, io.err, table)) {
         return refused(io, *rejection, options.json);
     }
@@ -161,13 +175,14 @@ int runModelSweep(const CalcOptions &options, const Streams &io)
     if (!first.accepted()) {
         return refused(io, first.rejection(), options.json);
     }
-    return runSweep(nullptr, first.value().fixedWeights(), readSafety(options), options, io);
+    // A model's sweep is weighed by the default sticks: the stock options do not go with it.
+    return runSweep(nullptr, first.value().fixedWeights(), readSafety(options), defaultStrandStock, options, io);
 }
 
-int runTeamSweep(const TeamTruss &truss, std::int64_t fixedWeights, double safety, const CalcOptions &options,
-                 const Streams &io)
+int runTeamSweep(const TeamTruss &truss, std::int64_t fixedWeights, double safety, const StrandStock &stock,
+                 const CalcOptions &options, const Streams &io)
 {
-    return runSweep(&truss, fixedWeights, safety, options, io);
+    return runSweep(&truss, fixedWeights, safety, stock, options, io);
 }
 
 } // namespace trelicas

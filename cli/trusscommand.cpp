@@ -75,7 +75,8 @@ int runTeamTruss(const CalcOptions &options, const Streams &io)
         return refused(io, design.rejection(), options.json);
     }
     if (options.sweep) {
-        return runTeamSweep(truss.value(), design.value().fixedWeights, design.value().safety, options, io);
+        return runTeamSweep(truss.value(), design.value().fixedWeights, design.value().safety, design.value().stock,
+                            options, io);
     }
     if (!design.value().force) {
         return usageError(io.err, QCoreApplication::translate(

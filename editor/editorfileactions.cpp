@@ -327,7 +327,14 @@ void EditorWindow::saveLoadPlot()
     };
     const double to = typed(2 * *m_load);
     const double step = typed(to / 100);
-    if (const auto failure = writeDraftPlot(path, m_document->draft(), to, step, fixedWeights(), m_settings)) {
+    QString refused;
+    const std::optional<DraftLoading> loaded = loading(refused);
+    if (!loaded) {
+        m_prompts.showRefusal(refused);
+        return;
+    }
+    if (const auto failure =
+            writeDraftPlot(path, m_document->draft(), to, step, loaded->fixedWeights(), m_settings, *loaded)) {
         m_prompts.showRefusal(*failure);
         return;
     }

@@ -266,7 +266,12 @@ void EditorWindow::addUtilisationView(QMenu *view)
 
 ShapeSearchDialog *EditorWindow::openShapeSearch()
 {
-    auto *dialog = new ShapeSearchDialog(m_document->draft(), m_force->text(), fixedWeights(), m_settings, this);
+    // The design's own safety factor and stock, as the panel has them.
+    QString refused;
+    const std::optional<DraftLoading> loaded = loading(refused);
+    const ShapeSearchPanel panel{m_force->text(), m_safety->text(), fixedWeights(),
+                                 loaded ? stockOf(*loaded) : StrandStock{}};
+    auto *dialog = new ShapeSearchDialog(m_document->draft(), panel, m_settings, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     connect(dialog, &ShapeSearchDialog::previewChanged, m_canvas, &TrussCanvas::setPreview);

@@ -28,12 +28,12 @@ struct ShapeSearchDialog::Run
     ShapeSearchOutcome outcome;
 };
 
-ShapeSearchDialog::ShapeSearchDialog(TrussDraft draft, const QString &forceText, long long fixedWeights,
-                                     NumberSettings settings, QWidget *parent)
-    : QDialog(parent), m_draft(std::move(draft)), m_fixedWeights(fixedWeights), m_settings(std::move(settings)),
-      m_force(new QLineEdit(forceText)), m_safety(new QLineEdit(QStringLiteral("1"))), m_moveLimit(new QLineEdit),
-      m_symmetry(new QCheckBox(tr("Keep the left-right symmetry"))), m_goal(new QComboBox), m_maxWeight(new QLineEdit),
-      m_progress(new QProgressBar), m_status(new QLabel), m_summary(new QLabel),
+ShapeSearchDialog::ShapeSearchDialog(TrussDraft draft, const ShapeSearchPanel &panel, NumberSettings settings,
+                                     QWidget *parent)
+    : QDialog(parent), m_draft(std::move(draft)), m_fixedWeights(panel.fixedWeights), m_stock(panel.stock),
+      m_settings(std::move(settings)), m_force(new QLineEdit(panel.force)), m_safety(new QLineEdit(panel.safety)),
+      m_moveLimit(new QLineEdit), m_symmetry(new QCheckBox(tr("Keep the left-right symmetry"))), m_goal(new QComboBox),
+      m_maxWeight(new QLineEdit), m_progress(new QProgressBar), m_status(new QLabel), m_summary(new QLabel),
       m_search(new QPushButton(tr("&Search"))), m_cancel(new QPushButton(tr("Cancel"))),
       m_apply(new QPushButton(tr("&Apply"))), m_discard(new QPushButton(tr("&Discard"))), m_ticker(new QTimer(this))
 {
@@ -50,7 +50,10 @@ ShapeSearchDialog::ShapeSearchDialog(TrussDraft draft, const QString &forceText,
     m_goal->addItem(tr("Greatest load for a maximum weight"));
     m_maxWeight->setObjectName(QStringLiteral("maxWeight"));
     m_maxWeight->setEnabled(false);
-    connect(m_goal, &QComboBox::currentIndexChanged, this, [this](int goal) { m_maxWeight->setEnabled(goal == 1); });
+    connect(m_goal, &QComboBox::currentIndexChanged, this, [this] {
+        m_maxWeight->setEnabled(strongest());
+        m_force->setEnabled(!strongest());
+    });
     m_progress->setObjectName(QStringLiteral("progress"));
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
@@ -143,19 +146,73 @@ QString ShapeSearchDialog::resultText() const
     return m_summary->text();
 }
 
+bool ShapeSearchDialog::strongest() const
+{
+    return m_goal->currentIndex() == 1;
+}
+
 void ShapeSearchDialog::setRunning(bool running)
 {
     m_search->setEnabled(!running);
     m_cancel->setEnabled(running);
-    m_force->setEnabled(!running);
+    m_force->setEnabled(!running && !strongest());
     m_safety->setEnabled(!running);
     m_moveLimit->setEnabled(!running);
     m_symmetry->setEnabled(!running);
     m_goal->setEnabled(!running);
-    m_maxWeight->setEnabled(!running && m_goal->currentIndex() == 1);
+    m_maxWeight->setEnabled(!running && strongest());
     // The search cannot tell how far it has come: a busy bar while it runs.
     m_progress->setRange(0, running ? 0 : 1);
     m_progress->setValue(running ? 0 : 1);
+}
+
+std::optional<double> ShapeSearchDialog::number(QLineEdit *edit, const QString &what)
+{
+    const Checked<double> value = readForce(edit->text().toStdString(), m_settings);
+    if (!value.accepted()) {
+        m_status->setText(what + QLatin1Char(' ') + trelicas::refusalText(value.rejection()));
+        return std::nullopt;
+    }
+    if (!(value.value() > 0)) {
+        m_status->setText(tr("%1 must be above 0.").arg(what));
+        return std::nullopt;
+    }
+    return value.value();
+}
+
+std::optional<ShapeSearchSettings> ShapeSearchDialog::settingsOfFields()
+{
+    ShapeSearchSettings settings;
+    if (!strongest()) {
+        const std::optional<double> force = number(m_force, tr("Load F:"));
+        if (!force) {
+            return std::nullopt;
+        }
+        settings.force = *force;
+    }
+    const std::optional<double> safety = number(m_safety, tr("Safety factor:"));
+    if (!safety) {
+        return std::nullopt;
+    }
+    settings.safety = *safety;
+    if (!m_moveLimit->text().trimmed().isEmpty()) {
+        const std::optional<double> limit = number(m_moveLimit, tr("Move limit:"));
+        if (!limit) {
+            return std::nullopt;
+        }
+        settings.moveLimit = *limit;
+    }
+    settings.keepSymmetry = m_symmetry->isChecked();
+    settings.fixedWeights = static_cast<double>(m_fixedWeights);
+    settings.stock = m_stock;
+    if (strongest()) {
+        const std::optional<double> weight = number(m_maxWeight, tr("Maximum weight:"));
+        if (!weight) {
+            return std::nullopt;
+        }
+        settings.maxWeight = *weight;
+    }
+    return settings;
 }
 
 void ShapeSearchDialog::start()
@@ -167,45 +224,11 @@ void ShapeSearchDialog::start()
     m_summary->clear();
     m_apply->setEnabled(false);
     emit previewChanged({});
-    const auto number = [this](QLineEdit *edit, const QString &what) -> std::optional<double> {
-        const Checked<double> value = readForce(edit->text().toStdString(), m_settings);
-        if (!value.accepted()) {
-            m_status->setText(what + QLatin1Char(' ') + trelicas::refusalText(value.rejection()));
-            return std::nullopt;
-        }
-        if (!(value.value() > 0)) {
-            m_status->setText(tr("%1 must be above 0.").arg(what));
-            return std::nullopt;
-        }
-        return value.value();
-    };
-    ShapeSearchSettings settings;
-    const std::optional<double> force = number(m_force, tr("Load F:"));
-    if (!force) {
+    const std::optional<ShapeSearchSettings> read = settingsOfFields();
+    if (!read) {
         return;
     }
-    const std::optional<double> safety = number(m_safety, tr("Safety factor:"));
-    if (!safety) {
-        return;
-    }
-    settings.force = *force;
-    settings.safety = *safety;
-    if (!m_moveLimit->text().trimmed().isEmpty()) {
-        const std::optional<double> limit = number(m_moveLimit, tr("Move limit:"));
-        if (!limit) {
-            return;
-        }
-        settings.moveLimit = *limit;
-    }
-    settings.keepSymmetry = m_symmetry->isChecked();
-    settings.fixedWeights = static_cast<double>(m_fixedWeights);
-    if (m_goal->currentIndex() == 1) {
-        const std::optional<double> weight = number(m_maxWeight, tr("Maximum weight:"));
-        if (!weight) {
-            return;
-        }
-        settings.maxWeight = *weight;
-    }
+    const ShapeSearchSettings settings = *read;
 
     m_run = std::make_shared<Run>();
     m_thread = QThread::create([run = m_run, draft = m_draft, settings] {
@@ -279,8 +302,8 @@ QString ShapeSearchDialog::summaryText(const ShapeSearchResult &result) const
     lines << row(tr("Spaghetti (cm)"), fixed2(result.before.spaghetti), fixed2(result.after.spaghetti));
     lines << row(tr("Strands"), QString::number(result.before.strands), QString::number(result.after.strands));
     if (!result.strongest) {
-        lines << row(tr("Weight (g)"), QString::number(result.before.strands + m_fixedWeights),
-                     QString::number(result.after.strands + m_fixedWeights));
+        // By length, with the glue, the bar and the PVC, as the panel weighs the truss.
+        lines << row(tr("Weight (g)"), fixed2(result.before.weight), fixed2(result.after.weight));
     }
     lines << row(tr("Failure load"), failure(result.before), failure(result.after));
     if (result.strongest) {

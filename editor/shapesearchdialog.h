@@ -5,6 +5,7 @@
 // shape so far, the result beside the current truss, and Apply or Discard.
 
 #include "truss/numbersettings.h"
+#include "truss/strandstock.h"
 #include "trussadapter.h"
 
 #include <QDialog>
@@ -24,13 +25,22 @@ class QTimer;
 
 namespace trelicas::editor {
 
+// What the editor's panel gives the search: the load and the safety factor as its fields
+// have them, the bar and the PVC (g), and the sticks and glue a bridge is weighed by.
+struct ShapeSearchPanel
+{
+    QString force;
+    QString safety = QStringLiteral("1");
+    long long fixedWeights = 0;
+    StrandStock stock;
+};
+
 class ShapeSearchDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // `forceText` as the editor's panel has it; `fixedWeights` the bar and the PVC (g).
-    ShapeSearchDialog(TrussDraft draft, const QString &forceText, long long fixedWeights, NumberSettings settings,
+    ShapeSearchDialog(TrussDraft draft, const ShapeSearchPanel &panel, NumberSettings settings,
                       QWidget *parent = nullptr);
     ~ShapeSearchDialog() override;
     ShapeSearchDialog(const ShapeSearchDialog &) = delete;
@@ -62,8 +72,16 @@ private:
     void setRunning(bool running);
     QString summaryText(const ShapeSearchResult &result) const;
 
+    // Whether the goal is the greatest load within a weight, which needs no load typed.
+    bool strongest() const;
+    // A field's number, above zero; none, and the status says why, where it does not read.
+    std::optional<double> number(QLineEdit *edit, const QString &what);
+    // What the fields ask the search, or none where one does not read.
+    std::optional<ShapeSearchSettings> settingsOfFields();
+
     TrussDraft m_draft;
     long long m_fixedWeights;
+    StrandStock m_stock;
     NumberSettings m_settings;
     QLineEdit *m_force;
     QLineEdit *m_safety;

@@ -14,6 +14,7 @@
 #include "truss/plausibilitynote.h"
 #include "truss/shapeoptimizer.h"
 #include "truss/strandrule.h"
+#include "truss/strongestshape.h"
 #include "truss/sweep.h"
 #include "truss/template.h"
 #include "truss/trussanalysis.h"
@@ -163,12 +164,12 @@ Checked<TrussAnalysis> analysed(const TrussDraft &draft, double force, double sa
     return analyseTruss(truss, unit.value(), force, strandOf(draft), {safety, {}});
 }
 
+} // namespace
+
 StrandStock stockOf(const DraftLoading &loading)
 {
     return {loading.strandLength, loading.strandMass, loading.gluePerJoint};
 }
-
-} // namespace
 
 std::optional<QString> loadingRefusal(const DraftLoading &loading)
 {
@@ -386,7 +387,8 @@ std::optional<QString> writeDraftTemplate(const QString &path, const TrussDraft 
 }
 
 std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &draft, double to, double step,
-                                      long long fixedWeights, const NumberSettings &settings)
+                                      long long fixedWeights, const NumberSettings &settings,
+                                      const DraftLoading &loading)
 {
     if (const QString refusal = structuralRefusal(draft); !refusal.isEmpty()) {
         return refusal;
@@ -405,12 +407,14 @@ std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &dra
     // Each load written and read back, and drawn once, as --sweep does.
     const std::optional<SweepStop> stop =
         sweepEachLoad(range.value(), settings, [&](const SweepLoad &load) -> std::optional<Rejection> {
-            const Checked<long long> total = strandTotalAt(truss, unit.value(), load.force, strand);
+            const Checked<StrandTotals> total = strandTotalsAt(truss, unit.value(), load.force, strand, loading.safety);
             if (!total.accepted()) {
                 return total.rejection();
             }
-            const auto strands = static_cast<double>(total.value());
-            const double weight = strands + static_cast<double>(fixedWeights);
+            const auto strands = static_cast<double>(total.value().strands);
+            const double weight = bridgeWeightOf(total.value().spaghetti, truss.nodes.size(),
+                                                 static_cast<double>(fixedWeights), stockOf(loading))
+                                      .totalWeight;
             points.push_back({load.load, strands, weight, strands, weight});
             return std::nullopt;
         });
@@ -426,14 +430,14 @@ std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &dra
 
 namespace {
 
-ShapeSummary summaryOf(const WholeShape &shape, const BridgeStrength &strength)
+ShapeSummary summaryOf(const WholeShape &shape, const BridgeFigures &strength)
 {
     ShapeSummary summary;
     summary.strands = shape.strandTotal;
     summary.spaghetti = shape.spaghetti;
     summary.load = strength.load;
-    summary.weight = strength.weight;
-    summary.efficiency = strength.efficiency;
+    summary.weight = strength.weight.totalWeight;
+    summary.efficiency = strength.loadEfficiency;
     summary.failureLoad = shape.failureLoad;
     if (shape.failureLoad && shape.failingMember < shape.members.size()) {
         summary.failingMember = fromUtf8(shape.members[shape.failingMember].name);
@@ -459,7 +463,11 @@ ShapeSearchOutcome searchShape(const TrussDraft &draft, const ShapeSearchSetting
     options.stopRequested = stop;
     options.maxWeight = settings.maxWeight;
     options.fixedWeights = settings.fixedWeights;
-    const Checked<ShapeResult> found = optimizeShape(TeamTruss{descriptionOf(draft), strandOf(draft), {}}, options);
+    options.stock = settings.stock;
+    const TeamTruss start{descriptionOf(draft), strandOf(draft), {}};
+    // The greatest load within a weight is what it finds: it is given none.
+    const Checked<ShapeResult> found =
+        settings.maxWeight ? optimizeStrongest(start, options) : optimizeShape(start, options);
     if (!found.accepted()) {
         outcome.refusal = sentenceOf(found.rejection());
         return outcome;

@@ -81,6 +81,9 @@ struct DraftAnalysis
 DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::string &decimalSeparator = ".",
                            const DraftLoading &loading = {});
 
+// The sticks and the glue the loading weighs a bridge by.
+StrandStock stockOf(const DraftLoading &loading);
+
 // Refuses what no bridge is cut from: a stick length or mass not above zero, glue below
 // zero; in words for the panel.
 std::optional<QString> loadingRefusal(const DraftLoading &loading);
@@ -133,24 +136,29 @@ std::optional<QString> writeDraftTemplate(const QString &path, const TrussDraft 
                                           long long fixedWeights, const NumberSettings &settings,
                                           const DraftLoading &loading = {});
 
-// Writes the plot of the draft's strand total and total weight (strands plus
-// `fixedWeights` g) for the loads 0 + i × STEP up to TO, each written and read back as the
-// command line's --sweep does: what `--truss FILE --sweep 0:TO:STEP --plot PATH` draws.
+// Writes the plot of the draft's strand total and total weight (by length, as `loading`'s
+// sticks and glue weigh it, plus `fixedWeights` g) for the loads 0 + i × STEP up to TO,
+// the strands sized for each load times `loading`'s safety factor, each load written and
+// read back as the command line's --sweep does: what `--truss FILE --sweep 0:TO:STEP
+// --plot PATH` draws for a file that keeps that design.
 std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &draft, double to, double step,
-                                      long long fixedWeights, const NumberSettings &settings);
+                                      long long fixedWeights, const NumberSettings &settings,
+                                      const DraftLoading &loading = {});
 
 // What the shape search is asked: the load (kg) and safety the strands are sized for,
 // how far each node may move (cm each way; half the truss's height when none) and
 // whether a left-right symmetric start stays symmetric.
 struct ShapeSearchSettings
 {
-    double force = 10;
+    double force = 10; // for the least spaghetti; the greatest load within a weight finds its own
     double safety = 1;
     std::optional<double> moveLimit;
     bool keepSymmetry = true;
-    // The greatest load within this total weight (g) instead of the least spaghetti.
+    // The greatest load within this total weight (g) instead of the least spaghetti, the
+    // start sized for the most it holds itself within it.
     std::optional<double> maxWeight;
     double fixedWeights = 0; // g, the bar and the PVC
+    StrandStock stock;       // what the spaghetti and the glue weigh
 };
 
 // A truss's whole strand counts as the search compares them.

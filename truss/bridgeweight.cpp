@@ -9,37 +9,68 @@ namespace trelicas {
 BridgeWeight bridgeWeightOf(const TrussAnalysis &analysis, std::size_t joints, std::int64_t fixedWeights,
                             const StrandStock &stock, BuiltWith strands)
 {
-    BridgeWeight weight;
+    double spaghettiLength = 0;
     for (const MemberAnalysis &member : analysis.members) {
         const long long count = strands == BuiltWith::tableStrands ? member.tableStrands : member.strands;
-        weight.spaghettiLength += static_cast<double>(count) * member.length;
+        spaghettiLength += static_cast<double>(count) * member.length;
     }
+    return bridgeWeightOf(spaghettiLength, joints, static_cast<double>(fixedWeights), stock);
+}
+
+BridgeWeight bridgeWeightOf(double spaghettiLength, std::size_t joints, double fixedWeights, const StrandStock &stock)
+{
+    BridgeWeight weight;
+    weight.spaghettiLength = spaghettiLength;
     weight.spaghettiWeight = spaghettiWeight(weight.spaghettiLength, stock);
     weight.glueWeight = glueWeight(joints, stock);
-    weight.fixedWeights = static_cast<double>(fixedWeights);
+    weight.fixedWeights = fixedWeights;
     weight.totalWeight = weight.spaghettiWeight + weight.glueWeight + weight.fixedWeights;
     return weight;
 }
 
-std::optional<double> efficiencyOf(const std::optional<FailureLoad> &failure, const BridgeWeight &weight)
+bool withinWeight(const BridgeWeight &weight, double maxWeight)
 {
-    if (!failure || !(weight.totalWeight > 0)) {
+    return weight.totalWeight <= maxWeight * (1 + 1e-12);
+}
+
+namespace {
+
+std::optional<double> failureOverWeight(std::optional<double> failureLoad, const BridgeWeight &weight)
+{
+    if (!failureLoad || !(weight.totalWeight > 0)) {
         return std::nullopt;
     }
     // A weight so small that the quotient passes what a double holds weighs as good as nothing.
-    const double efficiency = failure->load / (weight.totalWeight / 1000);
+    const double efficiency = *failureLoad / (weight.totalWeight / 1000);
     if (!std::isfinite(efficiency)) {
         return std::nullopt;
     }
     return efficiency;
 }
 
+} // namespace
+
+std::optional<double> efficiencyOf(const std::optional<FailureLoad> &failure, const BridgeWeight &weight)
+{
+    return failureOverWeight(failure ? std::optional<double>(failure->load) : std::nullopt, weight);
+}
+
 BridgeFigures bridgeFiguresOf(const TrussDescription &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights,
                               const StrandStock &stock)
 {
+    return bridgeFiguresOf(bridgeWeightOf(analysis, truss.nodes.size(), fixedWeights, stock),
+                           analysis.failure ? std::optional<double>(analysis.failure->load) : std::nullopt,
+                           analysis.load);
+}
+
+BridgeFigures bridgeFiguresOf(const BridgeWeight &weight, std::optional<double> failureLoad, double load)
+{
     BridgeFigures figures;
-    figures.weight = bridgeWeightOf(analysis, truss.nodes.size(), fixedWeights, stock);
-    figures.efficiency = efficiencyOf(analysis.failure, figures.weight);
+    figures.weight = weight;
+    figures.efficiency = failureOverWeight(failureLoad, weight);
+    figures.load = load;
+    constexpr double gramsPerKilogram = 1000;
+    figures.loadEfficiency = weight.totalWeight > 0 ? load * gramsPerKilogram / weight.totalWeight : 0.0;
     return figures;
 }
 

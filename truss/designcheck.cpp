@@ -72,9 +72,11 @@ const UnitStatics &modelUnitStatics(const ModelEntry &model)
 Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model, double forca, double safety)
 {
     DesignTotals totals;
+    const UnitStatics &unit = modelUnitStatics(model);
     // Members of one rule share their force and count, so each rule is worked out once.
     std::array<std::optional<MemberEvaluation>, 16> byRule;
-    for (const TrussMember &row : model.table.members) {
+    for (std::size_t i = 0; i < model.table.members.size(); ++i) {
+        const TrussMember &row = model.table.members[i];
         std::optional<MemberEvaluation> &known = byRule[static_cast<std::size_t>(row.rule)];
         if (!known) {
             known = evaluateMember(row, forca);
@@ -83,13 +85,14 @@ Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model,
             return DesignTotalsRefusal{DesignTotalsFailure::tableOutOfRange, tableOutOfRange()};
         }
         totals.tableStrandTotal += *known->barras;
+        totals.tableSpaghetti += static_cast<double>(*known->barras) * unit.lengths.at(i);
     }
-    const Checked<long long> check =
-        strandTotalAt(modelDescription(model), modelUnitStatics(model), forca, publishedStrand, safety);
+    const Checked<StrandTotals> check = strandTotalsAt(modelDescription(model), unit, forca, publishedStrand, safety);
     if (!check.accepted()) {
         return DesignTotalsRefusal{DesignTotalsFailure::analysis, check.rejection()};
     }
-    totals.checkStrandTotal = check.value();
+    totals.checkStrandTotal = check.value().strands;
+    totals.checkSpaghetti = check.value().spaghetti;
     return totals;
 }
 

@@ -52,11 +52,14 @@ const TrussDescription &modelDescription(const ModelEntry &model);
 // Its statics under 1 kg at its loaded node, solved once.
 const UnitStatics &modelUnitStatics(const ModelEntry &model);
 
-// The two strand totals alone, for many loads: the table's and the check's.
+// The two strand totals alone, for many loads: the table's and the check's, and their
+// spaghetti (Σ strands × each member's own length, cm) for the weight by length.
 struct DesignTotals
 {
     long long tableStrandTotal = 0;
     long long checkStrandTotal = 0;
+    double tableSpaghetti = 0;
+    double checkSpaghetti = 0;
 };
 // Which count refused the totals: a member of the table's, or the check's analysis.
 enum class DesignTotalsFailure {

@@ -198,6 +198,12 @@ Checked<WholeShape> wholeShape(const TeamTruss &truss, double load, double safet
     return shape;
 }
 
+BridgeFigures strengthOf(const WholeShape &shape, double load, std::size_t joints, const StrandStock &stock,
+                         double fixedWeights)
+{
+    return bridgeFiguresOf(bridgeWeightOf(shape.spaghetti, joints, fixedWeights, stock), shape.failureLoad, load);
+}
+
 Checked<BuildSheet> shapeSheet(const TeamTruss &truss, double load, double safety, std::int64_t fixedWeights,
                                const std::string &decimalSeparator, SheetTranslator translate, const StrandStock &stock)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bridgeweight.h"
 #include "buildsheet.h"
 #include "checked.h"
 #include "strandstock.h"
@@ -116,6 +117,11 @@ struct WholeShape
 };
 
 Checked<WholeShape> wholeShape(const TeamTruss &truss, double load, double safety);
+
+// The weight by `stock` of that truss, with `joints` glued nodes and `fixedWeights` g, and
+// its efficiencies, its strands sized to hold `load`.
+BridgeFigures strengthOf(const WholeShape &shape, double load, std::size_t joints, const StrandStock &stock,
+                         double fixedWeights);
 
 // The build sheet of that truss; `fixedWeights` the bar and the PVC (g).
 Checked<BuildSheet> shapeSheet(const TeamTruss &truss, double load, double safety, std::int64_t fixedWeights,

@@ -763,9 +763,9 @@ std::optional<std::pair<double, WholeShape>> heldWithin(const TeamTruss &truss, 
         if (!whole.accepted()) {
             return std::nullopt;
         }
-        const BridgeStrength strength =
+        const BridgeFigures strength =
             strengthOf(whole.value(), load, truss.truss.nodes.size(), options.stock, options.fixedWeights);
-        if (strength.weight <= *options.maxWeight * (1 + 1e-12)) {
+        if (withinWeight(strength.weight, *options.maxWeight)) {
             return std::pair{load, whole.value()};
         }
     }
@@ -993,14 +993,6 @@ ShapeSaving savingOf(const WholeShape &before, const WholeShape &after)
 {
     const double saved = before.spaghetti - after.spaghetti;
     return {saved, before.spaghetti > 0 ? 100 * saved / before.spaghetti : 0.0, before.strandTotal - after.strandTotal};
-}
-
-BridgeStrength strengthOf(const WholeShape &shape, double load, std::size_t joints, const StrandStock &stock,
-                          double fixedWeights)
-{
-    const double weight = builtWeight(shape.spaghetti, joints, stock) + fixedWeights;
-    constexpr double gramsPerKilogram = 1000;
-    return {load, weight, weight > 0 ? load * gramsPerKilogram / weight : 0.0};
 }
 
 } // namespace trelicas

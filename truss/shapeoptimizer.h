@@ -47,14 +47,6 @@ enum class ShapeStop {
     requested,    // stopRequested
 };
 
-// A bridge's load, weight and their ratio, as a contest scores it.
-struct BridgeStrength
-{
-    double load = 0;       // kg the strands are sized to hold (load × safety by the rule)
-    double weight = 0;     // g: spaghetti, glue and the fixed weights
-    double efficiency = 0; // the load over the weight, both in kg: how many times its weight it holds
-};
-
 struct ShapeResult
 {
     TeamTruss truss; // the truss found, solved; the start itself when none is better
@@ -64,8 +56,9 @@ struct ShapeResult
     WholeShape before; // the start sized for options.load
     WholeShape after;  // the result sized for `load`
     double load = 0;   // kg: options.load, or the load the strongest shape holds, to 0.01 kg
-    BridgeStrength strengthBefore;
-    BridgeStrength strengthAfter;
+    // Their weights by length and efficiencies, `before` holding options.load and `after` `load`.
+    BridgeFigures strengthBefore;
+    BridgeFigures strengthAfter;
     double moveLimit = 0;   // cm
     bool symmetric = false; // the start was symmetric and the search kept it so
     bool stopped = false;   // ended by stopRequested
@@ -105,9 +98,5 @@ struct ShapeSaving
 };
 
 ShapeSaving savingOf(const WholeShape &before, const WholeShape &after);
-
-// The load, the total weight by `stock` with `fixedWeights`, and their ratio.
-BridgeStrength strengthOf(const WholeShape &shape, double load, std::size_t joints, const StrandStock &stock,
-                          double fixedWeights);
 
 } // namespace trelicas

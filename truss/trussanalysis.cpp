@@ -418,30 +418,83 @@ Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, const UnitSta
     return builder.finish();
 }
 
-Checked<long long> strandTotalAt(const TrussDescription &truss, const UnitStatics &unit, double load,
-                                 const StrandProperties &strand, double safety)
+namespace {
+
+std::optional<Rejection> otherStatics(const TrussDescription &truss, const UnitStatics &unit)
 {
     if (unit.lengths.size() != truss.members.size() || unit.unitForces.size() != truss.members.size()) {
         return refusal(translatable("TrussAnalysis", "the statics given are of another truss"));
+    }
+    return std::nullopt;
+}
+
+// Member i's strands by the published rule for `sizedFor` kg at the load node.
+Checked<long long> sizedStrands(const TrussDescription &truss, const UnitStatics &unit, std::size_t i, double sizedFor,
+                                const StrandProperties &strand)
+{
+    const double sizedForce = unit.unitForces[i] * sizedFor + 0.0;
+    const std::optional<long long> strands =
+        std::isfinite(sizedForce) ? strandsByRule(sizedForce, unit.lengths[i], strand) : std::nullopt;
+    if (!strands) {
+        return tooManyStrands(truss, i);
+    }
+    return *strands;
+}
+
+std::optional<Rejection> totalRefusal(long long total)
+{
+    if (total > maximumStrands) {
+        return refusal(translatable("TrussAnalysis", "the strand total would pass 2147483647"));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Checked<long long> strandTotalAt(const TrussDescription &truss, const UnitStatics &unit, double load,
+                                 const StrandProperties &strand, double safety)
+{
+    if (std::optional<Rejection> refused = otherStatics(truss, unit)) {
+        return *refused;
     }
     const double sizedFor = load * safety;
     const bool grouped = unit.distinctMembers.size() == unit.alike.size() && !unit.distinctMembers.empty();
     const std::size_t count = grouped ? unit.distinctMembers.size() : unit.unitForces.size();
     long long total = 0;
     for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t i = grouped ? unit.distinctMembers[k] : k;
-        const double sizedForce = unit.unitForces[i] * sizedFor + 0.0;
-        const std::optional<long long> strands =
-            std::isfinite(sizedForce) ? strandsByRule(sizedForce, unit.lengths[i], strand) : std::nullopt;
-        if (!strands) {
-            return tooManyStrands(truss, i);
+        const Checked<long long> strands =
+            sizedStrands(truss, unit, grouped ? unit.distinctMembers[k] : k, sizedFor, strand);
+        if (!strands.accepted()) {
+            return strands.rejection();
         }
-        total += *strands * (grouped ? unit.alike[k] : 1);
+        total += strands.value() * (grouped ? unit.alike[k] : 1);
     }
-    if (total > maximumStrands) {
-        return refusal(translatable("TrussAnalysis", "the strand total would pass 2147483647"));
+    if (std::optional<Rejection> refused = totalRefusal(total)) {
+        return *refused;
     }
     return total;
+}
+
+Checked<StrandTotals> strandTotalsAt(const TrussDescription &truss, const UnitStatics &unit, double load,
+                                     const StrandProperties &strand, double safety)
+{
+    if (std::optional<Rejection> refused = otherStatics(truss, unit)) {
+        return *refused;
+    }
+    const double sizedFor = load * safety;
+    StrandTotals totals;
+    for (std::size_t i = 0; i < unit.unitForces.size(); ++i) {
+        const Checked<long long> strands = sizedStrands(truss, unit, i, sizedFor, strand);
+        if (!strands.accepted()) {
+            return strands.rejection();
+        }
+        totals.strands += strands.value();
+        totals.spaghetti += static_cast<double>(strands.value()) * unit.lengths[i];
+    }
+    if (std::optional<Rejection> refused = totalRefusal(totals.strands)) {
+        return *refused;
+    }
+    return totals;
 }
 
 } // namespace trelicas

@@ -145,4 +145,14 @@ Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, const UnitSta
 Checked<long long> strandTotalAt(const TrussDescription &truss, const UnitStatics &unit, double load,
                                  const StrandProperties &strand = publishedStrand, double safety = 1);
 
+// The published rule's strand total and its spaghetti (Σ strands × length, cm, in member
+// order, as the analysis adds it), for sweeps that weigh by length.
+struct StrandTotals
+{
+    long long strands = 0;
+    double spaghetti = 0;
+};
+Checked<StrandTotals> strandTotalsAt(const TrussDescription &truss, const UnitStatics &unit, double load,
+                                     const StrandProperties &strand = publishedStrand, double safety = 1);
+
 } // namespace trelicas

@@ -127,7 +127,11 @@ de cada barra em vez de %1 cm.
     </message>
     <message>
         <source>--optimize takes --force, unless the truss file gives its force</source>
-        <translation>--optimize pede --force, a menos que o arquivo de treliça traga a sua força</translation>
+        <translation type="vanished">--optimize pede --force, a menos que o arquivo de treliça traga a sua força</translation>
+    </message>
+    <message>
+        <source>--optimize takes --force, unless the truss file gives its force or --max-weight finds the load</source>
+        <translation>--optimize pede --force, a menos que o arquivo de treliça traga a sua força ou --max-weight encontre a carga</translation>
     </message>
 </context>
 <context>
@@ -251,6 +255,10 @@ de cada barra em vez de %1 cm.
     <message>
         <source>Efficiency (failure load/weight)</source>
         <translation>Eficiência (carga de ruptura/peso)</translation>
+    </message>
+    <message>
+        <source>No force given: the start is sized for the most it holds within %1 g, %2 kg</source>
+        <translation>Nenhuma força dada: a inicial é dimensionada para o máximo que suporta dentro de %1 g, %2 kg</translation>
     </message>
 </context>
 <context>
@@ -509,7 +517,7 @@ de cada barra em vez de %1 cm.
     </message>
     <message>
         <source>With --optimize: find the shape and the load that hold the most with a total weight (spaghetti, glue, bar and PVC) of at most G grams; --force sizes the start.</source>
-        <translation>Com --optimize: encontrar a forma e a carga que suportam o máximo com um peso total (macarrão, cola, barra e PVC) de no máximo G gramas; --force dimensiona a inicial.</translation>
+        <translation type="vanished">Com --optimize: encontrar a forma e a carga que suportam o máximo com um peso total (macarrão, cola, barra e PVC) de no máximo G gramas; --force dimensiona a inicial.</translation>
     </message>
     <message>
         <source>--effort goes with --optimize</source>
@@ -534,6 +542,10 @@ de cada barra em vez de %1 cm.
     <message>
         <source>The glue at each joint in g, read like the force, at most 1000 (default 0).</source>
         <translation>A cola em cada nó em g, lida como a força, no máximo 1000 (padrão 0).</translation>
+    </message>
+    <message>
+        <source>With --optimize: find the shape and the load that hold the most with a total weight (spaghetti, glue, bar and PVC) of at most G grams. Needs no --force: the start is sized for the most it holds within G, or for --force where given.</source>
+        <translation>Com --optimize: encontrar a forma e a carga que suportam o máximo com um peso total (macarrão, cola, barra e PVC) de no máximo G gramas. Não precisa de --force: a inicial é dimensionada para o máximo que suporta dentro de G, ou para --force quando dada.</translation>
     </message>
 </context>
 <context>

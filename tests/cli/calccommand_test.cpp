@@ -293,7 +293,7 @@ TEST(CalcCommand, csvFieldsAreQuotedWhereTheSeparatorNeedsIt)
         ASSERT_EQ(run.status, 0) << run.err;
         const std::size_t second = run.out.find('\n') + 1;
         EXPECT_EQ(run.out.compare(second, std::strlen(c.secondLine), c.secondLine), 0) << run.out;
-        // Every line has the header's five fields once the quoted ones are read.
+        // Every line has the header's seven fields once the quoted ones are read.
         std::istringstream lines(run.out);
         for (std::string line; std::getline(lines, line);) {
             int fields = 1;
@@ -302,7 +302,7 @@ TEST(CalcCommand, csvFieldsAreQuotedWhereTheSeparatorNeedsIt)
                 quoted = ch == '"' ? !quoted : quoted;
                 fields += (ch == c.field && !quoted) ? 1 : 0;
             }
-            EXPECT_EQ(fields, 5) << line;
+            EXPECT_EQ(fields, 7) << line;
         }
     }
 }
@@ -547,10 +547,33 @@ TEST(CalcCommandSweep, oneLinePerLoad)
     // take 28 and 39 strands, where the table's 27.5 cm gives 20 and 28.
     const CalcRun csv = calc(args({"--model", "1", "--sweep", "0:25:12.5", "--csv"}));
     ASSERT_EQ(csv.status, 0) << csv.err;
-    EXPECT_EQ(csv.out, "force,tableStrands,tableWeight,checkStrands,checkWeight\n"
-                       "0,17,167,17,167\n"
-                       "12.5,107,257,123,273\n"
-                       "25,151,301,173,323\n");
+    // The weights by strand count, then by length as --check gives them at each load.
+    const char *const byCount[] = {"0,17,167,17,167,", "12.5,107,257,123,273,", "25,151,301,173,323,"};
+    std::istringstream lines(csv.out);
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line, "force,tableStrands,tableWeight,checkStrands,checkWeight,tableWeightByLength,checkWeightByLength");
+    for (const char *expected : byCount) {
+        ASSERT_TRUE(std::getline(lines, line));
+        ASSERT_EQ(line.rfind(expected, 0), 0U) << line;
+        const std::string force = line.substr(0, line.find(','));
+        const QJsonObject totals =
+            QJsonDocument::fromJson(
+                QByteArray::fromStdString(
+                    calc(args({"--model", "1", "--force", force.c_str(), "--check", "--json"})).out))
+                .object()[QStringLiteral("checkTotals")]
+                .toObject();
+        std::istringstream weights(line.substr(std::strlen(expected)));
+        std::string table;
+        std::string check;
+        ASSERT_TRUE(std::getline(weights, table, ',') && std::getline(weights, check));
+        for (const auto &[text, field] :
+             {std::pair{table, "tableWeightByLength"}, std::pair{check, "checkWeightByLength"}}) {
+            const double value = totals[QString::fromLatin1(field)].toDouble();
+            EXPECT_NEAR(std::stod(text), value, 1e-12 * value) << field;
+        }
+    }
+    EXPECT_FALSE(std::getline(lines, line));
     const CalcRun comma = calc(args(
         {"--model", "1", "--sweep", "0:1:0,5", "--csv", "--decimal-separator", ",", "--thousands-separator", "."}));
     ASSERT_EQ(comma.status, 0) << comma.err;
@@ -627,7 +650,11 @@ TEST(CalcCommandSweep, everyJsonFieldAgreesWithTheCheckOfItsLoad)
                 EXPECT_EQ(row[QString::fromLatin1(field)].toInteger(), totals[QString::fromLatin1(field)].toInteger())
                     << field;
             }
-            EXPECT_EQ(row.size(), 5);
+            for (const char *field : {"tableWeightByLength", "checkWeightByLength"}) {
+                EXPECT_EQ(row[QString::fromLatin1(field)].toDouble(), totals[QString::fromLatin1(field)].toDouble())
+                    << field;
+            }
+            EXPECT_EQ(row.size(), 7);
         }
     }
 }

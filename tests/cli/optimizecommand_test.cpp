@@ -265,6 +265,75 @@ TEST_F(OptimizeCommand, theStrongestShapeWithinTheStartsWeightHoldsMoreAndReadsB
     }
 }
 
+// With no force, the start is sized for the most it holds within the weight, as --truss
+// weighs it, and the search is the one a typed force of that load runs.
+TEST_F(OptimizeCommand, theStrongestShapeNeedsNoForceAndHoldsNoLessThanTheStart)
+{
+    const QString weight = QStringLiteral("296.7");
+    const ToolRun run = calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"),
+                              QStringLiteral("--max-weight"), weight, QStringLiteral("--json")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    QJsonObject printed = jsonOf(run);
+    EXPECT_TRUE(printed[QStringLiteral("forceFromStart")].toBool());
+    const double force = printed[QStringLiteral("force")].toDouble();
+    const auto weighed = [&](double load) {
+        const ToolRun sized = calc({QStringLiteral("--truss"), m1(), QStringLiteral("--force"),
+                                    QString::number(load, 'f', 2), QStringLiteral("--json")});
+        EXPECT_EQ(sized.status, 0) << sized.err;
+        return jsonOf(sized)[QStringLiteral("totalWeight")].toDouble();
+    };
+    EXPECT_LE(weighed(force), weight.toDouble());
+    EXPECT_GT(weighed(force + 0.01), weight.toDouble());
+    const QJsonObject before = printed[QStringLiteral("before")].toObject()[QStringLiteral("strength")].toObject();
+    const QJsonObject after = printed[QStringLiteral("after")].toObject()[QStringLiteral("strength")].toObject();
+    EXPECT_EQ(before[QStringLiteral("load")].toDouble(), force);
+    EXPECT_GE(printed[QStringLiteral("load")].toDouble(), force);
+    EXPECT_LE(after[QStringLiteral("weight")].toDouble(), weight.toDouble() * (1 + 1e-12));
+
+    const ToolRun typed =
+        calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--force"),
+              QString::number(force, 'f', 2), QStringLiteral("--max-weight"), weight, QStringLiteral("--json")});
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    EXPECT_FALSE(jsonOf(typed).contains(QStringLiteral("forceFromStart")));
+    printed.remove(QStringLiteral("forceFromStart"));
+    EXPECT_EQ(printed, jsonOf(typed));
+
+    // A force the file keeps sizes the start, as a typed one does.
+    QByteArray kept = contents(m1());
+    kept.insert(kept.lastIndexOf('}'), R"(, "force": 10)");
+    const QString withForce = path("m1-10.json");
+    QFile file(withForce);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kept);
+    file.close();
+    const auto strongest = [&](const QString &truss, const QStringList &extra) {
+        const ToolRun found = calc(QStringList{QStringLiteral("--truss"), truss, QStringLiteral("--optimize"),
+                                               QStringLiteral("--max-weight"), weight, QStringLiteral("--json")} +
+                                   extra);
+        EXPECT_EQ(found.status, 0) << found.err;
+        return found.out;
+    };
+    const std::string fromFile = strongest(withForce, {});
+    EXPECT_EQ(fromFile, strongest(m1(), {QStringLiteral("--force"), QStringLiteral("10")}));
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(fromFile)).object()[QStringLiteral("force")].toDouble(),
+              10);
+
+    const ToolRun table =
+        calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--max-weight"), weight});
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_NE(table.out.find("No force given: the start is sized for the most it holds within 296.7 g, " +
+                             QString::number(force, 'f', 2).toStdString() + " kg"),
+              std::string::npos)
+        << table.out;
+
+    const ToolRun refused = calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"),
+                                  QStringLiteral("--max-weight"), QStringLiteral("120")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              m1().toStdString() +
+                  ": no shape within the move limit weighs 120 g or less, even with one strand a member\n");
+}
+
 TEST_F(OptimizeCommand, aGreaterEffortTriesMoreShapes)
 {
     const auto tried = [&](const QString &effort) {

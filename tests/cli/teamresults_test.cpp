@@ -171,13 +171,16 @@ TEST(TeamResults, everyColumnOfATeamSweepIsThatOfItsLoad)
                             QStringLiteral("--bar"),   QStringLiteral("120"),
                             QStringLiteral("--pvc"),   QStringLiteral("35")};
     const char *loads[] = {"2", "4.5", "7", "9.5", "12"};
-    // One run per load gives its strand total; the weights add the bar and the PVC.
+    // One run per load gives its strand total and its weight by length; the weights by
+    // strand count add the bar and the PVC.
     std::vector<long long> strands;
+    std::vector<double> byLength;
     for (const char *load : loads) {
-        strands.push_back(
-            jsonOf(calc({QStringLiteral("--truss"), truss, QStringLiteral("--force"), QString::fromLatin1(load),
-                         QStringLiteral("--json")}))[QStringLiteral("strandTotal")]
-                .toInteger());
+        const QJsonObject one = jsonOf(calc({QStringLiteral("--truss"), truss, QStringLiteral("--force"),
+                                             QString::fromLatin1(load), QStringLiteral("--bar"), QStringLiteral("120"),
+                                             QStringLiteral("--pvc"), QStringLiteral("35"), QStringLiteral("--json")}));
+        strands.push_back(one[QStringLiteral("strandTotal")].toInteger());
+        byLength.push_back(one[QStringLiteral("totalWeight")].toDouble());
     }
     const QJsonArray rows =
         jsonOf(calc(range + QStringList{QStringLiteral("--json")}))[QStringLiteral("sweep")].toArray();
@@ -187,7 +190,7 @@ TEST(TeamResults, everyColumnOfATeamSweepIsThatOfItsLoad)
     std::istringstream lines(csv.out);
     std::string line;
     std::getline(lines, line);
-    EXPECT_EQ(line, "force,tableStrands,tableWeight,checkStrands,checkWeight");
+    EXPECT_EQ(line, "force,tableStrands,tableWeight,checkStrands,checkWeight,tableWeightByLength,checkWeightByLength");
     for (std::size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(loads[i]);
         const QJsonObject row = rows[static_cast<qsizetype>(i)].toObject();
@@ -197,9 +200,18 @@ TEST(TeamResults, everyColumnOfATeamSweepIsThatOfItsLoad)
         EXPECT_EQ(row[QStringLiteral("checkStrands")].toInteger(), strands[i]);
         EXPECT_EQ(row[QStringLiteral("tableWeight")].toInteger(), weight);
         EXPECT_EQ(row[QStringLiteral("checkWeight")].toInteger(), weight);
+        EXPECT_EQ(row[QStringLiteral("tableWeightByLength")].toDouble(), byLength[i]);
+        EXPECT_EQ(row[QStringLiteral("checkWeightByLength")].toDouble(), byLength[i]);
         ASSERT_TRUE(std::getline(lines, line));
-        EXPECT_EQ(line, std::string(loads[i]) + "," + std::to_string(strands[i]) + "," + std::to_string(weight) + "," +
-                            std::to_string(strands[i]) + "," + std::to_string(weight));
+        const std::string byCount = std::string(loads[i]) + "," + std::to_string(strands[i]) + "," +
+                                    std::to_string(weight) + "," + std::to_string(strands[i]) + "," +
+                                    std::to_string(weight) + ",";
+        ASSERT_EQ(line.rfind(byCount, 0), 0U) << line;
+        const std::string lengths = line.substr(byCount.size());
+        const std::size_t comma = lengths.find(',');
+        ASSERT_NE(comma, std::string::npos) << line;
+        EXPECT_NEAR(std::stod(lengths.substr(0, comma)), byLength[i], 1e-12 * byLength[i]);
+        EXPECT_NEAR(std::stod(lengths.substr(comma + 1)), byLength[i], 1e-12 * byLength[i]);
     }
     EXPECT_FALSE(std::getline(lines, line));
 }

@@ -6,11 +6,13 @@
 #include "truss/modelcatalogue.h"
 #include "truss/numberformat.h"
 #include "truss/shapeoptimizer.h"
+#include "truss/strongestshape.h"
 #include "truss/trussfile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -141,6 +143,13 @@ TEST_F(ShapeSearchTest, findsWhatTheOptimiserFindsAndAppliesItAsOneUndoableStep)
     EXPECT_TRUE(summary.contains(QString::number(direct.value().before.strandTotal) + QStringLiteral(" → ") +
                                  QString::number(direct.value().after.strandTotal)))
         << summary.toStdString();
+    // The weight by length, 25 cm sticks of 1 g, with the bar's 100 g and the PVC's 50 g.
+    const auto grams = [](const WholeShape &shape) {
+        return QString::fromStdString(formatFixed2(shape.spaghetti / 25 + 150, ","));
+    };
+    EXPECT_TRUE(summary.contains(QStringLiteral("Weight (g): ") + grams(direct.value().before) + QStringLiteral(" → ") +
+                                 grams(direct.value().after)))
+        << summary.toStdString();
 
     clickButton(dialog, "apply");
     QApplication::processEvents();
@@ -162,33 +171,46 @@ TEST_F(ShapeSearchTest, findsWhatTheOptimiserFindsAndAppliesItAsOneUndoableStep)
     EXPECT_EQ(window.document()->draft(), applied);
 }
 
-// "Greatest load for a maximum weight" at the start's own total weight: the dialog finds
-// what the optimiser finds for it, a shape that holds more and weighs no more.
+// "Greatest load for a maximum weight" at the start's own total weight, with the panel's
+// safety factor and glue: the dialog needs no load, and finds what the optimiser finds with
+// none, a shape that holds at least what the start holds within the weight.
 TEST_F(ShapeSearchTest, offersTheGreatestLoadForAMaximumWeight)
 {
     const Checked<TeamTruss> exported = readTrussFile(trussFileOf(*modelNumbered(3)), "m3.json");
     ASSERT_TRUE(exported.accepted());
     window.startFrom(*modelDraft(3), QStringLiteral("10"));
+    window.safetyEdit()->setText(QStringLiteral("1,5"));
+    window.findChild<QLineEdit *>(QStringLiteral("gluePerJoint"))->setText(QStringLiteral("0,5"));
     ShapeSearchDialog *dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     auto *goal = dialog->findChild<QComboBox *>(QStringLiteral("goal"));
     auto *maxWeight = dialog->findChild<QLineEdit *>(QStringLiteral("maxWeight"));
-    ASSERT_TRUE(goal && maxWeight);
+    auto *force = dialog->findChild<QLineEdit *>(QStringLiteral("force"));
+    ASSERT_TRUE(goal && maxWeight && force);
+    EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("safety"))->text(), QStringLiteral("1,5"));
     EXPECT_FALSE(maxWeight->isEnabled());
+    EXPECT_TRUE(force->isEnabled());
     goal->setCurrentIndex(1);
     EXPECT_EQ(goal->currentText(), QStringLiteral("Greatest load for a maximum weight"));
     ASSERT_TRUE(maxWeight->isEnabled());
+    EXPECT_FALSE(force->isEnabled());
+    // No load needed: one that does not read is not read.
+    force->setText(QStringLiteral("x"));
 
-    // The bar's 100 g and the PVC's 50 g, and 25 cm sticks of 1 g.
-    const Checked<WholeShape> start = wholeShape(exported.value(), 10, 1);
+    // The bar's 100 g and the PVC's 50 g, 25 cm sticks of 1 g and 0.5 g a joint.
+    const Checked<WholeShape> start = wholeShape(exported.value(), 10, 1.5);
     ASSERT_TRUE(start.accepted());
-    const double weight = std::floor(start.value().spaghetti / 25 + 150);
+    const double glue = 0.5 * static_cast<double>(exported.value().truss.nodes.size());
+    const double weight = std::floor(start.value().spaghetti / 25 + glue + 150);
     maxWeight->setText(QString::number(weight));
     ShapeOptions options;
-    options.load = 10;
+    options.safety = 1.5;
     options.maxWeight = weight;
     options.fixedWeights = 150;
-    const Checked<ShapeResult> direct = optimizeShape(exported.value(), options);
+    options.stock.gluePerJoint = 0.5;
+    const Checked<double> held = loadHeldWithin(exported.value(), options);
+    ASSERT_TRUE(held.accepted()) << held.message();
+    const Checked<ShapeResult> direct = optimizeStrongest(exported.value(), options);
     ASSERT_TRUE(direct.accepted()) << direct.message();
 
     clickButton(dialog, "search");
@@ -196,20 +218,52 @@ TEST_F(ShapeSearchTest, offersTheGreatestLoadForAMaximumWeight)
     ASSERT_TRUE(dialog->result().has_value()) << dialog->statusText().toStdString();
     const ShapeSearchResult &result = *dialog->result();
     EXPECT_TRUE(result.strongest);
+    EXPECT_EQ(result.before.load, held.value());
     EXPECT_EQ(result.after.load, direct.value().load);
-    EXPECT_GT(result.after.load, 10);
-    EXPECT_LE(result.after.weight, weight);
-    EXPECT_GT(result.after.efficiency, result.before.efficiency);
+    EXPECT_GE(result.after.load, held.value());
+    EXPECT_LE(result.before.weight, weight * (1 + 1e-12));
+    EXPECT_LE(result.after.weight, weight * (1 + 1e-12));
+    EXPECT_NEAR(result.after.weight, direct.value().after.spaghetti / 25 + glue + 150, 1e-9 * weight);
     for (std::size_t i = 0; i < result.nodes.size(); ++i) {
         EXPECT_EQ(result.nodes[i].x, direct.value().truss.truss.nodes[i].x) << result.nodes[i].name;
         EXPECT_EQ(result.nodes[i].y, direct.value().truss.truss.nodes[i].y) << result.nodes[i].name;
     }
     const QString summary = dialog->resultText();
-    EXPECT_TRUE(summary.contains(QStringLiteral("Load held (kg): 10,00 → ") +
+    EXPECT_TRUE(summary.contains(QStringLiteral("Load held (kg): ") +
+                                 QString::fromStdString(formatFixed2(held.value(), ",")) + QStringLiteral(" → ") +
                                  QString::fromStdString(formatFixed2(direct.value().load, ","))))
         << summary.toStdString();
     EXPECT_TRUE(dialog->statusText().contains(QStringLiteral("local minimum"))) << dialog->statusText().toStdString();
     clickButton(dialog, "discard");
+}
+
+// The dialog's safety factor is the design's own: the one its file keeps, as the panel
+// shows it, and what the panel's field says after it is typed in.
+TEST_F(ShapeSearchTest, startsAtTheDesignsOwnSafetyFactor)
+{
+    QFile source(QStringLiteral(TRELICAS_SOURCE "/docs/pratt6.trelica.json"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray text = source.readAll();
+    text.insert(text.lastIndexOf('}'), R"(, "force": 12.5, "safety": 2.5)");
+    const QString path = folder.filePath(QStringLiteral("pratt.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    ASSERT_TRUE(window.openFile(path));
+    ASSERT_EQ(window.safetyEdit()->text(), QStringLiteral("2,5"));
+    for (const QString &typed : {QString(), QStringLiteral("1,75")}) {
+        if (!typed.isEmpty()) {
+            window.safetyEdit()->setText(typed);
+        }
+        ShapeSearchDialog *dialog = openDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("safety"))->text(),
+                  typed.isEmpty() ? QStringLiteral("2,5") : typed);
+        EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("force"))->text(), QStringLiteral("12,5"));
+        clickButton(dialog, "discard");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // A Warren truss of `panels` panels loaded off the middle: long enough a search to stop.
@@ -336,7 +390,8 @@ TEST(ShapeSearchInPortuguese, saysMacarraoAndOffersTheGreatestLoadForAMaximumWei
 {
     QObject translators;
     ASSERT_GT(installTranslations(translators, {QStringLiteral("pt-BR")}), 0);
-    ShapeSearchDialog dialog(*modelDraft(3), QStringLiteral("10"), 150, NumberSettings{",", "."});
+    ShapeSearchDialog dialog(*modelDraft(3), {QStringLiteral("10"), QStringLiteral("1"), 150, {}},
+                             NumberSettings{",", "."});
     auto *goal = dialog.findChild<QComboBox *>(QStringLiteral("goal"));
     ASSERT_NE(goal, nullptr);
     EXPECT_EQ(goal->itemText(1), QStringLiteral("Maior carga para um peso máximo"));

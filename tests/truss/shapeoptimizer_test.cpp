@@ -177,7 +177,7 @@ TEST_P(OneFreeNode, findsTheOptimumAFineGridFinds)
         const double heldThere = std::floor(wholeLoadWithin(trial, spaghettiWithin) * 100) / 100;
         EXPECT_GE(result.value().load, heldThere - 1e-9);
         EXPECT_LE(wholeSpaghettiAt(result.value().truss, result.value().load), spaghettiWithin * (1 + 1e-12));
-        EXPECT_LE(result.value().strengthAfter.weight, maxWeight * (1 + 1e-12));
+        EXPECT_LE(result.value().strengthAfter.weight.totalWeight, maxWeight * (1 + 1e-12));
     } else {
         EXPECT_LE(result.value().after.spaghetti, wholeSpaghettiAt(trial, load) * (1 + 1e-12));
     }
@@ -411,10 +411,10 @@ TEST(ShapeOptimizer, holdsMoreWithinTheStartsOwnWeight)
         const ShapeResult &shape = result.value();
         EXPECT_GT(shape.load, 10);
         EXPECT_LE(wholeSpaghettiAt(shape.truss, shape.load) / stickLength + fixedWeights, ownWeight * (1 + 1e-12));
-        EXPECT_NEAR(shape.strengthBefore.weight, ownWeight, 1e-9 * ownWeight);
-        EXPECT_NEAR(shape.strengthAfter.weight, wholeSpaghettiAt(shape.truss, shape.load) / stickLength + fixedWeights,
-                    1e-9 * ownWeight);
-        EXPECT_GT(shape.strengthAfter.efficiency, shape.strengthBefore.efficiency);
+        EXPECT_NEAR(shape.strengthBefore.weight.totalWeight, ownWeight, 1e-9 * ownWeight);
+        EXPECT_NEAR(shape.strengthAfter.weight.totalWeight,
+                    wholeSpaghettiAt(shape.truss, shape.load) / stickLength + fixedWeights, 1e-9 * ownWeight);
+        EXPECT_GT(shape.strengthAfter.loadEfficiency, shape.strengthBefore.loadEfficiency);
         const Checked<TrussAnalysis> after = analyseTruss(shape.truss.truss, shape.load, shape.truss.strand);
         ASSERT_TRUE(after.accepted());
         EXPECT_GE(after.value().failure->load, shape.load * (1 - 1e-12));

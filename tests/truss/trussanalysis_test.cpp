@@ -91,6 +91,32 @@ TEST(TrussAnalysis, refusesStaticsOfAnotherTruss)
     const UnitStatics unit = solveUnitStatics(triangle(20)).value();
     EXPECT_EQ(analyseTruss(larger, unit, 10).message(), "the statics given are of another truss");
     EXPECT_EQ(strandTotalAt(larger, unit, 10).message(), "the statics given are of another truss");
+    EXPECT_EQ(strandTotalsAt(larger, unit, 10).message(), "the statics given are of another truss");
+}
+
+// The sweeps' totals are the analysis's: its strand total and Σ strands × length to the
+// last bit, and its refusal of a load past what a member takes.
+TEST(TrussAnalysis, theSweepsTotalsAreTheAnalysisOwn)
+{
+    for (const ModelEntry &model : modelCatalogue) {
+        const TeamTruss team = readTrussFile(trussFileOf(model), "m.json").value();
+        const UnitStatics unit = solveUnitStatics(team.truss).value();
+        for (const auto &[load, safety] : {std::pair{10.0, 1.0}, {-7.5, 2.0}, {0.0, 1.0}, {123.45, 0.5}}) {
+            SCOPED_TRACE(std::to_string(model.number) + " at " + std::to_string(load));
+            const TrussAnalysis analysis = analyseTruss(team.truss, load, team.strand, {safety, {}}).value();
+            double spaghetti = 0;
+            for (const MemberAnalysis &member : analysis.members) {
+                spaghetti += static_cast<double>(member.strands) * member.length;
+            }
+            const StrandTotals totals = strandTotalsAt(team.truss, unit, load, team.strand, safety).value();
+            EXPECT_EQ(totals.strands, analysis.strandTotal);
+            EXPECT_EQ(totals.spaghetti, spaghetti);
+            EXPECT_EQ(totals.strands, strandTotalAt(team.truss, unit, load, team.strand, safety).value());
+        }
+        const Checked<long long> tooMany = strandTotalAt(team.truss, unit, 1e12, team.strand);
+        ASSERT_FALSE(tooMany.accepted());
+        EXPECT_EQ(strandTotalsAt(team.truss, unit, 1e12, team.strand).message(), tooMany.message());
+    }
 }
 
 TEST(TrussAnalysis, tellsAMechanismFromAnIllConditionedTruss)
