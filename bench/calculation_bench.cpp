@@ -95,7 +95,7 @@ void teamTrussSolvedAgain(benchmark::State &state)
     trelicas::StaticsSolver solver;
     double lift = 0;
     for (auto _ : state) {
-        truss.nodes.back().y = -10 - lift;
+        truss.nodes.back().at.y = -10 - lift;
         lift = lift > 5 ? 0 : lift + 0.01;
         const auto unit = solver.solve(truss);
         benchmark::DoNotOptimize(unit.value().largestUnitForce);

@@ -52,7 +52,7 @@ std::optional<double> failureEfficiency(const WholeShape &shape, const BridgeStr
     return efficiencyOf(failure, weight);
 }
 
-double distance(const ShapePoint &a, const ShapePoint &b)
+double distance(const TrussPoint &a, const TrussPoint &b)
 {
     return lengthBetween(a, b);
 }
@@ -223,8 +223,8 @@ void writeNodes(std::ostream &out, const OptimizeReport &report, const std::stri
                      {str(QCoreApplication::translate("OptimizeOutput", "new y")), 10, true},
                      {str(QCoreApplication::translate("OptimizeOutput", "moved (cm)")), 12, true}});
     for (std::size_t i = 0; i < report.start.nodeNames.size(); ++i) {
-        const ShapePoint &from = report.start.nodes[i];
-        const ShapePoint &to = report.result.nodes[i];
+        const TrussPoint &from = report.start.nodes[i];
+        const TrussPoint &to = report.result.nodes[i];
         table.addRow({escapeControlCharacters(report.start.nodeNames[i]), fixed(from.x), fixed(from.y), fixed(to.x),
                       fixed(to.y), fixed(distance(from, to))});
     }
@@ -281,8 +281,8 @@ Json nodesJson(const OptimizeReport &report)
 {
     Json nodes = Json::array();
     for (std::size_t i = 0; i < report.start.nodeNames.size(); ++i) {
-        const ShapePoint &from = report.start.nodes[i];
-        const ShapePoint &to = report.result.nodes[i];
+        const TrussPoint &from = report.start.nodes[i];
+        const TrussPoint &to = report.result.nodes[i];
         nodes.push_back({{"node", report.start.nodeNames[i]},
                          {"from", {from.x, from.y}},
                          {"to", {to.x, to.y}},

@@ -36,7 +36,7 @@ std::string draftFileText(const TrussDraft &draft, const DraftDesign &design)
     }
     std::vector<std::string> nodes;
     for (const DraftNode &node : draft.nodes) {
-        nodes.push_back(json(node.name) + ": [" + json(node.x) + ", " + json(node.y) + "]");
+        nodes.push_back(json(node.name) + ": [" + json(node.at.x) + ", " + json(node.at.y) + "]");
     }
     fields.push_back("\"nodes\": " + block('{', nodes, '}'));
     const auto nameOf = [&](int node) {

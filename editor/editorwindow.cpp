@@ -271,10 +271,10 @@ ShapeSearchDialog *EditorWindow::openShapeSearch()
     dialog->setWindowModality(Qt::WindowModal);
     connect(dialog, &ShapeSearchDialog::previewChanged, m_canvas, &TrussCanvas::setPreview);
     connect(dialog, &ShapeSearchDialog::applied, this, [this](const std::vector<DraftNode> &nodes) {
-        std::vector<TrussDocument::Position> positions;
+        std::vector<TrussPoint> positions;
         positions.reserve(nodes.size());
         for (const DraftNode &node : nodes) {
-            positions.push_back({node.x, node.y});
+            positions.push_back(node.at);
         }
         m_document->applyLayout(tr("Optimise shape"), positions);
     });
@@ -496,8 +496,8 @@ void EditorWindow::editCoordinates(int node)
 {
     const DraftNode &at = m_document->draft().nodes.at(static_cast<std::size_t>(node));
     const auto answer =
-        m_prompts.askCoordinates(fromUtf8(at.name), fromUtf8(formatGeneral(at.x, m_settings.decimalSeparator)),
-                                 fromUtf8(formatGeneral(at.y, m_settings.decimalSeparator)));
+        m_prompts.askCoordinates(fromUtf8(at.name), fromUtf8(formatGeneral(at.at.x, m_settings.decimalSeparator)),
+                                 fromUtf8(formatGeneral(at.at.y, m_settings.decimalSeparator)));
     if (!answer) {
         return;
     }
@@ -509,8 +509,8 @@ void EditorWindow::editCoordinates(int node)
         return;
     }
     TrussDraft next = m_document->draft();
-    next.nodes[static_cast<std::size_t>(node)].x = x.value();
-    next.nodes[static_cast<std::size_t>(node)].y = y.value();
+    next.nodes[static_cast<std::size_t>(node)].at.x = x.value();
+    next.nodes[static_cast<std::size_t>(node)].at.y = y.value();
     m_document->apply(tr("Move node %1").arg(fromUtf8(at.name)), std::move(next));
 }
 

@@ -51,7 +51,7 @@ TrussDescription descriptionOf(const TrussDraft &draft)
     truss.name = draft.name;
     truss.nodes.reserve(draft.nodes.size());
     for (const DraftNode &node : draft.nodes) {
-        truss.nodes.push_back({node.name, node.x, node.y});
+        truss.nodes.push_back({node.name, node.at});
     }
     truss.members.reserve(draft.members.size());
     for (const DraftMember &member : draft.members) {
@@ -226,8 +226,8 @@ std::vector<double> memberLengths(const TrussDraft &draft)
     std::vector<double> lengths;
     lengths.reserve(draft.members.size());
     for (const DraftMember &member : draft.members) {
-        lengths.push_back(lengthBetween(draft.nodes.at(static_cast<std::size_t>(member.from)),
-                                        draft.nodes.at(static_cast<std::size_t>(member.to))));
+        lengths.push_back(lengthBetween(draft.nodes.at(static_cast<std::size_t>(member.from)).at,
+                                        draft.nodes.at(static_cast<std::size_t>(member.to)).at));
     }
     return lengths;
 }
@@ -251,7 +251,7 @@ Checked<DraftFile> readDraftFile(std::string_view text, std::string_view fileNam
     TrussDraft draft;
     draft.name = truss.name;
     for (const TrussDescription::Node &node : truss.nodes) {
-        draft.nodes.push_back({node.name, node.x, node.y});
+        draft.nodes.push_back({node.name, node.at});
     }
     for (const TrussDescription::Member &member : truss.members) {
         draft.members.push_back({member.from, member.to});
@@ -471,8 +471,7 @@ ShapeSearchOutcome searchShape(const TrussDraft &draft, const ShapeSearchSetting
     for (DraftNode &node : result.nodes) {
         for (const TrussDescription::Node &moved : shape.truss.truss.nodes) {
             if (moved.name == node.name) {
-                node.x = moved.x;
-                node.y = moved.y;
+                node.at = moved.at;
                 break;
             }
         }

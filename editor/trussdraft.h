@@ -15,8 +15,7 @@ namespace trelicas::editor {
 struct DraftNode
 {
     std::string name;
-    double x = 0;
-    double y = 0;
+    TrussPoint at;
     friend bool operator==(const DraftNode &, const DraftNode &) = default;
 };
 

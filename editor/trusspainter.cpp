@@ -129,8 +129,8 @@ std::vector<DrawOp> TrussPainter::memberTexts() const
         const MemberSizing &sized = m_state.sizing->members[i];
         const DraftNode &a = m_state.draft.nodes[static_cast<std::size_t>(m.from)];
         const DraftNode &b = m_state.draft.nodes[static_cast<std::size_t>(m.to)];
-        const QPointF from = m_state.view.toScreen(a.x, a.y);
-        const QPointF to = m_state.view.toScreen(b.x, b.y);
+        const QPointF from = m_state.view.toScreen(a.at.x, a.at.y);
+        const QPointF to = m_state.view.toScreen(b.at.x, b.at.y);
         const QPointF middle = (from + to) / 2;
         const double length = std::max(std::hypot(to.x() - from.x(), to.y() - from.y()), 1e-9);
         QPointF normal((from.y() - to.y()) / length, (to.x() - from.x()) / length);
@@ -203,7 +203,7 @@ void TrussPainter::paintMembers(QPainter &painter) const
     const auto segment = [&](std::size_t i) {
         const DraftNode &a = d.nodes[static_cast<std::size_t>(d.members[i].from)];
         const DraftNode &b = d.nodes[static_cast<std::size_t>(d.members[i].to)];
-        return QLineF(m_state.view.toScreen(a.x, a.y), m_state.view.toScreen(b.x, b.y));
+        return QLineF(m_state.view.toScreen(a.at.x, a.at.y), m_state.view.toScreen(b.at.x, b.at.y));
     };
     const bool sized = m_state.sizing && m_state.sizing->members.size() == d.members.size();
     for (std::size_t i = 0; i < d.members.size(); ++i) {
@@ -245,7 +245,7 @@ void TrussPainter::paintNodes(QPainter &painter) const
     const QFontMetrics metrics(m_state.font);
     for (std::size_t i = 0; i < d.nodes.size(); ++i) {
         const int index = static_cast<int>(i);
-        const QPointF at = m_state.view.toScreen(d.nodes[i].x, d.nodes[i].y);
+        const QPointF at = m_state.view.toScreen(d.nodes[i].at.x, d.nodes[i].at.y);
         painter.setPen(QPen(ink, 1.5));
         if (index == d.pin || index == d.roller) {
             // A triangle under the node; the roller's stands on a bar.
@@ -310,11 +310,11 @@ void TrussPainter::paintPreview(QPainter &painter) const
     for (const DraftMember &member : d.members) {
         const DraftNode &a = m_state.preview[static_cast<std::size_t>(member.from)];
         const DraftNode &b = m_state.preview[static_cast<std::size_t>(member.to)];
-        painter.drawLine(m_state.view.toScreen(a.x, a.y), m_state.view.toScreen(b.x, b.y));
+        painter.drawLine(m_state.view.toScreen(a.at.x, a.at.y), m_state.view.toScreen(b.at.x, b.at.y));
     }
     painter.setBrush(previewColour);
     for (const DraftNode &node : m_state.preview) {
-        painter.drawEllipse(m_state.view.toScreen(node.x, node.y), 3, 3);
+        painter.drawEllipse(m_state.view.toScreen(node.at.x, node.at.y), 3, 3);
     }
     painter.setBrush(Qt::NoBrush);
 }

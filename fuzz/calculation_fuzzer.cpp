@@ -68,12 +68,12 @@ const trelicas::TrussMember *mirrorOf(const trelicas::ModelEntry &model, const t
                 return n;
             }
         }
-        return trelicas::GeometryNode{'?', -1, -1};
+        return trelicas::GeometryNode{'?', {-1, -1}};
     };
     const auto mirrored = [&](char name) {
         const trelicas::GeometryNode n = node(name);
         for (const trelicas::GeometryNode &m : model.geometry.nodes) {
-            if (std::fabs(m.x - (110.0 - n.x)) < 1e-9 && std::fabs(m.y - n.y) < 1e-9) {
+            if (std::fabs(m.at.x - (110.0 - n.at.x)) < 1e-9 && std::fabs(m.at.y - n.at.y) < 1e-9) {
                 return m.name;
             }
         }

@@ -67,11 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(s.name == t.name && s.load == design.load && s.safety == design.safety);
         const auto &pin = t.nodes[static_cast<std::size_t>(t.pin)];
         const auto &roller = t.nodes[static_cast<std::size_t>(t.roller)];
-        check(trelicas::fuzzing::closeTo(s.span, std::hypot(roller.x - pin.x, roller.y - pin.y)));
-        double lowest = t.nodes[0].y, highest = t.nodes[0].y;
+        check(trelicas::fuzzing::closeTo(s.span, std::hypot(roller.at.x - pin.at.x, roller.at.y - pin.at.y)));
+        double lowest = t.nodes[0].at.y, highest = t.nodes[0].at.y;
         for (const auto &node : t.nodes) {
-            lowest = std::min(lowest, node.y);
-            highest = std::max(highest, node.y);
+            lowest = std::min(lowest, node.at.y);
+            highest = std::max(highest, node.at.y);
         }
         check(s.height == highest - lowest);
         check(s.members == t.members.size());

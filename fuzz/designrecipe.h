@@ -32,12 +32,12 @@ inline TeamTruss trussFrom(Bytes &bytes)
     const double scale = bytes.nextScale();
     const double width = (1 + bytes.next() % 40) * scale;
     for (int i = 0; i <= panels; ++i) {
-        t.nodes.push_back({"B" + std::to_string(i), width * i, 0});
+        t.nodes.push_back({"B" + std::to_string(i), {width * i, 0}});
     }
     for (int i = 0; i < panels; ++i) {
         const double height = static_cast<std::int8_t>(bytes.next()) * scale;
         const double shift = static_cast<std::int8_t>(bytes.next()) / 64.0 * scale;
-        t.nodes.push_back({"T" + std::to_string(i + 1), width * (i + 0.5) + shift, height});
+        t.nodes.push_back({"T" + std::to_string(i + 1), {width * (i + 0.5) + shift, height}});
     }
     const auto top = [&](int i) {
         return panels + 1 + i;
@@ -124,7 +124,7 @@ inline void checkWeight(const BridgeWeight &weight, const TrussDescription &trus
     for (std::size_t i = 0; i < truss.members.size(); ++i) {
         const auto &a = truss.nodes[static_cast<std::size_t>(truss.members[i].from)];
         const auto &b = truss.nodes[static_cast<std::size_t>(truss.members[i].to)];
-        length += static_cast<double>(strands[i]) * lengthBetween(a, b);
+        length += static_cast<double>(strands[i]) * lengthBetween(a.at, b.at);
     }
     check(closeTo(weight.spaghettiLength, length));
     check(closeTo(weight.spaghettiWeight, length / stock.stickLength * stock.stickMass));

@@ -92,7 +92,7 @@ void checkAsTheFileSays(const nlohmann::json &copy, const trelicas::editor::Reco
     check(draft.nodes.size() == nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         check(draft.nodes[i].name == nodes[i][0].get<std::string>());
-        check(draft.nodes[i].x == nodes[i][1].get<double>() && draft.nodes[i].y == nodes[i][2].get<double>());
+        check(draft.nodes[i].at.x == nodes[i][1].get<double>() && draft.nodes[i].at.y == nodes[i][2].get<double>());
     }
     const nlohmann::json &members = copy.at("members");
     check(draft.members.size() == members.size());

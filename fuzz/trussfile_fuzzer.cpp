@@ -81,7 +81,7 @@ void checkAsTheFileSays(const std::string &text, const trelicas::TeamTruss &read
     check(nodes.size() == t.nodes.size());
     for (const trelicas::TrussDescription::Node &node : t.nodes) {
         const nlohmann::json &at = nodes.at(node.name);
-        check(sameBits(node.x, at.at(0).get<double>()) && sameBits(node.y, at.at(1).get<double>()));
+        check(sameBits(node.at.x, at.at(0).get<double>()) && sameBits(node.at.y, at.at(1).get<double>()));
     }
     const auto named = [&](int node) {
         return t.nodes.at(static_cast<std::size_t>(node)).name;
@@ -118,7 +118,7 @@ void checkRoundTrip(const trelicas::TeamTruss &read)
     }
     for (const auto &node : a.nodes) {
         const auto *other = byName.at(node.name);
-        check(sameBits(node.x, other->x) && sameBits(node.y, other->y));
+        check(sameBits(node.at.x, other->at.x) && sameBits(node.at.y, other->at.y));
     }
     const auto name = [](const trelicas::TrussDescription &t, int node) {
         return t.nodes[static_cast<std::size_t>(node)].name;
@@ -275,15 +275,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto &m = t.members[i];
         const auto &a = t.nodes[static_cast<std::size_t>(m.from)];
         const auto &b = t.nodes[static_cast<std::size_t>(m.to)];
-        const double length = trelicas::lengthBetween(a, b);
+        const double length = trelicas::lengthBetween(a.at, b.at);
         check(length > 0 && length == unit.value().lengths.at(i));
         const double force = unit.value().unitForces.at(i);
         largest = std::max(largest, std::fabs(force));
         // Tension pulls each end towards the other.
-        fx[static_cast<std::size_t>(m.from)] += force * (b.x - a.x) / length;
-        fy[static_cast<std::size_t>(m.from)] += force * (b.y - a.y) / length;
-        fx[static_cast<std::size_t>(m.to)] -= force * (b.x - a.x) / length;
-        fy[static_cast<std::size_t>(m.to)] -= force * (b.y - a.y) / length;
+        fx[static_cast<std::size_t>(m.from)] += force * (b.at.x - a.at.x) / length;
+        fy[static_cast<std::size_t>(m.from)] += force * (b.at.y - a.at.y) / length;
+        fx[static_cast<std::size_t>(m.to)] -= force * (b.at.x - a.at.x) / length;
+        fy[static_cast<std::size_t>(m.to)] -= force * (b.at.y - a.at.y) / length;
     }
     fy[static_cast<std::size_t>(t.load)] -= 1;
     for (std::size_t j = 0; j < t.nodes.size(); ++j) {

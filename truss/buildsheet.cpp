@@ -133,7 +133,7 @@ BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &anal
                         {truss.name.empty() ? words(translate, translatable("BuildSheet", "team truss")) : truss.name,
                          inputs.loadText});
     for (const TrussDescription::Node &node : truss.nodes) {
-        sheet.nodes.push_back({node.name, node.x, node.y});
+        sheet.nodes.push_back({node.name, node.at});
     }
     for (std::size_t i = 0; i < analysis.members.size(); ++i) {
         const MemberAnalysis &m = analysis.members[i];

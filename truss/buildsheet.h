@@ -23,8 +23,7 @@ namespace trelicas {
 struct SheetNode
 {
     std::string name;
-    double x; // cm, to the right
-    double y; // cm, upwards
+    TrussPoint at;
 };
 
 struct SheetMember

@@ -26,7 +26,7 @@ TrussDescription describe(const ModelEntry &model)
     TrussDescription truss;
     truss.name = "Modelo " + std::to_string(model.number);
     for (const GeometryNode &node : geometry.nodes) {
-        truss.nodes.push_back({std::string(1, node.name), node.x, node.y});
+        truss.nodes.push_back({std::string(1, node.name), node.at});
     }
     for (const TrussMember &row : model.table.members) {
         truss.members.push_back({indexOf(geometry, row.from), indexOf(geometry, row.to)});

@@ -23,12 +23,12 @@ Checked<DesignSummary> summariseDesign(const TeamTruss &truss, const ComparedDes
     summary.name = description.name;
     summary.load = design.load;
     summary.safety = design.safety;
-    summary.span = lengthBetween(description.nodes.at(static_cast<std::size_t>(description.pin)),
-                                 description.nodes.at(static_cast<std::size_t>(description.roller)));
-    const auto [lowest, highest] =
-        std::minmax_element(description.nodes.begin(), description.nodes.end(),
-                            [](const TrussDescription::Node &a, const TrussDescription::Node &b) { return a.y < b.y; });
-    summary.height = description.nodes.empty() ? 0 : highest->y - lowest->y;
+    summary.span = lengthBetween(description.nodes.at(static_cast<std::size_t>(description.pin)).at,
+                                 description.nodes.at(static_cast<std::size_t>(description.roller)).at);
+    const auto [lowest, highest] = std::minmax_element(
+        description.nodes.begin(), description.nodes.end(),
+        [](const TrussDescription::Node &a, const TrussDescription::Node &b) { return a.at.y < b.at.y; });
+    summary.height = description.nodes.empty() ? 0 : highest->at.y - lowest->at.y;
     summary.members = description.members.size();
     summary.strands = analysis.value().strandTotal;
     const BridgeFigures figures = bridgeFiguresOf(description, analysis.value(), design.fixedWeights, design.stock);

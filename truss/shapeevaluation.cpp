@@ -16,7 +16,7 @@ ShapeFrame frameOf(const TeamTruss &team)
     frame.name = truss.name;
     for (const TrussDescription::Node &node : truss.nodes) {
         frame.nodeNames.push_back(node.name);
-        frame.nodes.push_back({node.x, node.y});
+        frame.nodes.push_back(node.at);
     }
     for (const TrussDescription::Member &member : truss.members) {
         frame.members.push_back({member.from, member.to});
@@ -29,11 +29,10 @@ ShapeFrame frameOf(const TeamTruss &team)
 
 namespace {
 
-void moveNodes(TrussDescription &truss, const std::vector<ShapePoint> &nodes)
+void moveNodes(TrussDescription &truss, const std::vector<TrussPoint> &nodes)
 {
     for (std::size_t i = 0; i < nodes.size() && i < truss.nodes.size(); ++i) {
-        truss.nodes[i].x = nodes[i].x;
-        truss.nodes[i].y = nodes[i].y;
+        truss.nodes[i].at = nodes[i];
     }
 }
 
@@ -51,7 +50,7 @@ ShapeEvaluator::ShapeEvaluator(const TeamTruss &start, double designLoad)
 
 ShapeEvaluator::~ShapeEvaluator() = default;
 
-ShapeEvaluation ShapeEvaluator::evaluate(const std::vector<ShapePoint> &nodes)
+ShapeEvaluation ShapeEvaluator::evaluate(const std::vector<TrussPoint> &nodes)
 {
     moveNodes(m_truss.truss, nodes);
     ShapeEvaluation evaluation;
@@ -167,7 +166,7 @@ std::optional<double> continuousDesignLoadWithin(const ShapeEvaluation &trial, d
     return low;
 }
 
-Checked<TeamTruss> movedTruss(const TeamTruss &start, const std::vector<ShapePoint> &nodes)
+Checked<TeamTruss> movedTruss(const TeamTruss &start, const std::vector<TrussPoint> &nodes)
 {
     TeamTruss moved = start;
     moveNodes(moved.truss, nodes);

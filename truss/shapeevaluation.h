@@ -4,6 +4,7 @@
 #include "checked.h"
 #include "strandstock.h"
 #include "trussfile.h"
+#include "trusspoint.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,12 +19,6 @@ namespace trelicas {
 // nothing else. A truss keeps its members, supports, load node and strand; only its
 // nodes move.
 
-struct ShapePoint
-{
-    double x = 0; // cm, to the right
-    double y = 0; // cm, upwards
-};
-
 struct ShapeBar
 {
     int from = 0; // node indices
@@ -35,7 +30,7 @@ struct ShapeFrame
 {
     std::string name;
     std::vector<std::string> nodeNames;
-    std::vector<ShapePoint> nodes;
+    std::vector<TrussPoint> nodes;
     std::vector<ShapeBar> members;
     int pin = 0;
     int roller = 0;
@@ -80,7 +75,7 @@ public:
     ShapeEvaluator(const ShapeEvaluator &) = delete;
     ShapeEvaluator &operator=(const ShapeEvaluator &) = delete;
 
-    ShapeEvaluation evaluate(const std::vector<ShapePoint> &nodes);
+    ShapeEvaluation evaluate(const std::vector<TrussPoint> &nodes);
     const StrandProperties &strand() const { return m_truss.strand; }
 
 private:
@@ -91,7 +86,7 @@ private:
 };
 
 // The truss with `nodes`, or the analysis's refusal of it (unstable, say).
-Checked<TeamTruss> movedTruss(const TeamTruss &start, const std::vector<ShapePoint> &nodes);
+Checked<TeamTruss> movedTruss(const TeamTruss &start, const std::vector<TrussPoint> &nodes);
 
 // A member sized with a whole strand count.
 struct SizedMember

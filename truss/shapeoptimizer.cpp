@@ -19,7 +19,7 @@ namespace trelicas {
 
 namespace {
 
-using Nodes = std::vector<ShapePoint>;
+using Nodes = std::vector<TrussPoint>;
 using Grid = std::vector<long long>; // free coordinates in steps of 0.01 cm
 
 // BOBYQA keeps about 7.5 n² numbers and takes O(n³) steps: past this the search would take
@@ -52,12 +52,12 @@ struct Freedom
     std::optional<std::size_t> mirror;
 };
 
-double &coordinate(ShapePoint &node, bool alongX)
+double &coordinate(TrussPoint &node, bool alongX)
 {
     return alongX ? node.x : node.y;
 }
 
-double coordinateOf(const ShapePoint &node, bool alongX)
+double coordinateOf(const TrussPoint &node, bool alongX)
 {
     return alongX ? node.x : node.y;
 }
@@ -504,7 +504,7 @@ bool lighter(const WholeShape &a, const WholeShape &b)
 double sizeOf(const Nodes &nodes)
 {
     const auto [left, right] = std::minmax_element(nodes.begin(), nodes.end(),
-                                                   [](const ShapePoint &a, const ShapePoint &b) { return a.x < b.x; });
+                                                   [](const TrussPoint &a, const TrussPoint &b) { return a.x < b.x; });
     return std::max(right->x - left->x, heightOf(nodes));
 }
 
@@ -819,7 +819,7 @@ std::optional<std::vector<std::size_t>> mirrorNodes(const TeamTruss &team)
     const double tolerance = 1e-6 * std::max(1.0, right->x - left->x);
     std::vector<std::size_t> mirror(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const auto found = std::find_if(nodes.begin(), nodes.end(), [&](const ShapePoint &n) {
+        const auto found = std::find_if(nodes.begin(), nodes.end(), [&](const TrussPoint &n) {
             return std::fabs(n.x - (axis2 - nodes[i].x)) <= tolerance && std::fabs(n.y - nodes[i].y) <= tolerance;
         });
         if (found == nodes.end()) {

@@ -192,7 +192,7 @@ SheetWorkbench workbenchOf(const TrussDescription &truss, const TrussAnalysis &a
     bench.stickLength = formatGeneral(inputs.stock.stickLength, separator);
     for (const TrussDescription::Node &node : truss.nodes) {
         bench.coordinates.push_back(
-            {node.name, formatFixed2(node.x + 0.0, separator), formatFixed2(node.y + 0.0, separator)});
+            {node.name, formatFixed2(node.at.x + 0.0, separator), formatFixed2(node.at.y + 0.0, separator)});
     }
     addForces(bench, truss, analysis, inputs);
     const std::vector<double> lengths = addCuts(bench, truss, analysis, inputs);

@@ -229,8 +229,8 @@ std::optional<StaticsRefusal> assembleJointEquations(const PlaneTruss &truss, Sp
     entries.reserve(static_cast<std::size_t>(4 * members + 3));
     for (Eigen::Index k = 0; k < members; ++k) {
         const PlaneTruss::Member &m = truss.members[static_cast<std::size_t>(k)];
-        const PlaneTruss::Node &a = truss.nodes[static_cast<std::size_t>(m.from)];
-        const PlaneTruss::Node &b = truss.nodes[static_cast<std::size_t>(m.to)];
+        const TrussPoint &a = truss.nodes[static_cast<std::size_t>(m.from)];
+        const TrussPoint &b = truss.nodes[static_cast<std::size_t>(m.to)];
         const double length = lengthBetween(a, b);
         if (length == 0 || !std::isfinite(length)) {
             return StaticsRefusal{StaticsFailure::zeroLength, "the truss has a member of zero length"};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checked.h"
+#include "trusspoint.h"
 
 #include <memory>
 #include <string>
@@ -12,11 +13,6 @@ namespace trelicas {
 // (horizontal and vertical reaction), a roller (vertical reaction) and nodal loads.
 struct PlaneTruss
 {
-    struct Node
-    {
-        double x;
-        double y;
-    };
     struct Member
     {
         int from;
@@ -28,7 +24,7 @@ struct PlaneTruss
         double fx;
         double fy;
     };
-    std::vector<Node> nodes;
+    std::vector<TrussPoint> nodes;
     std::vector<Member> members;
     int pinned = 0;
     int roller = 0;

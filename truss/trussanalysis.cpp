@@ -40,7 +40,7 @@ PlaneTruss planeTrussOf(const TrussDescription &truss)
     PlaneTruss plane;
     plane.nodes.reserve(truss.nodes.size());
     for (const TrussDescription::Node &node : truss.nodes) {
-        plane.nodes.push_back({node.x, node.y});
+        plane.nodes.push_back(node.at);
     }
     plane.members.reserve(truss.members.size());
     for (const TrussDescription::Member &member : truss.members) {
@@ -92,8 +92,8 @@ std::vector<double> memberLengths(const TrussDescription &truss)
     std::vector<double> lengths;
     lengths.reserve(truss.members.size());
     for (const TrussDescription::Member &member : truss.members) {
-        lengths.push_back(lengthBetween(truss.nodes[static_cast<std::size_t>(member.from)],
-                                        truss.nodes[static_cast<std::size_t>(member.to)]));
+        lengths.push_back(lengthBetween(truss.nodes[static_cast<std::size_t>(member.from)].at,
+                                        truss.nodes[static_cast<std::size_t>(member.to)].at));
     }
     return lengths;
 }
@@ -214,11 +214,12 @@ std::optional<double> nearMechanismOffsetOf(const TrussDescription &truss, const
     const TrussDescription::Node &p = truss.nodes[static_cast<std::size_t>(truss.load)];
     const TrussDescription::Node a = other(meeting[0]);
     const TrussDescription::Node b = other(meeting[1]);
-    const double chord = lengthBetween(a, b);
+    const double chord = lengthBetween(a.at, b.at);
     if (chord == 0) {
         return std::nullopt;
     }
-    const double offset = std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / chord;
+    const double offset =
+        std::fabs((b.at.x - a.at.x) * (p.at.y - a.at.y) - (b.at.y - a.at.y) * (p.at.x - a.at.x)) / chord;
     const double shorter = std::min(unit.lengths[meeting[0]], unit.lengths[meeting[1]]);
     if (offset >= nearMechanismOffset * shorter) {
         return std::nullopt;
@@ -340,7 +341,7 @@ private:
         // The span's note comes first.
         const TrussDescription::Node &pin = m_truss.nodes.at(static_cast<std::size_t>(m_truss.pin));
         const TrussDescription::Node &roller = m_truss.nodes.at(static_cast<std::size_t>(m_truss.roller));
-        const double span = lengthBetween(pin, roller);
+        const double span = lengthBetween(pin.at, roller.at);
         if (span < shortestPlausibleSpan) {
             m_analysis.notes.push_back({PlausibilityNote::Kind::shortSpan, span, 0});
         } else if (span > longestPlausibleSpan) {

@@ -20,8 +20,7 @@ struct TrussDescription
     struct Node
     {
         std::string name;
-        double x = 0; // cm
-        double y = 0; // cm
+        TrussPoint at;
     };
     struct Member
     {

@@ -202,7 +202,7 @@ std::map<std::string, int> readNodes(const Json &document, TeamTruss &result)
             refuse(translatable("TrussFile", "%1: node '%2' has a coordinate that is not a finite number"), {name});
         }
         index[name] = static_cast<int>(result.truss.nodes.size());
-        result.truss.nodes.push_back({name, x, y});
+        result.truss.nodes.push_back({name, {x, y}});
     }
     return index;
 }
@@ -440,7 +440,7 @@ std::string trussFileOf(const TeamTruss &team)
     const TrussDescription &truss = team.truss;
     nlohmann::ordered_json nodes = nlohmann::ordered_json::object();
     for (const TrussDescription::Node &node : truss.nodes) {
-        nodes[node.name] = {node.x, node.y};
+        nodes[node.name] = {node.at.x, node.at.y};
     }
     const auto name = [&](int node) {
         return truss.nodes[static_cast<std::size_t>(node)].name;

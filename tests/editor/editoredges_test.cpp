@@ -320,7 +320,7 @@ TEST(EditorPanel, longTextsNeverSetTheWindowsMinimumWidth)
     window.resize(1000, 640);
     window.show();
     TrussDraft triangle = emptyDraft();
-    triangle.nodes = {{"A", 0, 0}, {"B", 20, 0}, {"C", 10, 10}};
+    triangle.nodes = {{"A", {0, 0}}, {"B", {20, 0}}, {"C", {10, 10}}};
     triangle.members = {{0, 1}, {1, 2}, {2, 0}};
     triangle.pin = 0;
     triangle.roller = 1;
@@ -359,7 +359,7 @@ TEST(EditorPanel, longTextsNeverSetTheWindowsMinimumWidth)
         {"a far node",
          [&] {
              TrussDraft far = triangle;
-             far.nodes[2].y = 1e300;
+             far.nodes[2].at.y = 1e300;
              window.document()->apply(QStringLiteral("move"), far);
          }},
     };

@@ -31,7 +31,7 @@ std::vector<DraftNode> placesOf(const ShapeResult &result)
 {
     std::vector<DraftNode> nodes;
     for (const TrussDescription::Node &node : result.truss.truss.nodes) {
-        nodes.push_back({node.name, node.x, node.y});
+        nodes.push_back({node.name, node.at});
     }
     return nodes;
 }

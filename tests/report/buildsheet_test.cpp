@@ -118,10 +118,10 @@ TrussDescription warrenWithHanger(int panels)
     TrussDescription truss;
     truss.name = "Warren";
     for (int i = 0; i <= panels; ++i) {
-        truss.nodes.push_back({"B" + std::to_string(i), 27.5 * i, 0});
+        truss.nodes.push_back({"B" + std::to_string(i), {27.5 * i, 0}});
     }
     for (int i = 0; i < panels; ++i) {
-        truss.nodes.push_back({"T" + std::to_string(i), 27.5 * i + 13.75, 20});
+        truss.nodes.push_back({"T" + std::to_string(i), {27.5 * i + 13.75, 20}});
         const int top = panels + 1 + i;
         truss.members.push_back({i, i + 1});
         truss.members.push_back({i, top});
@@ -130,7 +130,7 @@ TrussDescription warrenWithHanger(int panels)
             truss.members.push_back({top, top + 1});
         }
     }
-    truss.nodes.push_back({"Ação", 13.75, -10});
+    truss.nodes.push_back({"Ação", {13.75, -10}});
     const int hanger = static_cast<int>(truss.nodes.size()) - 1;
     truss.members.push_back({0, hanger});
     truss.members.push_back({hanger, 1});
@@ -300,8 +300,8 @@ TEST(BuildSheet, theWorkbenchSectionsReadBackRowByRow)
         ASSERT_EQ(nodeRows[n].size(), 1) << truss.nodes[n].name;
         const QStringList cells = nodeRows[n].front().split(QLatin1Char(' '));
         ASSERT_GE(cells.size(), 4);
-        EXPECT_NEAR(cells[1].toDouble(), truss.nodes[n].x, 0.005) << truss.nodes[n].name;
-        EXPECT_NEAR(cells[2].toDouble(), truss.nodes[n].y, 0.005) << truss.nodes[n].name;
+        EXPECT_NEAR(cells[1].toDouble(), truss.nodes[n].at.x, 0.005) << truss.nodes[n].name;
+        EXPECT_NEAR(cells[2].toDouble(), truss.nodes[n].at.y, 0.005) << truss.nodes[n].name;
     }
     for (const SheetCut &cut : sheet.workbench.cuts) {
         EXPECT_TRUE(everything.contains(QString::fromStdString(cut.length))) << cut.length;
@@ -320,7 +320,7 @@ TEST(BuildSheet, namesNeverPassControlOrBidiCharacters)
 {
     TrussDescription truss;
     truss.name = "Ponte\u202eX\x1b";
-    truss.nodes = {{"A\u202e", 0, 0}, {"B\u2066", 27.5, 0}, {"C\n2", 55, 0}, {"D\x1b", 27.5, 20}};
+    truss.nodes = {{"A\u202e", {0, 0}}, {"B\u2066", {27.5, 0}}, {"C\n2", {55, 0}}, {"D\x1b", {27.5, 20}}};
     truss.members = {{0, 1}, {1, 2}, {0, 3}, {3, 2}, {1, 3}};
     truss.pin = 0;
     truss.roller = 2;

@@ -47,7 +47,7 @@ double lengthOf(const BuildSheet &sheet, const SheetMember &m)
 {
     const SheetNode &a = sheet.nodes.at(static_cast<std::size_t>(m.from));
     const SheetNode &b = sheet.nodes.at(static_cast<std::size_t>(m.to));
-    return std::hypot(b.x - a.x, b.y - a.y);
+    return std::hypot(b.at.x - a.at.x, b.at.y - a.at.y);
 }
 
 long long sumOf(const BuildSheet &sheet, std::string SheetMember::*column)

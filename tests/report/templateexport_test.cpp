@@ -57,7 +57,7 @@ TrussDescription teamStrip()
     for (int k = 0; k < nodes; ++k) {
         const double x = 9.3 * k + 2.1 * std::sin(k);
         const double y = k % 2 ? 14 + 3 * std::cos(k) : 1.5 * std::sin(2.0 * k);
-        truss.nodes.push_back({"N" + std::to_string(k), x, y});
+        truss.nodes.push_back({"N" + std::to_string(k), {x, y}});
     }
     for (int k = 1; k < nodes; ++k) {
         truss.members.push_back({k - 1, k});
@@ -79,7 +79,7 @@ BuildSheet teamSheet(const TrussDescription &truss)
 QPointF drawn(const TrussDescription &truss, int node)
 {
     const TrussDescription::Node &n = truss.nodes.at(static_cast<std::size_t>(node));
-    return QPointF(10 * n.x, 10 * n.y) * pointsPerMm; // points, y up, before the page's shift
+    return QPointF(10 * n.at.x, 10 * n.at.y) * pointsPerMm; // points, y up, before the page's shift
 }
 
 double distance(QPointF a, QPointF b)
@@ -302,7 +302,7 @@ void expectTrussAtFullSize(const QString &path, const TrussDescription &truss, b
                                 << " pt is no member where this tile shows the truss";
             const TrussDescription::Node &a = truss.nodes[static_cast<std::size_t>(truss.members[*member].from)];
             const TrussDescription::Node &b = truss.nodes[static_cast<std::size_t>(truss.members[*member].to)];
-            const double trueLength = 10 * std::hypot(b.x - a.x, b.y - a.y);
+            const double trueLength = 10 * std::hypot(b.at.x - a.at.x, b.at.y - a.at.y);
             EXPECT_NEAR(distance(line.from, line.to) / pointsPerMm, trueLength, memberTolerance);
             found[*member] = true;
             here[*member] = true;
@@ -383,8 +383,8 @@ TEST(Template, onePageTheSizeOfTheTrussForAPlotter)
         // The page holds the truss's span and its margins.
         double left = 1e300, right = -1e300;
         for (const TrussDescription::Node &node : truss.nodes) {
-            left = std::min(left, node.x);
-            right = std::max(right, node.x);
+            left = std::min(left, node.at.x);
+            right = std::max(right, node.at.x);
         }
         EXPECT_GT(page.width / pointsPerMm, 10 * (right - left) + 2 * templateMargin);
         EXPECT_LT(page.width / pointsPerMm, 10 * (right - left) + 2 * templateMargin + 100);
@@ -396,8 +396,8 @@ TEST(Template, aDrawingTooLargeIsRefusedWithItsSize)
 {
     TrussDescription truss = teamStrip();
     for (TrussDescription::Node &node : truss.nodes) {
-        node.x *= 100; // metres typed as centimetres
-        node.y *= 100;
+        node.at.x *= 100; // metres typed as centimetres
+        node.at.y *= 100;
     }
     const BuildSheet sheet = teamSheet(truss);
     const Checked<TrussTemplate> tiles = templateOf(sheet, TemplatePaper::a4);
@@ -418,8 +418,8 @@ TEST(Template, aDrawingOfAnySizeIsRefusedByItsPageCount)
             SCOPED_TRACE(std::to_string(factor) + (both ? " both" : " along"));
             BuildSheet stretched = sheet;
             for (SheetNode &node : stretched.nodes) {
-                node.x *= factor;
-                node.y *= both ? factor : 1;
+                node.at.x *= factor;
+                node.at.y *= both ? factor : 1;
             }
             for (const TemplatePaper paper : {TemplatePaper::a4, TemplatePaper::a3, TemplatePaper::letter}) {
                 const Checked<TrussTemplate> tiles = templateOf(stretched, paper);
@@ -446,7 +446,7 @@ TEST(Template, namesNeverPassControlOrBidiCharacters)
 {
     TrussDescription truss;
     truss.name = "Ponte\u202eX\x1b";
-    truss.nodes = {{"A\u202e", 0, 0}, {"B\u2066", 27.5, 0}, {"C\n2", 55, 0}, {"D\x1b", 27.5, 20}};
+    truss.nodes = {{"A\u202e", {0, 0}}, {"B\u2066", {27.5, 0}}, {"C\n2", {55, 0}}, {"D\x1b", {27.5, 20}}};
     truss.members = {{0, 1}, {1, 2}, {0, 3}, {3, 2}, {1, 3}};
     truss.pin = 0;
     truss.roller = 2;
@@ -483,8 +483,8 @@ TEST(Template, aDrawingPastWhatNumbersCountIsRefusedWithItsSize)
         SCOPED_TRACE(scale);
         BuildSheet sheet = teamSheet(teamStrip());
         for (SheetNode &node : sheet.nodes) {
-            node.x *= scale / 500;
-            node.y *= scale / 500;
+            node.at.x *= scale / 500;
+            node.at.y *= scale / 500;
         }
         for (const TemplatePaper paper : {TemplatePaper::a4, TemplatePaper::letter}) {
             const Checked<TrussTemplate> tiles = templateOf(sheet, paper);

@@ -61,8 +61,8 @@ Transform moved(std::function<void(TrussDescription::Node &)> move)
 Transform scaled(double factor)
 {
     return moved([factor](TrussDescription::Node &n) {
-        n.x *= factor;
-        n.y *= factor;
+        n.at.x *= factor;
+        n.at.y *= factor;
     });
 }
 
@@ -71,9 +71,9 @@ Transform turned(double degrees)
     const double c = std::cos(degrees * std::acos(-1.0) / 180);
     const double s = std::sin(degrees * std::acos(-1.0) / 180);
     return moved([c, s](TrussDescription::Node &n) {
-        const double x = n.x;
-        n.x = c * x - s * n.y;
-        n.y = s * x + c * n.y;
+        const double x = n.at.x;
+        n.at.x = c * x - s * n.at.y;
+        n.at.y = s * x + c * n.at.y;
     });
 }
 
@@ -148,8 +148,8 @@ std::vector<Variant> variants()
          [](TrussDescription t) {
              return t;
          }},
-        {"mirrored left to right", moved([](TrussDescription::Node &n) { n.x = -n.x; })},
-        {"upside down", moved([](TrussDescription::Node &n) { n.y = -n.y; })},
+        {"mirrored left to right", moved([](TrussDescription::Node &n) { n.at.x = -n.at.x; })},
+        {"upside down", moved([](TrussDescription::Node &n) { n.at.y = -n.at.y; })},
         {"turned 90°", turned(90), Drawn::quarterTurn},
         {"turned 180°", turned(180)},
         {"turned 30°", turned(30), Drawn::turned},
@@ -168,7 +168,7 @@ std::vector<Variant> variants()
         {"nodes and members shuffled, mirrored, in millimetres",
          [](TrussDescription t) {
              return scaled(10)(reordered(shuffledPlace)(
-                 renumbered(shuffledPlace)(moved([](TrussDescription::Node &n) { n.x = -n.x; })(std::move(t)))));
+                 renumbered(shuffledPlace)(moved([](TrussDescription::Node &n) { n.at.x = -n.at.x; })(std::move(t)))));
          }},
     };
     for (const char *power : {"1e-6", "1e-3", "1e-2", "1e-1", "10", "100", "1e3", "1e4", "1e6"}) {
@@ -223,9 +223,9 @@ TEST(IllConditionedTruss, isNoShapeTheShapeSearchCanMoveInto)
             continue; // the search moves nodes, never renumbers them
         }
         SCOPED_TRACE(variant.name);
-        std::vector<ShapePoint> nodes;
+        std::vector<TrussPoint> nodes;
         for (const TrussDescription::Node &n : drawn.nodes) {
-            nodes.push_back({n.x, n.y});
+            nodes.push_back(n.at);
         }
         EXPECT_FALSE(evaluator.evaluate(nodes).solvable);
         EXPECT_FALSE(movedTruss(k, nodes).accepted());

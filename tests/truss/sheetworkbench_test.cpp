@@ -160,7 +160,7 @@ TEST(SheetWorkbench, coordinatesInTheReadersSeparator)
         EXPECT_NE(c.x.find(','), std::string::npos) << c.x;
         std::string x = c.x;
         x.replace(x.find(','), 1, ".");
-        EXPECT_NEAR(std::stod(x), truss.nodes[n].x, 0.005);
+        EXPECT_NEAR(std::stod(x), truss.nodes[n].at.x, 0.005);
     }
 }
 

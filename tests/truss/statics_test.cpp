@@ -126,7 +126,7 @@ TEST(DesignCheck, everyJointOfEveryModelIsInEquilibrium)
         const TrussDescription &description = modelDescription(entry);
         PlaneTruss truss;
         for (const TrussDescription::Node &node : description.nodes) {
-            truss.nodes.push_back({node.x, node.y});
+            truss.nodes.push_back(node.at);
         }
         for (const TrussDescription::Member &member : description.members) {
             truss.members.push_back({member.from, member.to});

@@ -17,7 +17,7 @@ namespace {
 TrussDescription triangle(double height, double span = 40)
 {
     TrussDescription truss;
-    truss.nodes = {{"A", 0, 0}, {"B", span, 0}, {"C", span / 2, height}};
+    truss.nodes = {{"A", {0, 0}}, {"B", {span, 0}}, {"C", {span / 2, height}}};
     truss.members = {{0, 1}, {1, 2}, {2, 0}};
     truss.pin = 0;
     truss.roller = 1;
@@ -60,8 +60,8 @@ TEST(TrussAnalysis, refusesWhatCannotBeCountedNamingTheMember)
         const char *message;
     };
     TrussDescription far = triangle(20);
-    far.nodes[1].x = 1.7e308;
-    far.nodes[0].x = -1.7e308;
+    far.nodes[1].at.x = 1.7e308;
+    far.nodes[0].at.x = -1.7e308;
     StrandProperties thin;
     thin.radius = 1e-100;
     StrandProperties weak;
@@ -85,7 +85,7 @@ TEST(TrussAnalysis, refusesWhatCannotBeCountedNamingTheMember)
 TEST(TrussAnalysis, refusesStaticsOfAnotherTruss)
 {
     TrussDescription larger = triangle(20);
-    larger.nodes.push_back({"D", 20, -10});
+    larger.nodes.push_back({"D", {20, -10}});
     larger.members.push_back({0, 3});
     larger.members.push_back({3, 1});
     const UnitStatics unit = solveUnitStatics(triangle(20)).value();
@@ -117,10 +117,10 @@ TEST(TrussAnalysis, refusesAJointOnTheLineOfItsMembersInsideALargerTruss)
             // Appended rather than "N" + ..., whose inlined copy mingw's GCC 12 flags with -Wrestrict.
             std::string name = "N";
             name += std::to_string(k);
-            truss.nodes.push_back({name, 10.0 * k, k % 2 ? 15.0 : 0.0});
+            truss.nodes.push_back({name, {10.0 * k, k % 2 ? 15.0 : 0.0}});
         }
-        truss.nodes[6].x = 47.5;
-        truss.nodes[6].y = 11.25 + off;
+        truss.nodes[6].at.x = 47.5;
+        truss.nodes[6].at.y = 11.25 + off;
         for (int k = 1; k < 7; ++k) {
             truss.members.push_back({k - 1, k});
             if (k >= 2) {
@@ -145,7 +145,7 @@ TEST(TrussAnalysis, zeroForceMembersAreZeroRelativeToTheLargestForce)
     for (double scale : {1e-3, 1.0, 1e3}) {
         SCOPED_TRACE(scale);
         TrussDescription truss = triangle(20 * scale, 40 * scale);
-        truss.nodes.push_back({"D", 20 * scale, -10 * scale});
+        truss.nodes.push_back({"D", {20 * scale, -10 * scale}});
         truss.members.push_back({0, 3});
         truss.members.push_back({3, 1});
         const TrussAnalysis analysis = analyseTruss(truss, 10).value();

@@ -11,7 +11,7 @@ namespace {
 TrussDescription readme()
 {
     TrussDescription truss;
-    truss.nodes = {{"A", 0, 0}, {"B", 27.5, 0}, {"C", 55, 0}, {"D", 27.5, 20}};
+    truss.nodes = {{"A", {0, 0}}, {"B", {27.5, 0}}, {"C", {55, 0}}, {"D", {27.5, 20}}};
     truss.members = {{0, 1}, {1, 2}, {0, 3}, {3, 2}, {1, 3}};
     truss.pin = 0;
     truss.roller = 2;
@@ -48,10 +48,10 @@ TEST(TrussValidity, theFirstFaultWithItsKindAndValues)
              t.members.push_back({0, 2});
          },
          TrussFault::Kind::membersTooMany, 6, 5, 0},
-        {"D on B", [](TrussDescription &t) { t.nodes[3].y = 0; }, TrussFault::Kind::zeroLength, 0, 0, 4},
+        {"D on B", [](TrussDescription &t) { t.nodes[3].at.y = 0; }, TrussFault::Kind::zeroLength, 0, 0, 4},
         {"D past any length",
          [](TrussDescription &t) {
-             t.nodes[3] = {"D", std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+             t.nodes[3] = {"D", {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()}};
          },
          TrussFault::Kind::lengthNotFinite, 0, 0, 2},
     };
