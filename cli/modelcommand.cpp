@@ -50,7 +50,7 @@ int runModelLoad(const CalcOptions &options, const Streams &io)
     if (!design.accepted()) {
         return refused(io, outOfRangeAt(options.input.forceText, design.rejection()), options.json);
     }
-    printNotes(io.err, modelDescription(*options.model), design.value().analysis, options.settings);
+    printNotes(io.err, modelTruss(*options.model), design.value().analysis, options.settings);
     const FailureLoads failure =
         failureLoads(calculation.value().models.at(0), calculation.value().forca, design.value());
     if (options.sheetPath || options.templatePath) {

@@ -44,24 +44,24 @@ Checked<double> positiveOption(const char *option, const std::string &text, cons
     return value.value();
 }
 
-// The places in `names` of the nodes --fixed names.
-Checked<std::vector<std::size_t>> fixedNodes(const QStringList &fixed, const std::vector<std::string> &names)
+// The places in the truss of the nodes --fixed names.
+Checked<std::vector<std::size_t>> fixedNodes(const QStringList &fixed, const PlaneTruss &truss)
 {
     std::vector<std::size_t> indices;
     for (const QString &node : fixed) {
-        const auto found = std::find(names.begin(), names.end(), node.toStdString());
-        if (found == names.end()) {
+        const auto found = std::find_if(truss.nodes.begin(), truss.nodes.end(),
+                                        [&](const PlaneTruss::Node &n) { return n.name == node.toStdString(); });
+        if (found == truss.nodes.end()) {
             return refusal(translatable("OptimizeCommand", "--fixed names the unknown node '%1'"),
                            {node.toStdString()});
         }
-        indices.push_back(static_cast<std::size_t>(found - names.begin()));
+        indices.push_back(static_cast<std::size_t>(found - truss.nodes.begin()));
     }
     return indices;
 }
 
 // The search as the command line asks for it, refused in the order the options are read.
-Checked<ShapeOptions> shapeOptionsOf(const CalcOptions &options, const TeamDesign &design,
-                                     const std::vector<std::string> &nodeNames)
+Checked<ShapeOptions> shapeOptionsOf(const CalcOptions &options, const TeamDesign &design, const PlaneTruss &truss)
 {
     const ShapeSearchOptions &search = *options.optimize;
     ShapeOptions shapeOptions;
@@ -76,7 +76,7 @@ Checked<ShapeOptions> shapeOptionsOf(const CalcOptions &options, const TeamDesig
         }
         shapeOptions.moveLimit = limit.value();
     }
-    const Checked<std::vector<std::size_t>> fixed = fixedNodes(search.fixed, nodeNames);
+    const Checked<std::vector<std::size_t>> fixed = fixedNodes(search.fixed, truss);
     if (!fixed.accepted()) {
         return fixed.rejection();
     }
@@ -167,7 +167,7 @@ void printResult(const OptimizeReport &report, const CalcOptions &options, const
 }
 
 // What the search found, beside where it started, for the text and the JSON.
-OptimizeReport reportOf(const ShapeFrame &startFrame, const ShapeFrame &resultFrame, const ShapeResult &shape,
+OptimizeReport reportOf(const PlaneTruss &startFrame, const PlaneTruss &resultFrame, const ShapeResult &shape,
                         const WholeShape &after, const ShapeOptions &shapeOptions, std::int64_t fixedWeights)
 {
     OptimizeReport report{startFrame,        resultFrame,         shape.before,     after,
@@ -208,8 +208,8 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
                                                               "--optimize takes --force, unless the truss file gives "
                                                               "its force"));
     }
-    const ShapeFrame startFrame = frameOf(start.value());
-    const Checked<ShapeOptions> asked = shapeOptionsOf(options, design.value(), startFrame.nodeNames);
+    const PlaneTruss &startFrame = start.value().truss;
+    const Checked<ShapeOptions> asked = shapeOptionsOf(options, design.value(), startFrame);
     if (!asked.accepted()) {
         return refuse(asked.rejection());
     }
@@ -235,7 +235,7 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
         return refuse(*failure);
     }
     // The report holds the frames by reference: both must outlive it.
-    const ShapeFrame resultFrame = frameOf(lighter.value().truss);
+    const PlaneTruss &resultFrame = lighter.value().truss.truss;
     const OptimizeReport report =
         reportOf(startFrame, resultFrame, shape, lighter.value().shape, shapeOptions, fixedWeights);
     printResult(report, options, io);

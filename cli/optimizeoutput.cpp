@@ -222,10 +222,10 @@ void writeNodes(std::ostream &out, const OptimizeReport &report, const std::stri
                      {str(QCoreApplication::translate("OptimizeOutput", "new x")), 10, true},
                      {str(QCoreApplication::translate("OptimizeOutput", "new y")), 10, true},
                      {str(QCoreApplication::translate("OptimizeOutput", "moved (cm)")), 12, true}});
-    for (std::size_t i = 0; i < report.start.nodeNames.size(); ++i) {
-        const TrussPoint &from = report.start.nodes[i];
-        const TrussPoint &to = report.result.nodes[i];
-        table.addRow({escapeControlCharacters(report.start.nodeNames[i]), fixed(from.x), fixed(from.y), fixed(to.x),
+    for (std::size_t i = 0; i < report.start.nodes.size(); ++i) {
+        const TrussPoint &from = report.start.nodes[i].at;
+        const TrussPoint &to = report.result.nodes[i].at;
+        table.addRow({escapeControlCharacters(report.start.nodes[i].name), fixed(from.x), fixed(from.y), fixed(to.x),
                       fixed(to.y), fixed(distance(from, to))});
     }
     out << '\n' << table.text();
@@ -280,10 +280,10 @@ Json shapeJson(const WholeShape &shape, const BridgeStrength &strength, const Op
 Json nodesJson(const OptimizeReport &report)
 {
     Json nodes = Json::array();
-    for (std::size_t i = 0; i < report.start.nodeNames.size(); ++i) {
-        const TrussPoint &from = report.start.nodes[i];
-        const TrussPoint &to = report.result.nodes[i];
-        nodes.push_back({{"node", report.start.nodeNames[i]},
+    for (std::size_t i = 0; i < report.start.nodes.size(); ++i) {
+        const TrussPoint &from = report.start.nodes[i].at;
+        const TrussPoint &to = report.result.nodes[i].at;
+        nodes.push_back({{"node", report.start.nodes[i].name},
                          {"from", {from.x, from.y}},
                          {"to", {to.x, to.y}},
                          {"moved", distance(from, to)}});

@@ -12,8 +12,8 @@ namespace trelicas {
 // for the design load.
 struct OptimizeReport
 {
-    const ShapeFrame &start;
-    const ShapeFrame &result; // as its written file reads back
+    const PlaneTruss &start;
+    const PlaneTruss &result; // as its written file reads back
     const WholeShape &before;
     const WholeShape &after;
     double force = 0;  // kg, as typed

@@ -52,7 +52,7 @@ struct LoadTotals
 struct SweepSubject
 {
     const TeamTruss *team;
-    const TrussDescription &truss;
+    const PlaneTruss &truss;
     const UnitStatics &unit;
     double safety;
 };
@@ -61,7 +61,7 @@ struct SweepSubject
 Checked<LoadTotals> teamTotalsAt(const SweepSubject &subject, double forca, const std::string &text)
 {
     const Checked<long long> total =
-        strandTotalAt(subject.truss, subject.unit, forca, subject.team->strand, subject.safety);
+        strandTotalAt(subject.truss, subject.unit, forca, subject.team->truss.strand, subject.safety);
     if (!total.accepted()) {
         return outOfRangeAt(text, total.rejection());
     }
@@ -136,7 +136,7 @@ int runSweep(const TeamTruss *team, std::int64_t fixedWeights, const Checked<dou
     if (!safety.accepted()) {
         return refused(io, safety.rejection(), options.json);
     }
-    const TrussDescription &truss = team ? team->truss : modelDescription(*options.model);
+    const PlaneTruss &truss = team ? team->truss : modelTruss(*options.model);
     const Checked<UnitStatics> unit =
         team ? solveUnitStatics(truss) : Checked<UnitStatics>(modelUnitStatics(*options.model));
     if (!unit.accepted()) {

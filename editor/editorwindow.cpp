@@ -120,10 +120,11 @@ void EditorWindow::buildPanel(QWidget *panel)
         connect(edit, &QLineEdit::textChanged, this, &EditorWindow::updateTitle);
     }
     connect(m_capacity, &QLineEdit::editingFinished, this,
-            [this] { applyStrandField(m_capacity, &DraftStrand::capacity); });
+            [this] { applyStrandField(m_capacity, &StrandProperties::capacity); });
     connect(m_modulus, &QLineEdit::editingFinished, this,
-            [this] { applyStrandField(m_modulus, &DraftStrand::modulus); });
-    connect(m_radius, &QLineEdit::editingFinished, this, [this] { applyStrandField(m_radius, &DraftStrand::radius); });
+            [this] { applyStrandField(m_modulus, &StrandProperties::modulus); });
+    connect(m_radius, &QLineEdit::editingFinished, this,
+            [this] { applyStrandField(m_radius, &StrandProperties::radius); });
     buildSummary(panel, layout);
 
     m_table = new QTableView(panel);
@@ -270,10 +271,10 @@ ShapeSearchDialog *EditorWindow::openShapeSearch()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     connect(dialog, &ShapeSearchDialog::previewChanged, m_canvas, &TrussCanvas::setPreview);
-    connect(dialog, &ShapeSearchDialog::applied, this, [this](const std::vector<DraftNode> &nodes) {
+    connect(dialog, &ShapeSearchDialog::applied, this, [this](const std::vector<PlaneTruss::Node> &nodes) {
         std::vector<TrussPoint> positions;
         positions.reserve(nodes.size());
-        for (const DraftNode &node : nodes) {
+        for (const PlaneTruss::Node &node : nodes) {
             positions.push_back(node.at);
         }
         m_document->applyLayout(tr("Optimise shape"), positions);
@@ -464,7 +465,7 @@ QString EditorWindow::refusalText() const
 
 void EditorWindow::showStrand()
 {
-    const DraftStrand &strand = m_document->draft().strand;
+    const StrandProperties &strand = m_document->draft().strand;
     const auto show = [this](QLineEdit *edit, double value) {
         const QString text = fromUtf8(formatGeneral(value, m_settings.decimalSeparator));
         const Checked<double> shown = readForce(edit->text().toStdString(), m_settings);
@@ -477,7 +478,7 @@ void EditorWindow::showStrand()
     show(m_radius, strand.radius);
 }
 
-void EditorWindow::applyStrandField(QLineEdit *edit, double DraftStrand::*field)
+void EditorWindow::applyStrandField(QLineEdit *edit, double StrandProperties::*field)
 {
     const Checked<double> value = readForce(edit->text().toStdString(), m_settings);
     if (!value.accepted() || !(value.value() > 0)) {
@@ -494,7 +495,7 @@ void EditorWindow::applyStrandField(QLineEdit *edit, double DraftStrand::*field)
 
 void EditorWindow::editCoordinates(int node)
 {
-    const DraftNode &at = m_document->draft().nodes.at(static_cast<std::size_t>(node));
+    const PlaneTruss::Node &at = m_document->draft().nodes.at(static_cast<std::size_t>(node));
     const auto answer =
         m_prompts.askCoordinates(fromUtf8(at.name), fromUtf8(formatGeneral(at.at.x, m_settings.decimalSeparator)),
                                  fromUtf8(formatGeneral(at.at.y, m_settings.decimalSeparator)));
@@ -523,7 +524,7 @@ void EditorWindow::renameNode(int node)
     }
     const std::string name = answer->trimmed().toStdString();
     TrussDraft next = m_document->draft();
-    for (const DraftNode &other : next.nodes) {
+    for (const PlaneTruss::Node &other : next.nodes) {
         if (other.name == name) {
             statusBar()->showMessage(tr("There is a node named %1 already.").arg(fromUtf8(name)));
             return;

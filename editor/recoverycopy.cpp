@@ -55,11 +55,11 @@ QByteArray recoveryText(const TrussDraft &draft, const QString &path, const QStr
         design.insert(field.key(), field.value());
     }
     QJsonArray nodes;
-    for (const DraftNode &node : draft.nodes) {
+    for (const PlaneTruss::Node &node : draft.nodes) {
         nodes.append(QJsonArray{QString::fromStdString(node.name), node.at.x, node.at.y});
     }
     QJsonArray members;
-    for (const DraftMember &member : draft.members) {
+    for (const PlaneTruss::Member &member : draft.members) {
         members.append(QJsonArray{member.from, member.to});
     }
     const QJsonObject strand{

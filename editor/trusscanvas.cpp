@@ -70,7 +70,7 @@ void TrussCanvas::setSizing(std::optional<DraftSizing> sizing)
     update();
 }
 
-void TrussCanvas::setPreview(std::vector<DraftNode> nodes)
+void TrussCanvas::setPreview(std::vector<PlaneTruss::Node> nodes)
 {
     m_preview = std::move(nodes);
     update();
@@ -100,7 +100,7 @@ void TrussCanvas::fitToWindow()
     if (!draft().nodes.empty()) {
         left = bottom = std::numeric_limits<double>::max();
         right = top = std::numeric_limits<double>::lowest();
-        for (const DraftNode &node : draft().nodes) {
+        for (const PlaneTruss::Node &node : draft().nodes) {
             left = std::min(left, node.at.x);
             right = std::max(right, node.at.x);
             bottom = std::min(bottom, node.at.y);
@@ -181,9 +181,9 @@ int TrussCanvas::memberAt(QPointF screen) const
     int found = -1;
     double nearest = std::numeric_limits<double>::max();
     for (std::size_t i = 0; i < draft().members.size(); ++i) {
-        const DraftMember &m = draft().members[i];
-        const DraftNode &a = draft().nodes[static_cast<std::size_t>(m.from)];
-        const DraftNode &b = draft().nodes[static_cast<std::size_t>(m.to)];
+        const PlaneTruss::Member &m = draft().members[i];
+        const PlaneTruss::Node &a = draft().nodes[static_cast<std::size_t>(m.from)];
+        const PlaneTruss::Node &b = draft().nodes[static_cast<std::size_t>(m.to)];
         const double halfWidth =
             m_sizing && i < m_sizing->members.size() ? penWidthOf(m_sizing->members[i].strands) / 2.0 : 1;
         const double distance = distanceToSegment(screen, toScreen(a.at.x, a.at.y), toScreen(b.at.x, b.at.y));
@@ -231,7 +231,7 @@ void TrussCanvas::finishMember(QPointF screen, Qt::KeyboardModifiers modifiers)
     if (to < 0) {
         // Drawn to an empty place: the member's new end node comes with it, in one step.
         const QPointF at = placeFor(screen, modifiers);
-        const DraftNode &start = next.nodes[static_cast<std::size_t>(from)];
+        const PlaneTruss::Node &start = next.nodes[static_cast<std::size_t>(from)];
         if (start.at.x == at.x() && start.at.y == at.y()) {
             return;
         }
@@ -252,7 +252,7 @@ void TrussCanvas::moveNodeTo(QPointF screen, Qt::KeyboardModifiers modifiers)
 {
     const QPointF at = placeFor(screen, modifiers);
     TrussDraft next = draft();
-    DraftNode &node = next.nodes[static_cast<std::size_t>(m_fromNode)];
+    PlaneTruss::Node &node = next.nodes[static_cast<std::size_t>(m_fromNode)];
     node.at.x = at.x();
     node.at.y = at.y();
     m_document->apply(tr("Move node %1").arg(QString::fromStdString(node.name)), std::move(next), m_drag);
@@ -438,7 +438,7 @@ std::optional<QLineF> TrussCanvas::memberBeingDrawn() const
     if (m_gesture != Gesture::drawingMember || m_fromNode < 0 || m_fromNode >= static_cast<int>(d.nodes.size())) {
         return std::nullopt;
     }
-    const DraftNode &from = d.nodes[static_cast<std::size_t>(m_fromNode)];
+    const PlaneTruss::Node &from = d.nodes[static_cast<std::size_t>(m_fromNode)];
     const int target = nodeAt(m_pointer);
     const QPointF end = target >= 0 ? toScreen(d.nodes[static_cast<std::size_t>(target)].at.x,
                                                d.nodes[static_cast<std::size_t>(target)].at.y)

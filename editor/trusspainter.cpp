@@ -125,10 +125,10 @@ std::vector<DrawOp> TrussPainter::memberTexts() const
     };
     const QRectF visible = QRectF(QRect(QPoint(0, 0), m_state.size)).adjusted(-40, -40, 40, 40);
     for (std::size_t i = 0; i < m_state.draft.members.size() && i < m_state.sizing->members.size(); ++i) {
-        const DraftMember &m = m_state.draft.members[i];
+        const PlaneTruss::Member &m = m_state.draft.members[i];
         const MemberSizing &sized = m_state.sizing->members[i];
-        const DraftNode &a = m_state.draft.nodes[static_cast<std::size_t>(m.from)];
-        const DraftNode &b = m_state.draft.nodes[static_cast<std::size_t>(m.to)];
+        const PlaneTruss::Node &a = m_state.draft.nodes[static_cast<std::size_t>(m.from)];
+        const PlaneTruss::Node &b = m_state.draft.nodes[static_cast<std::size_t>(m.to)];
         const QPointF from = m_state.view.toScreen(a.at.x, a.at.y);
         const QPointF to = m_state.view.toScreen(b.at.x, b.at.y);
         const QPointF middle = (from + to) / 2;
@@ -201,8 +201,8 @@ void TrussPainter::paintMembers(QPainter &painter) const
 {
     const TrussDraft &d = m_state.draft;
     const auto segment = [&](std::size_t i) {
-        const DraftNode &a = d.nodes[static_cast<std::size_t>(d.members[i].from)];
-        const DraftNode &b = d.nodes[static_cast<std::size_t>(d.members[i].to)];
+        const PlaneTruss::Node &a = d.nodes[static_cast<std::size_t>(d.members[i].from)];
+        const PlaneTruss::Node &b = d.nodes[static_cast<std::size_t>(d.members[i].to)];
         return QLineF(m_state.view.toScreen(a.at.x, a.at.y), m_state.view.toScreen(b.at.x, b.at.y));
     };
     const bool sized = m_state.sizing && m_state.sizing->members.size() == d.members.size();
@@ -307,13 +307,13 @@ void TrussPainter::paintPreview(QPainter &painter) const
         return;
     }
     painter.setPen(QPen(previewColour, 2, Qt::DashLine));
-    for (const DraftMember &member : d.members) {
-        const DraftNode &a = m_state.preview[static_cast<std::size_t>(member.from)];
-        const DraftNode &b = m_state.preview[static_cast<std::size_t>(member.to)];
+    for (const PlaneTruss::Member &member : d.members) {
+        const PlaneTruss::Node &a = m_state.preview[static_cast<std::size_t>(member.from)];
+        const PlaneTruss::Node &b = m_state.preview[static_cast<std::size_t>(member.to)];
         painter.drawLine(m_state.view.toScreen(a.at.x, a.at.y), m_state.view.toScreen(b.at.x, b.at.y));
     }
     painter.setBrush(previewColour);
-    for (const DraftNode &node : m_state.preview) {
+    for (const PlaneTruss::Node &node : m_state.preview) {
         painter.drawEllipse(m_state.view.toScreen(node.at.x, node.at.y), 3, 3);
     }
     painter.setBrush(Qt::NoBrush);

@@ -56,14 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         const trelicas::Checked<trelicas::DesignSummary> summary = trelicas::summariseDesign(team, design);
         const trelicas::Checked<trelicas::TrussAnalysis> analysis =
-            trelicas::analyseTruss(team.truss, design.load, team.strand, {design.safety, {}});
+            trelicas::analyseTruss(team.truss, design.load, team.truss.strand, {design.safety, {}});
         check(summary.accepted() == analysis.accepted());
         if (!summary.accepted()) {
             check(summary.message() == analysis.message() && summary.rejection().source == analysis.rejection().source);
             continue;
         }
         const trelicas::DesignSummary &s = summary.value();
-        const trelicas::TrussDescription &t = team.truss;
+        const trelicas::PlaneTruss &t = team.truss;
         check(s.name == t.name && s.load == design.load && s.safety == design.safety);
         const auto &pin = t.nodes[static_cast<std::size_t>(t.pin)];
         const auto &roller = t.nodes[static_cast<std::size_t>(t.roller)];
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         trelicas::fuzzing::checkWeight(s.weight, t, strands, t.nodes.size(), design.fixedWeights, design.stock);
         const trelicas::Checked<trelicas::UnitStatics> unit = trelicas::solveUnitStatics(t);
         check(unit.accepted());
-        trelicas::fuzzing::checkFailure(s.failure, design.load, strands, t, unit.value(), team.strand);
+        trelicas::fuzzing::checkFailure(s.failure, design.load, strands, t, unit.value(), team.truss.strand);
         trelicas::fuzzing::checkEfficiency(s.efficiency, s.failure, s.weight);
         check(s.failingMembers.size() == (s.failure ? s.failure->members.size() : 0));
         for (std::size_t i = 0; i < s.failingMembers.size(); ++i) {

@@ -27,7 +27,7 @@ namespace trelicas::fuzzing {
 inline TeamTruss trussFrom(Bytes &bytes)
 {
     TeamTruss team;
-    TrussDescription &t = team.truss;
+    PlaneTruss &t = team.truss;
     const int panels = 1 + bytes.next() % 6;
     const double scale = bytes.nextScale();
     const double width = (1 + bytes.next() % 40) * scale;
@@ -55,7 +55,7 @@ inline TeamTruss trussFrom(Bytes &bytes)
     t.load = bytes.next() % (panels + 1);
     t.name = bytes.next() % 4 == 0 ? "" : "Strip " + std::to_string(panels);
     if (bytes.next() >= 128) {
-        team.strand = {4.267 * bytes.nextScale(), 279056.0 * bytes.nextScale(), 0.09 * bytes.nextScale()};
+        team.truss.strand = {4.267 * bytes.nextScale(), 279056.0 * bytes.nextScale(), 0.09 * bytes.nextScale()};
     }
     return team;
 }
@@ -116,9 +116,8 @@ inline bool closeTo(double value, double expected, double scale = 0)
 // The weight of a bridge of the given strands, found again: Σ strands × length of the
 // nodes' own distances, cut from sticks of the stock's length and mass, the glue at each
 // joint, the fixed weights.
-inline void checkWeight(const BridgeWeight &weight, const TrussDescription &truss,
-                        const std::vector<long long> &strands, std::size_t joints, std::int64_t fixedWeights,
-                        const StrandStock &stock)
+inline void checkWeight(const BridgeWeight &weight, const PlaneTruss &truss, const std::vector<long long> &strands,
+                        std::size_t joints, std::int64_t fixedWeights, const StrandStock &stock)
 {
     double length = 0;
     for (std::size_t i = 0; i < truss.members.size(); ++i) {
@@ -157,7 +156,7 @@ inline void checkEfficiency(const std::optional<double> &efficiency, const std::
 // tension, n² · E' · r⁴ / l² in compression over its force a kg; the least of them, and
 // every member within 1e-9 of it listed, the one named first, the others in member order.
 inline void checkFailure(const std::optional<FailureLoad> &found, double load, const std::vector<long long> &strands,
-                         const TrussDescription &truss, const UnitStatics &unit, const StrandProperties &strand)
+                         const PlaneTruss &truss, const UnitStatics &unit, const StrandProperties &strand)
 {
     const double direction = std::signbit(load) ? -1.0 : 1.0;
     std::vector<std::optional<double>> loads(truss.members.size());

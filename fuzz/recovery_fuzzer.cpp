@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto node = [&](int index, bool noneAllowed) {
         return (noneAllowed && index == -1) || (index >= 0 && static_cast<std::size_t>(index) < draft.nodes.size());
     };
-    for (const trelicas::editor::DraftMember &member : draft.members) {
+    for (const trelicas::PlaneTruss::Member &member : draft.members) {
         check(node(member.from, false) && node(member.to, false));
     }
     check(node(draft.pin, true) && node(draft.roller, true) && node(draft.load, true));

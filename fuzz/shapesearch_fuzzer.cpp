@@ -39,7 +39,7 @@ private:
 trelicas::TeamTruss pratt(int panels, double height)
 {
     trelicas::TeamTruss team;
-    trelicas::TrussDescription &t = team.truss;
+    trelicas::PlaneTruss &t = team.truss;
     t.name = "Pratt";
     const double width = 110.0 / panels;
     for (int i = 0; i <= panels; ++i) {
@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Bytes bytes(data, size);
     const int panels = 2 + bytes.next() % 3;
     trelicas::TeamTruss start = pratt(panels, 10 + bytes.next() % 21);
-    std::vector<trelicas::TrussDescription::Node> &nodes = start.truss.nodes;
+    std::vector<trelicas::PlaneTruss::Node> &nodes = start.truss.nodes;
     const std::uint8_t shape = bytes.next();
     if (shape & 1) {
         // Free nodes pushed up to 4 cm each way: no longer symmetric.
@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     if (shape & 2) {
-        start.strand = {0.5 + bytes.next() / 16.0, 1e4 + 4000.0 * bytes.next(), 0.02 + bytes.next() / 2000.0};
+        start.truss.strand = {0.5 + bytes.next() / 16.0, 1e4 + 4000.0 * bytes.next(), 0.02 + bytes.next() / 2000.0};
     }
     trelicas::ShapeOptions options;
     const std::uint8_t load = bytes.next();
@@ -171,11 +171,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     check(!allHeld && (!options.moveLimit || *options.moveLimit > 0));
     const trelicas::ShapeResult &result = found.value();
-    const trelicas::TrussDescription &from = start.truss;
-    const trelicas::TrussDescription &to = result.truss.truss;
+    const trelicas::PlaneTruss &from = start.truss;
+    const trelicas::PlaneTruss &to = result.truss.truss;
     check(to.nodes.size() == from.nodes.size() && to.members.size() == from.members.size());
     check(to.pin == from.pin && to.roller == from.roller && to.load == from.load);
-    check(std::memcmp(&result.truss.strand, &start.strand, sizeof start.strand) == 0);
+    check(std::memcmp(&result.truss.truss.strand, &start.truss.strand, sizeof start.truss.strand) == 0);
     check(!options.moveLimit || result.moveLimit == *options.moveLimit);
     for (std::size_t i = 0; i < from.nodes.size(); ++i) {
         check(to.nodes[i].name == from.nodes[i].name);
@@ -187,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(std::fabs(to.nodes[i].at.x - from.nodes[i].at.x) <= result.moveLimit + slack);
         check(std::fabs(to.nodes[i].at.y - from.nodes[i].at.y) <= result.moveLimit + slack);
     }
-    const auto length = [](const trelicas::TrussDescription &t, const trelicas::TrussDescription::Member &m) {
+    const auto length = [](const trelicas::PlaneTruss &t, const trelicas::PlaneTruss::Member &m) {
         const auto &a = t.nodes[static_cast<std::size_t>(m.from)];
         const auto &b = t.nodes[static_cast<std::size_t>(m.to)];
         return std::hypot(b.at.x - a.at.x, b.at.y - a.at.y);
@@ -201,7 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (m.from == q.from || m.from == q.to || m.to == q.from || m.to == q.to) {
                 continue;
             }
-            const auto at = [](const trelicas::TrussDescription &t, int node) {
+            const auto at = [](const trelicas::PlaneTruss &t, int node) {
                 return t.nodes[static_cast<std::size_t>(node)].at;
             };
             if (!meet(at(from, m.from), at(from, m.to), at(from, q.from), at(from, q.to))) {

@@ -34,7 +34,7 @@ std::optional<double> efficiencyOf(const std::optional<FailureLoad> &failure, co
     return efficiency;
 }
 
-BridgeFigures bridgeFiguresOf(const TrussDescription &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights,
+BridgeFigures bridgeFiguresOf(const PlaneTruss &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights,
                               const StrandStock &stock)
 {
     BridgeFigures figures;

@@ -42,7 +42,7 @@ struct BridgeFigures
     BridgeWeight weight;
     std::optional<double> efficiency;
 };
-BridgeFigures bridgeFiguresOf(const TrussDescription &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights,
+BridgeFigures bridgeFiguresOf(const PlaneTruss &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights,
                               const StrandStock &stock = defaultStrandStock);
 
 // A model's two bridges weighed by length, built with the table's strands and with the

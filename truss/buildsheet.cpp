@@ -11,7 +11,7 @@ namespace trelicas {
 
 namespace {
 
-std::string failureText(const TrussDescription &truss, const std::optional<FailureLoad> &failure,
+std::string failureText(const PlaneTruss &truss, const std::optional<FailureLoad> &failure,
                         const std::string &separator, SheetTranslator translate)
 {
     if (!failure) {
@@ -70,7 +70,7 @@ std::optional<FailureLoad> asFailureLoad(const std::optional<FailurePrediction> 
 
 // The weights by length and the efficiency; a team's truss weighs its totals by length
 // too, while the models keep one strand, one gram.
-void addWeightsByLength(BuildSheet &sheet, const TrussDescription &truss, const TrussAnalysis &analysis,
+void addWeightsByLength(BuildSheet &sheet, const PlaneTruss &truss, const TrussAnalysis &analysis,
                         const SheetInputs &inputs)
 {
     const std::string &separator = inputs.decimalSeparator;
@@ -122,7 +122,7 @@ SheetInputs sheetInputsOf(double load, std::int64_t fixedWeights, const std::str
     return inputs;
 }
 
-BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &analysis, const SheetInputs &inputs)
+BuildSheet buildSheetOf(const PlaneTruss &truss, const TrussAnalysis &analysis, const SheetInputs &inputs)
 {
     const std::string &separator = inputs.decimalSeparator;
     const SheetTranslator translate = inputs.translate;
@@ -132,9 +132,7 @@ BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &anal
     sheet.title = words(translate, translatable("BuildSheet", "Build sheet - %1, load of %2 kg"),
                         {truss.name.empty() ? words(translate, translatable("BuildSheet", "team truss")) : truss.name,
                          inputs.loadText});
-    for (const TrussDescription::Node &node : truss.nodes) {
-        sheet.nodes.push_back({node.name, node.at});
-    }
+    sheet.nodes = truss.nodes;
     for (std::size_t i = 0; i < analysis.members.size(); ++i) {
         const MemberAnalysis &m = analysis.members[i];
         SheetMember member;
@@ -186,7 +184,7 @@ BuildSheet buildSheetOf(const Calculation &calculation, const DesignCheck &check
     }
     inputs.tableRuleFailure = asFailureLoad(failure.table, model);
     inputs.stock = stock;
-    return buildSheetOf(modelDescription(model), check.analysis, inputs);
+    return buildSheetOf(modelTruss(model), check.analysis, inputs);
 }
 
 } // namespace trelicas

@@ -10,33 +10,6 @@ namespace trelicas {
 
 namespace {
 
-int indexOf(const TrussGeometry &geometry, char name)
-{
-    for (std::size_t i = 0; i < geometry.nodes.size(); ++i) {
-        if (geometry.nodes[i].name == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-TrussDescription describe(const ModelEntry &model)
-{
-    const TrussGeometry &geometry = model.geometry;
-    TrussDescription truss;
-    truss.name = "Modelo " + std::to_string(model.number);
-    for (const GeometryNode &node : geometry.nodes) {
-        truss.nodes.push_back({std::string(1, node.name), node.at});
-    }
-    for (const TrussMember &row : model.table.members) {
-        truss.members.push_back({indexOf(geometry, row.from), indexOf(geometry, row.to)});
-    }
-    truss.pin = indexOf(geometry, geometry.pinned);
-    truss.roller = indexOf(geometry, geometry.roller);
-    truss.load = indexOf(geometry, geometry.loaded);
-    return truss;
-}
-
 Rejection tableOutOfRange()
 {
     return refusal(translatable("DesignCheck", "a member would need more than 2147483647 strands"));
@@ -44,25 +17,13 @@ Rejection tableOutOfRange()
 
 } // namespace
 
-const TrussDescription &modelDescription(const ModelEntry &model)
-{
-    static const std::array<TrussDescription, modelCatalogue.size()> descriptions = [] {
-        std::array<TrussDescription, modelCatalogue.size()> all;
-        for (std::size_t i = 0; i < modelCatalogue.size(); ++i) {
-            all[i] = describe(modelCatalogue[i]);
-        }
-        return all;
-    }();
-    return descriptions[static_cast<std::size_t>(model.number - 1)];
-}
-
 const UnitStatics &modelUnitStatics(const ModelEntry &model)
 {
     // Member forces are linear in the load: each model is solved once, under 1 kg.
     static const std::array<UnitStatics, modelCatalogue.size()> solutions = [] {
         std::array<UnitStatics, modelCatalogue.size()> all;
         for (std::size_t i = 0; i < modelCatalogue.size(); ++i) {
-            all[i] = solveUnitStatics(modelDescription(modelCatalogue[i])).value();
+            all[i] = solveUnitStatics(modelTruss(modelCatalogue[i])).value();
         }
         return all;
     }();
@@ -85,7 +46,7 @@ Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model,
         totals.tableStrandTotal += *known->barras;
     }
     const Checked<long long> check =
-        strandTotalAt(modelDescription(model), modelUnitStatics(model), forca, publishedStrand, safety);
+        strandTotalAt(modelTruss(model), modelUnitStatics(model), forca, publishedStrand, safety);
     if (!check.accepted()) {
         return DesignTotalsRefusal{DesignTotalsFailure::analysis, check.rejection()};
     }
@@ -111,7 +72,7 @@ Checked<DesignCheck> checkDesign(const ModelEntry &model, double forca, double s
         check.members.push_back(member);
     }
     Checked<TrussAnalysis> analysis =
-        analyseTruss(modelDescription(model), modelUnitStatics(model), forca, publishedStrand, {safety, tableStrands});
+        analyseTruss(modelTruss(model), modelUnitStatics(model), forca, publishedStrand, {safety, tableStrands});
     if (!analysis.accepted()) {
         return analysis.rejection();
     }

@@ -47,9 +47,7 @@ constexpr double bucklingStiffness()
 }
 } // namespace publishedRule
 
-// A model as any truss: its geometry's nodes by letter, its members in table order.
-const TrussDescription &modelDescription(const ModelEntry &model);
-// Its statics under 1 kg at its loaded node, solved once.
+// A model's statics under 1 kg at its loaded node, solved once.
 const UnitStatics &modelUnitStatics(const ModelEntry &model);
 
 // The two strand totals alone, for many loads: the table's and the check's.

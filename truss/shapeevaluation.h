@@ -14,30 +14,10 @@
 
 namespace trelicas {
 
-// The shape optimiser's one way into the analysis: everything it knows of a truss goes
-// through the types below, so that a new analysis changes this file's implementation and
-// nothing else. A truss keeps its members, supports, load node and strand; only its
-// nodes move.
-
-struct ShapeBar
-{
-    int from = 0; // node indices
-    int to = 0;
-};
-
-// A truss as the search sees it.
-struct ShapeFrame
-{
-    std::string name;
-    std::vector<std::string> nodeNames;
-    std::vector<TrussPoint> nodes;
-    std::vector<ShapeBar> members;
-    int pin = 0;
-    int roller = 0;
-    int load = 0; // the load acts downwards here
-};
-
-ShapeFrame frameOf(const TeamTruss &truss);
+// The shape optimiser's one way into the analysis: everything it asks of a truss goes
+// through the functions below, so that a new analysis changes this file's implementation
+// and nothing else. A truss keeps its members, supports, load node and strand; only its
+// nodes move, as the positions of positionsOf.
 
 // One trial shape on continuous strand counts, cheap enough for every step of a search.
 struct ShapeEvaluation
@@ -76,7 +56,7 @@ public:
     ShapeEvaluator &operator=(const ShapeEvaluator &) = delete;
 
     ShapeEvaluation evaluate(const std::vector<TrussPoint> &nodes);
-    const StrandProperties &strand() const { return m_truss.strand; }
+    const StrandProperties &strand() const { return m_truss.truss.strand; }
 
 private:
     struct Solver;

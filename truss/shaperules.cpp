@@ -50,21 +50,22 @@ bool overlapAtJoint(const TrussPoint &joint, const TrussPoint &b, const TrussPoi
     return std::fabs(cross(joint, b, c)) <= 1e-9 * lb * lc && dot > 0;
 }
 
-double lengthOf(const Nodes &nodes, const ShapeBar &m)
+double lengthOf(const Nodes &nodes, const PlaneTruss::Member &m)
 {
     return lengthBetween(nodes[static_cast<std::size_t>(m.from)], nodes[static_cast<std::size_t>(m.to)]);
 }
 
 } // namespace
 
-ShapeRules::ShapeRules(const ShapeFrame &start) : m_members(start.members)
+ShapeRules::ShapeRules(const PlaneTruss &start) : m_members(start.members)
 {
-    for (const ShapeBar &m : m_members) {
-        m_shortest.push_back(std::min(minimumMemberLength, lengthOf(start.nodes, m)) * (1 - 1e-12));
+    const Nodes nodes = positionsOf(start);
+    for (const PlaneTruss::Member &m : m_members) {
+        m_shortest.push_back(std::min(minimumMemberLength, lengthOf(nodes, m)) * (1 - 1e-12));
     }
     for (std::size_t i = 0; i < m_members.size(); ++i) {
         for (std::size_t j = i + 1; j < m_members.size(); ++j) {
-            if (meet(start.nodes, i, j)) {
+            if (meet(nodes, i, j)) {
                 m_startCrossings.insert({i, j});
             }
         }
@@ -98,8 +99,8 @@ std::size_t ShapeRules::newCrossings(const Nodes &nodes) const
 
 bool ShapeRules::meet(const Nodes &nodes, std::size_t i, std::size_t j) const
 {
-    const ShapeBar &p = m_members[i];
-    const ShapeBar &q = m_members[j];
+    const PlaneTruss::Member &p = m_members[i];
+    const PlaneTruss::Member &q = m_members[j];
     const auto at = [&](int k) -> const TrussPoint & {
         return nodes[static_cast<std::size_t>(k)];
     };

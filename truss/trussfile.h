@@ -44,13 +44,10 @@ void forEachDesignKey(const TrussDesign &design, Visit visit)
     visit("gluePerJoint", design.gluePerJoint);
 }
 
-// A team's own plane pin-jointed truss, as read from a truss file: coordinates in cm,
-// x to the right and y up, the load acting vertically at one node, and the strand it is
-// built of.
+// A team's own truss as read from a truss file, and what the file keeps of its design.
 struct TeamTruss
 {
-    TrussDescription truss;
-    StrandProperties strand;
+    PlaneTruss truss;
     TrussDesign design;
 };
 

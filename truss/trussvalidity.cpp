@@ -22,7 +22,7 @@ std::optional<TrussFault> limitFault(std::size_t nodes, std::size_t members)
     return std::nullopt;
 }
 
-std::optional<TrussFault> trussFault(const TrussDescription &truss)
+std::optional<TrussFault> trussFault(const PlaneTruss &truss)
 {
     const std::size_t members = truss.members.size();
     if (std::optional<TrussFault> over = limitFault(truss.nodes.size(), members)) {

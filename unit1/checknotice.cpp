@@ -43,7 +43,7 @@ QStringList loadNotesOf(const ModelEntry &model, const TrussAnalysis &analysis, 
         notes << QCoreApplication::translate("CheckNotice",
                                              "Note: member %1 needs %2 strands, over %3: is the load in kg, not "
                                              "in grams?")
-                     .arg(fromUtf8(memberNameOf(modelDescription(model), grams->member)),
+                     .arg(fromUtf8(memberNameOf(modelTruss(model), grams->member)),
                           QString::number(static_cast<long long>(grams->value)),
                           fromUtf8(formatGrouped(mostPlausibleStrands, settings.thousandsSeparator)));
     }

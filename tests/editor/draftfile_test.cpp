@@ -12,11 +12,11 @@ namespace {
 // A truss as its names say it: each node's place, each member's ends, the supports and
 // the load node, and the strand.
 std::tuple<std::map<std::string, std::pair<double, double>>, std::vector<std::string>, std::string, std::string,
-           std::string, DraftStrand>
+           std::string, StrandProperties>
 byName(const TrussDraft &draft)
 {
     std::map<std::string, std::pair<double, double>> nodes;
-    for (const DraftNode &node : draft.nodes) {
+    for (const PlaneTruss::Node &node : draft.nodes) {
         nodes[node.name] = {node.at.x, node.at.y};
     }
     std::vector<std::string> members;

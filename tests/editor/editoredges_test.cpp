@@ -138,7 +138,7 @@ TEST_F(EditorEdgesTest, aMemberDrawnAgainEitherWayAddsNothing)
         EXPECT_FALSE(window.isWindowModified());
         // The member already there is the one shown.
         ASSERT_EQ(canvas->selectedMembers().size(), 1u);
-        const DraftMember &shown = draft().members[static_cast<std::size_t>(*canvas->selectedMembers().begin())];
+        const PlaneTruss::Member &shown = draft().members[static_cast<std::size_t>(*canvas->selectedMembers().begin())];
         EXPECT_TRUE((shown.from == row.from && shown.to == row.to) || (shown.from == row.to && shown.to == row.from));
     }
 }
@@ -347,7 +347,7 @@ TEST(EditorPanel, longTextsNeverSetTheWindowsMinimumWidth)
         {"a long node name on the failing member",
          [&] {
              TrussDraft named = triangle;
-             for (DraftNode &node : named.nodes) {
+             for (PlaneTruss::Node &node : named.nodes) {
                  node.name += longName;
              }
              window.document()->apply(QStringLiteral("rename"), named);

@@ -641,7 +641,7 @@ TEST_F(EditorWindowTest, theWheelZoomsAboutThePointerAndAnEmptyPlaceDragsTheView
         return next;
     }());
     canvas->fitToWindow();
-    for (const DraftNode &node : window.document()->draft().nodes) {
+    for (const PlaneTruss::Node &node : window.document()->draft().nodes) {
         EXPECT_TRUE(canvas->rect().contains(canvas->toScreen(node.at.x, node.at.y).toPoint())) << node.name;
     }
 }

@@ -52,7 +52,7 @@ Painted paintDraft(const TrussDraft &draft, CanvasView view, QSize size)
     Painted painted{QImage(size, QImage::Format_RGB32), analyseDraft(draft, 10, ",")};
     painted.image.fill(Qt::white);
     const std::set<int> none;
-    const std::vector<DraftNode> noPreview;
+    const std::vector<PlaneTruss::Node> noPreview;
     const CanvasState state{draft, painted.analysis.sizing, none,     none, noPreview, settings, view, std::nullopt,
                             size,  QApplication::font(),    Qt::black};
     QPainter painter(&painted.image);
@@ -89,9 +89,9 @@ TEST(EditorPainting, tensionIsRedAndCompressionBlueAsTheMainWindowDrawsThem)
     } cases[] = {{"bottom chord A–B", 0, true}, {"rafter B–C", 1, false}, {"rafter C–A", 2, false}};
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
-        const DraftMember &m = draft.members[static_cast<std::size_t>(row.member)];
-        const DraftNode &a = draft.nodes[static_cast<std::size_t>(m.from)];
-        const DraftNode &b = draft.nodes[static_cast<std::size_t>(m.to)];
+        const PlaneTruss::Member &m = draft.members[static_cast<std::size_t>(row.member)];
+        const PlaneTruss::Node &a = draft.nodes[static_cast<std::size_t>(m.from)];
+        const PlaneTruss::Node &b = draft.nodes[static_cast<std::size_t>(m.to)];
         // A quarter of the way from either end: clear of the nodes and of the texts.
         for (const double t : {0.25, 0.75}) {
             const QColor seen = darkestNear(
@@ -196,7 +196,7 @@ TEST(EditorPainting, theGridDrawsAtMostALineAPixelHoweverFarTheTrussLies)
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
         TrussDraft draft = loadedTriangle();
-        for (DraftNode &node : draft.nodes) {
+        for (PlaneTruss::Node &node : draft.nodes) {
             node.at.x += row.x;
             node.at.y += row.y;
         }
@@ -205,7 +205,7 @@ TEST(EditorPainting, theGridDrawsAtMostALineAPixelHoweverFarTheTrussLies)
         const DraftAnalysis analysis = analyseDraft(draft, 10, ",");
         const NumberSettings settings{",", "."};
         const std::set<int> none;
-        const std::vector<DraftNode> noPreview;
+        const std::vector<PlaneTruss::Node> noPreview;
         const CanvasState state{draft, analysis.sizing,      none,     none, noPreview, settings, view, std::nullopt,
                                 size,  QApplication::font(), Qt::black};
         CountingDevice device(size, budget);

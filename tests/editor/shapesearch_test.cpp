@@ -87,16 +87,16 @@ TeamTruss teamTrussOf(const TrussDraft &draft)
 {
     TeamTruss truss;
     truss.truss.name = draft.name;
-    for (const DraftNode &node : draft.nodes) {
+    for (const PlaneTruss::Node &node : draft.nodes) {
         truss.truss.nodes.push_back({node.name, node.at});
     }
-    for (const DraftMember &member : draft.members) {
+    for (const PlaneTruss::Member &member : draft.members) {
         truss.truss.members.push_back({member.from, member.to});
     }
     truss.truss.pin = draft.pin;
     truss.truss.roller = draft.roller;
     truss.truss.load = draft.load;
-    truss.strand = {draft.strand.capacity, draft.strand.modulus, draft.strand.radius};
+    truss.truss.strand = {draft.strand.capacity, draft.strand.modulus, draft.strand.radius};
     return truss;
 }
 
@@ -126,7 +126,7 @@ TEST_F(ShapeSearchTest, findsWhatTheOptimiserFindsAndAppliesItAsOneUndoableStep)
     EXPECT_FALSE(dialog->result()->stopped);
 
     // The same layout, node for node, bit for bit; drawn over the truss, which stays as it was.
-    const std::vector<DraftNode> found = dialog->result()->nodes;
+    const std::vector<PlaneTruss::Node> found = dialog->result()->nodes;
     ASSERT_EQ(found.size(), direct.value().truss.truss.nodes.size());
     for (std::size_t i = 0; i < found.size(); ++i) {
         EXPECT_EQ(found[i].name, direct.value().truss.truss.nodes[i].name);

@@ -28,7 +28,7 @@ TEST(TrussAdapter, aSavedDraftReadsBackAsItWas)
     ASSERT_TRUE(read.accepted()) << read.message();
     const TrussDraft &draft = read.value();
     EXPECT_EQ(draft.name, "Ponte da equipe");
-    EXPECT_EQ(draft.strand, (DraftStrand{4.5, 250000, 0.1}));
+    EXPECT_EQ(draft.strand, (StrandProperties{4.5, 250000, 0.1}));
     const Checked<TrussDraft> again = readDraft(draftFileText(draft), "again.json");
     ASSERT_TRUE(again.accepted()) << again.message();
     EXPECT_EQ(again.value(), draft);
@@ -42,7 +42,7 @@ TEST(TrussAdapter, sizesADraftExactlyAsTheCommandLineSizesItsFile)
         const DraftAnalysis analysis = analyseDraft(draft, force);
         ASSERT_TRUE(analysis.sizing) << analysis.refusal.toStdString();
         const Checked<TeamTruss> file = readTrussFile(readmeTruss, "ponte.json");
-        const Checked<TrussAnalysis> expected = analyseTruss(file.value().truss, force, file.value().strand);
+        const Checked<TrussAnalysis> expected = analyseTruss(file.value().truss, force, file.value().truss.strand);
         ASSERT_EQ(analysis.sizing->members.size(), expected.value().members.size());
         for (std::size_t i = 0; i < expected.value().members.size(); ++i) {
             EXPECT_EQ(analysis.sizing->members[i].length, expected.value().members[i].length);
@@ -155,7 +155,7 @@ TEST(TrussAdapter, saysInWordsWhyADraftCannotBeSized)
 TEST(TrussAdapter, notesWhatLooksImplausibleInTheUsersFormat)
 {
     const TrussDraft inMetres = changed([](TrussDraft &d) {
-        for (DraftNode &node : d.nodes) {
+        for (PlaneTruss::Node &node : d.nodes) {
             node.at.x /= 100;
             node.at.y /= 100;
         }

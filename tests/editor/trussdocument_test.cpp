@@ -47,7 +47,7 @@ TEST(TrussDraft, deletingANodeTakesItsMembersAndMovesTheSupportsAlong)
 
     const TrussDraft withoutMember = withoutParts(draft, {}, {1});
     EXPECT_EQ(withoutMember.nodes, draft.nodes);
-    EXPECT_EQ(withoutMember.members, (std::vector<DraftMember>{{0, 1}, {2, 0}}));
+    EXPECT_EQ(withoutMember.members, (std::vector<PlaneTruss::Member>{{0, 1}, {2, 0}}));
 }
 
 TEST(TrussDocument, aDragIsOneStepAndUndoRestoresTheDraftBeforeIt)

@@ -113,9 +113,9 @@ namespace {
 
 // A Warren truss of `panels` panels of 27.5 cm, 20 cm high, and a node "Ação" hung below
 // its first panel: 2 × panels + 2 nodes.
-TrussDescription warrenWithHanger(int panels)
+PlaneTruss warrenWithHanger(int panels)
 {
-    TrussDescription truss;
+    PlaneTruss truss;
     truss.name = "Warren";
     for (int i = 0; i <= panels; ++i) {
         truss.nodes.push_back({"B" + std::to_string(i), {27.5 * i, 0}});
@@ -146,7 +146,7 @@ TEST(BuildSheet, everyMemberTotalsAndFailureLoadsOfAnyTrussOnAsManyPagesAsNeeded
     QTemporaryDir folder;
     for (int panels : {2, 10, 24}) {
         SCOPED_TRACE(panels);
-        const TrussDescription truss = warrenWithHanger(panels);
+        const PlaneTruss truss = warrenWithHanger(panels);
         SheetInputs inputs;
         inputs.loadText = "10";
         inputs.translate = translatedText;
@@ -189,7 +189,7 @@ TEST(BuildSheet, nodeNamesInTheDrawingNeverOverlap)
     QTemporaryDir folder;
     for (int panels : {2, 10, 24}) {
         SCOPED_TRACE(panels);
-        const TrussDescription truss = warrenWithHanger(panels);
+        const PlaneTruss truss = warrenWithHanger(panels);
         SheetInputs inputs;
         inputs.loadText = "10";
         inputs.translate = translatedText;
@@ -221,7 +221,7 @@ TEST(BuildSheet, nodeNamesInTheDrawingNeverOverlap)
 TEST(BuildSheet, nodeNamesAreWholeWhereTheyFit)
 {
     const PortugueseWords portuguese;
-    const TrussDescription truss = warrenWithHanger(2);
+    const PlaneTruss truss = warrenWithHanger(2);
     SheetInputs inputs;
     inputs.loadText = "10";
     inputs.translate = translatedText;
@@ -295,7 +295,7 @@ TEST(BuildSheet, theWorkbenchSectionsReadBackRowByRow)
                   check.members[m].signDiffers())
             << words.toStdString();
     }
-    const TrussDescription &truss = modelDescription(*modelNumbered(3));
+    const PlaneTruss &truss = modelTruss(*modelNumbered(3));
     for (std::size_t n = 0; n < truss.nodes.size(); ++n) {
         ASSERT_EQ(nodeRows[n].size(), 1) << truss.nodes[n].name;
         const QStringList cells = nodeRows[n].front().split(QLatin1Char(' '));
@@ -318,7 +318,7 @@ namespace {
 // bidi control that would turn the names around on the page or in a viewer's title bar.
 TEST(BuildSheet, namesNeverPassControlOrBidiCharacters)
 {
-    TrussDescription truss;
+    PlaneTruss truss;
     truss.name = "Ponte\u202eX\x1b";
     truss.nodes = {{"A\u202e", {0, 0}}, {"B\u2066", {27.5, 0}}, {"C\n2", {55, 0}}, {"D\x1b", {27.5, 20}}};
     truss.members = {{0, 1}, {1, 2}, {0, 3}, {3, 2}, {1, 3}};

@@ -166,10 +166,10 @@ TEST(BuildSheetWords, aTeamsSheetSaysItsRunInTheCommaForm)
     const PortugueseWords portuguese;
     const Checked<TeamTruss> truss = readTrussFile(trussFileOf(*modelNumbered(2)), "modelo2.json");
     ASSERT_TRUE(truss.accepted());
-    const TrussDescription &description = truss.value().truss;
+    const PlaneTruss &description = truss.value().truss;
     for (double force : {12.5, -3.75}) {
         SCOPED_TRACE(force);
-        const TrussAnalysis analysis = analyseTruss(description, force, truss.value().strand).value();
+        const TrussAnalysis analysis = analyseTruss(description, force, truss.value().truss.strand).value();
         SheetInputs inputs;
         inputs.loadText = formatGeneral(std::fabs(force), ",");
         inputs.translate = translatedText;

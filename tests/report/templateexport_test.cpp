@@ -49,9 +49,9 @@ BuildSheet modelSheet(int model, const char *force)
 
 // A team's irregular strip of 50 nodes: no two panels alike, so that a layout at the
 // wrong place or scale cannot match by chance.
-TrussDescription teamStrip()
+PlaneTruss teamStrip()
 {
-    TrussDescription truss;
+    PlaneTruss truss;
     truss.name = "Faixa irregular";
     constexpr int nodes = 50;
     for (int k = 0; k < nodes; ++k) {
@@ -71,14 +71,14 @@ TrussDescription teamStrip()
     return truss;
 }
 
-BuildSheet teamSheet(const TrussDescription &truss)
+BuildSheet teamSheet(const PlaneTruss &truss)
 {
     return buildSheetOf(truss, analyseTruss(truss, 10).value(), sheetInputsOf(10, 150, ".", nullptr));
 }
 
-QPointF drawn(const TrussDescription &truss, int node)
+QPointF drawn(const PlaneTruss &truss, int node)
 {
-    const TrussDescription::Node &n = truss.nodes.at(static_cast<std::size_t>(node));
+    const PlaneTruss::Node &n = truss.nodes.at(static_cast<std::size_t>(node));
     return QPointF(10 * n.at.x, 10 * n.at.y) * pointsPerMm; // points, y up, before the page's shift
 }
 
@@ -93,7 +93,7 @@ bool isCentreLine(const PdfStroke &stroke)
 }
 
 // Which member a stroke is when the drawing sits `shift` points from the page's origin.
-std::optional<std::size_t> memberAt(const TrussDescription &truss, const PdfStroke &stroke, QPointF shift)
+std::optional<std::size_t> memberAt(const PlaneTruss &truss, const PdfStroke &stroke, QPointF shift)
 {
     const double tolerance = memberTolerance * pointsPerMm;
     for (std::size_t m = 0; m < truss.members.size(); ++m) {
@@ -109,12 +109,12 @@ std::optional<std::size_t> memberAt(const TrussDescription &truss, const PdfStro
 
 // The one shift that puts the most centre lines on members: every stroke proposes the
 // shifts that would make it one of the members, and the one most strokes agree on wins.
-std::optional<QPointF> shiftOf(const TrussDescription &truss, const std::vector<PdfStroke> &lines)
+std::optional<QPointF> shiftOf(const PlaneTruss &truss, const std::vector<PdfStroke> &lines)
 {
     std::optional<QPointF> best;
     std::size_t most = 0;
     for (const PdfStroke &line : lines) {
-        for (const TrussDescription::Member &member : truss.members) {
+        for (const PlaneTruss::Member &member : truss.members) {
             const double length = distance(drawn(truss, member.from), drawn(truss, member.to));
             if (std::abs(distance(line.from, line.to) - length) > 2 * memberTolerance * pointsPerMm) {
                 continue; // it cannot be this member wherever the drawing sits
@@ -233,7 +233,7 @@ std::vector<PdfStroke> centreLines(const PdfPageGeometry &page)
 }
 
 // Whether a member's segment, drawn with `shift`, crosses the window (points).
-bool crosses(const TrussDescription &truss, std::size_t m, QPointF shift, const QRectF &window)
+bool crosses(const PlaneTruss &truss, std::size_t m, QPointF shift, const QRectF &window)
 {
     const QPointF a = drawn(truss, truss.members[m].from) + shift;
     const QPointF b = drawn(truss, truss.members[m].to) + shift;
@@ -250,7 +250,7 @@ bool crosses(const TrussDescription &truss, std::size_t m, QPointF shift, const 
 // place follows from its reference and the stated overlap, anchored at the tile with the
 // most lines; every centre line on a tile must then be a member at its true place and
 // length, and every member crossing the tile's window must be drawn on it.
-void expectTrussAtFullSize(const QString &path, const TrussDescription &truss, bool tiled)
+void expectTrussAtFullSize(const QString &path, const PlaneTruss &truss, bool tiled)
 {
     const std::vector<PdfPageGeometry> pages = testing::readPdfGeometry(path);
     ASSERT_FALSE(pages.empty());
@@ -300,8 +300,8 @@ void expectTrussAtFullSize(const QString &path, const TrussDescription &truss, b
             const std::optional<std::size_t> member = memberAt(truss, line, shift);
             ASSERT_TRUE(member) << "a centre line at " << line.from.x() << ", " << line.from.y()
                                 << " pt is no member where this tile shows the truss";
-            const TrussDescription::Node &a = truss.nodes[static_cast<std::size_t>(truss.members[*member].from)];
-            const TrussDescription::Node &b = truss.nodes[static_cast<std::size_t>(truss.members[*member].to)];
+            const PlaneTruss::Node &a = truss.nodes[static_cast<std::size_t>(truss.members[*member].from)];
+            const PlaneTruss::Node &b = truss.nodes[static_cast<std::size_t>(truss.members[*member].to)];
             const double trueLength = 10 * std::hypot(b.at.x - a.at.x, b.at.y - a.at.y);
             EXPECT_NEAR(distance(line.from, line.to) / pointsPerMm, trueLength, memberTolerance);
             found[*member] = true;
@@ -346,14 +346,14 @@ TEST(Template, everyMemberOfEachModelAtItsTrueLengthOnA4TilesThatOverlap)
         const testing::PdfPage first = testing::readPdf(path);
         EXPECT_EQ(first.pageCount, static_cast<int>(drawing.value().tiles.size()) + 1);
         EXPECT_EQ(std::round(std::min(first.width, first.height)), 595); // A4
-        expectTrussAtFullSize(path, modelDescription(model), true);
+        expectTrussAtFullSize(path, modelTruss(model), true);
     }
 }
 
 TEST(Template, aTeamTrussOfFiftyNodesOnEachPaper)
 {
     QTemporaryDir folder;
-    const TrussDescription truss = teamStrip();
+    const PlaneTruss truss = teamStrip();
     for (const TemplatePaper paper : {TemplatePaper::a4, TemplatePaper::a3, TemplatePaper::letter}) {
         SCOPED_TRACE(static_cast<int>(paper));
         const Checked<TrussTemplate> drawing = templateOf(teamSheet(truss), paper);
@@ -372,7 +372,7 @@ TEST(Template, aTeamTrussOfFiftyNodesOnEachPaper)
 TEST(Template, onePageTheSizeOfTheTrussForAPlotter)
 {
     QTemporaryDir folder;
-    for (const TrussDescription &truss : {modelDescription(*modelNumbered(1)), teamStrip()}) {
+    for (const PlaneTruss &truss : {modelTruss(*modelNumbered(1)), teamStrip()}) {
         SCOPED_TRACE(truss.name);
         const Checked<TrussTemplate> drawing = templateOf(teamSheet(truss), TemplatePaper::full);
         ASSERT_TRUE(drawing.accepted());
@@ -382,7 +382,7 @@ TEST(Template, onePageTheSizeOfTheTrussForAPlotter)
         EXPECT_EQ(page.pageCount, 1);
         // The page holds the truss's span and its margins.
         double left = 1e300, right = -1e300;
-        for (const TrussDescription::Node &node : truss.nodes) {
+        for (const PlaneTruss::Node &node : truss.nodes) {
             left = std::min(left, node.at.x);
             right = std::max(right, node.at.x);
         }
@@ -394,8 +394,8 @@ TEST(Template, onePageTheSizeOfTheTrussForAPlotter)
 
 TEST(Template, aDrawingTooLargeIsRefusedWithItsSize)
 {
-    TrussDescription truss = teamStrip();
-    for (TrussDescription::Node &node : truss.nodes) {
+    PlaneTruss truss = teamStrip();
+    for (PlaneTruss::Node &node : truss.nodes) {
         node.at.x *= 100; // metres typed as centimetres
         node.at.y *= 100;
     }
@@ -444,7 +444,7 @@ TEST(Template, aDrawingOfAnySizeIsRefusedByItsPageCount)
 // or to the document's title.
 TEST(Template, namesNeverPassControlOrBidiCharacters)
 {
-    TrussDescription truss;
+    PlaneTruss truss;
     truss.name = "Ponte\u202eX\x1b";
     truss.nodes = {{"A\u202e", {0, 0}}, {"B\u2066", {27.5, 0}}, {"C\n2", {55, 0}}, {"D\x1b", {27.5, 20}}};
     truss.members = {{0, 1}, {1, 2}, {0, 3}, {3, 2}, {1, 3}};

@@ -12,9 +12,9 @@ namespace trelicas {
 namespace {
 
 // The README's truss: A–B–C along the bottom, D 20 cm above B, the load at B.
-TrussDescription readmeTruss()
+PlaneTruss readmeTruss()
 {
-    TrussDescription truss;
+    PlaneTruss truss;
     truss.name = "Ponte da equipe";
     truss.nodes = {{"A", {0, 0}}, {"B", {27.5, 0}}, {"C", {55, 0}}, {"D", {27.5, 20}}};
     truss.members = {{0, 1}, {1, 2}, {0, 3}, {3, 2}, {1, 3}};
@@ -25,9 +25,9 @@ TrussDescription readmeTruss()
 }
 
 // A 6-panel Pratt of 108 cm and 20 cm high, the load at mid-span D (docs/pratt6.trelica.json).
-TrussDescription pratt6()
+PlaneTruss pratt6()
 {
-    TrussDescription truss;
+    PlaneTruss truss;
     truss.name = "Pratt";
     for (int i = 0; i <= 6; ++i) {
         truss.nodes.push_back({std::string(1, static_cast<char>('A' + i)), {18.0 * i, 0}});
@@ -50,7 +50,7 @@ const double stiffness = 279056 * 0.00006561;
 struct HandCase
 {
     const char *name;
-    TrussDescription truss;
+    PlaneTruss truss;
     double load;
     StrandStock stock;
     std::int64_t fixedWeights;

@@ -75,7 +75,7 @@ double continuousLoadWithin(const TeamTruss &truss, double spaghetti)
 // Σ whole strands × length by the analysis.
 double wholeSpaghettiAt(const TeamTruss &truss, double load)
 {
-    const Checked<TrussAnalysis> analysis = analyseTruss(truss.truss, load, truss.strand);
+    const Checked<TrussAnalysis> analysis = analyseTruss(truss.truss, load, truss.truss.strand);
     if (!analysis.accepted()) {
         return INFINITY;
     }
@@ -295,7 +295,7 @@ TEST_P(ModelShapes, keepTheRulesAndHoldTheLoad)
         }
     }
     // Sized for the load by the published rule, it holds it, and it is no heavier.
-    const Checked<TrussAnalysis> after = analyseTruss(shape.truss.truss, c.load, shape.truss.strand);
+    const Checked<TrussAnalysis> after = analyseTruss(shape.truss.truss, c.load, shape.truss.truss.strand);
     ASSERT_TRUE(after.accepted());
     EXPECT_EQ(after.value().strandTotal, shape.after.strandTotal);
     ASSERT_TRUE(after.value().failure.has_value());
@@ -415,7 +415,7 @@ TEST(ShapeOptimizer, holdsMoreWithinTheStartsOwnWeight)
         EXPECT_NEAR(shape.strengthAfter.weight, wholeSpaghettiAt(shape.truss, shape.load) / stickLength + fixedWeights,
                     1e-9 * ownWeight);
         EXPECT_GT(shape.strengthAfter.efficiency, shape.strengthBefore.efficiency);
-        const Checked<TrussAnalysis> after = analyseTruss(shape.truss.truss, shape.load, shape.truss.strand);
+        const Checked<TrussAnalysis> after = analyseTruss(shape.truss.truss, shape.load, shape.truss.truss.strand);
         ASSERT_TRUE(after.accepted());
         EXPECT_GE(after.value().failure->load, shape.load * (1 - 1e-12));
     }

@@ -14,7 +14,7 @@ namespace {
 TeamTruss pratt()
 {
     TeamTruss team;
-    TrussDescription &t = team.truss;
+    PlaneTruss &t = team.truss;
     for (int i = 0; i <= 4; ++i) {
         t.nodes.push_back({"B" + std::to_string(i), {27.5 * i, 0}});
     }

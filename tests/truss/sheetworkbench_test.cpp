@@ -153,7 +153,7 @@ TEST(SheetWorkbench, coordinatesInTheReadersSeparator)
 {
     const BuildSheet sheet = modelSheet(1, "10", ",");
     const ModelEntry &model = *modelNumbered(1);
-    const TrussDescription &truss = modelDescription(model);
+    const PlaneTruss &truss = modelTruss(model);
     for (std::size_t n = 0; n < truss.nodes.size(); ++n) {
         const SheetCoordinate &c = sheet.workbench.coordinates[n];
         EXPECT_EQ(c.node, truss.nodes[n].name);

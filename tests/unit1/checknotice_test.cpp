@@ -216,7 +216,7 @@ TEST(CheckNotice, alsoSaysWhenTheLoadLooksLikeGramsActsUpwardsOrIsZeroAsTheComma
             ASSERT_NE(many, check.analysis.notes.end());
             EXPECT_TRUE(
                 shown.contains(QStringLiteral("member %1 needs %2 strands, over 1.000")
-                                   .arg(fromUtf8(memberNameOf(modelDescription(*modelNumbered(c.model)), many->member)))
+                                   .arg(fromUtf8(memberNameOf(modelTruss(*modelNumbered(c.model)), many->member)))
                                    .arg(static_cast<long long>(many->value))))
                 << shown.toStdString();
         }
