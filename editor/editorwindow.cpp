@@ -333,7 +333,7 @@ void EditorWindow::reanalyse()
     if (sizing.failureLoad) {
         QStringList failing;
         for (const int member : sizing.failingMembers) {
-            failing << fromUtf8(memberName(draft, member));
+            failing << fromUtf8(memberNameOf(draft, static_cast<std::size_t>(member)));
         }
         m_failure->setText(
             tr("Failure load: %1 kg (%2)").arg(fixed2(*sizing.failureLoad), failing.join(QStringLiteral(", "))));

@@ -243,7 +243,7 @@ void TrussCanvas::finishMember(QPointF screen, Qt::KeyboardModifiers modifiers)
     }
     next.members.push_back({from, to});
     const int member = static_cast<int>(next.members.size()) - 1;
-    const QString name = QString::fromStdString(memberName(next, member));
+    const QString name = QString::fromStdString(memberNameOf(next, static_cast<std::size_t>(member)));
     m_document->apply(tr("Add member %1").arg(name), std::move(next));
     select({}, {member});
 }

@@ -46,13 +46,6 @@ int memberBetween(const TrussDraft &draft, int a, int b)
     return -1;
 }
 
-std::string memberName(const TrussDraft &draft, int member)
-{
-    const PlaneTruss::Member &m = draft.members.at(static_cast<std::size_t>(member));
-    return draft.nodes.at(static_cast<std::size_t>(m.from)).name + "\u2013" +
-           draft.nodes.at(static_cast<std::size_t>(m.to)).name;
-}
-
 TrussDraft withoutParts(const TrussDraft &draft, const std::set<int> &nodes, const std::set<int> &members)
 {
     TrussDraft result = draft;

@@ -28,9 +28,6 @@ std::string freeNodeName(const TrussDraft &draft);
 // The member joining nodes `a` and `b` either way round, or -1.
 int memberBetween(const TrussDraft &draft, int a, int b);
 
-// "A–D" from the member's nodes' names.
-std::string memberName(const TrussDraft &draft, int member);
-
 // The draft without the given nodes, their members and the given members; supports and
 // the load node follow their nodes' new indices, or go with them.
 TrussDraft withoutParts(const TrussDraft &draft, const std::set<int> &nodes, const std::set<int> &members);

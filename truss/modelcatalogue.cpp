@@ -49,10 +49,7 @@ const PlaneTruss &modelTruss(const ModelEntry &model)
 
 std::string memberName(const TrussMember &row, std::string_view dash)
 {
-    std::string name(1, row.from);
-    name += dash;
-    name += row.to;
-    return name;
+    return memberName(std::string_view(&row.from, 1), std::string_view(&row.to, 1), dash);
 }
 
 } // namespace trelicas

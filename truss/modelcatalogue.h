@@ -40,7 +40,7 @@ constexpr const ModelEntry *modelNumbered(int number)
 // Model `model` as a plane truss, built once, with the published strand.
 const PlaneTruss &modelTruss(const ModelEntry &model);
 
-// A member's name from its node letters: "A–D" with an en dash, or with `dash`.
+// A model member's name from its node letters, as memberName builds it.
 std::string memberName(const TrussMember &row, std::string_view dash = "\u2013");
 
 } // namespace trelicas

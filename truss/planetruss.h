@@ -3,7 +3,9 @@
 #include "strandrule.h"
 #include "trusspoint.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace trelicas {
@@ -36,6 +38,12 @@ struct PlaneTruss
     StrandProperties strand;
     friend bool operator==(const PlaneTruss &, const PlaneTruss &) = default;
 };
+
+// A member's name from its nodes' names: "A–D" with an en dash, or with `dash`. Every
+// member's name shown or written is built here.
+std::string memberName(std::string_view from, std::string_view to, std::string_view dash = "\u2013");
+// The name of member `member` of `truss`.
+std::string memberNameOf(const PlaneTruss &truss, std::size_t member, std::string_view dash = "\u2013");
 
 // Where the truss's nodes stand, in their order: what the shape search moves.
 std::vector<TrussPoint> positionsOf(const PlaneTruss &truss);

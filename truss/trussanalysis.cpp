@@ -370,13 +370,6 @@ private:
 
 } // namespace
 
-std::string memberNameOf(const PlaneTruss &truss, std::size_t member, std::string_view dash)
-{
-    const PlaneTruss::Member &m = truss.members.at(member);
-    std::string name = truss.nodes.at(static_cast<std::size_t>(m.from)).name;
-    return name.append(dash).append(truss.nodes.at(static_cast<std::size_t>(m.to)).name);
-}
-
 Checked<UnitStatics> solveUnitStatics(const PlaneTruss &truss)
 {
     StaticsFactorization factorization;

@@ -13,9 +13,6 @@
 
 namespace trelicas {
 
-// "A–D" from the names of a member's two nodes, or with `dash`.
-std::string memberNameOf(const PlaneTruss &truss, std::size_t member, std::string_view dash = "\u2013");
-
 // A truss solved once under 1 kg downwards at its load node: every member's length and
 // force per kg (tension positive, zero-force members exactly +0), the largest |force|.
 // Member forces are linear in the load, so every load and every sweep reuses it.

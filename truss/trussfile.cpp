@@ -135,12 +135,6 @@ Json parseStrictly(std::string_view text)
     return Json::parse(text.begin(), text.end(), callback);
 }
 
-// "A–D" from the names of a member's two nodes.
-std::string joinedName(const PlaneTruss &truss, int from, int to)
-{
-    return truss.nodes[static_cast<std::size_t>(from)].name + "\u2013" + truss.nodes[static_cast<std::size_t>(to)].name;
-}
-
 void refuseOverLimit(const std::optional<TrussFault> &over, TranslatableText text)
 {
     if (over) {
@@ -234,7 +228,8 @@ void readMember(const Json &member, const std::map<std::string, int> &index, std
     }
     const int from = nodeNamed(index, member[0], nullptr);
     const int to = nodeNamed(index, member[1], nullptr);
-    const std::string name = joinedName(result.truss, from, to);
+    const std::string name = memberName(result.truss.nodes[static_cast<std::size_t>(from)].name,
+                                        result.truss.nodes[static_cast<std::size_t>(to)].name);
     if (from == to) {
         refuse(translatable("TrussFile", "%1: member %2 joins a node to itself"), {name});
     }

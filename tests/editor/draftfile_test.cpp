@@ -21,7 +21,7 @@ byName(const TrussDraft &draft)
     }
     std::vector<std::string> members;
     for (std::size_t i = 0; i < draft.members.size(); ++i) {
-        members.push_back(memberName(draft, static_cast<int>(i)));
+        members.push_back(memberNameOf(draft, i));
     }
     const auto name = [&](int node) {
         return node < 0 ? std::string() : draft.nodes[static_cast<std::size_t>(node)].name;

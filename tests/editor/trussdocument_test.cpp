@@ -40,7 +40,7 @@ TEST(TrussDraft, deletingANodeTakesItsMembersAndMovesTheSupportsAlong)
     ASSERT_EQ(rest.nodes.size(), 2u);
     EXPECT_EQ(rest.nodes[0].name, "B");
     ASSERT_EQ(rest.members.size(), 1u);
-    EXPECT_EQ(memberName(rest, 0), "B\u2013C");
+    EXPECT_EQ(memberNameOf(rest, 0), "B\u2013C");
     EXPECT_EQ(rest.pin, -1);
     EXPECT_EQ(rest.roller, 0);
     EXPECT_EQ(rest.load, 1);
