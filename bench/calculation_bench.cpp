@@ -20,7 +20,7 @@ using trelicas::bench::warrenFile;
 void wholeRun(benchmark::State &state)
 {
     trelicas::CalculationInput input;
-    input.forceText = "12.5";
+    input.loadText = "12.5";
     input.checkOnlyModel(static_cast<int>(state.range(0)));
     const trelicas::NumberSettings settings;
     for (auto _ : state) {

@@ -156,7 +156,7 @@ int runModelSweep(const CalcOptions &options, const Streams &io)
 {
     // The weights are read once, as the first load's calculation reads them.
     CalculationInput input = options.input;
-    input.forceText = formatGeneral(options.sweep->from, options.settings.decimalSeparator);
+    input.loadText = formatGeneral(options.sweep->from, options.settings.decimalSeparator);
     const Checked<Calculation> first = calculate(input, options.settings);
     if (!first.accepted()) {
         return refused(io, first.rejection(), options.json);

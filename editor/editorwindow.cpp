@@ -401,7 +401,7 @@ DraftDesign EditorWindow::design() const
         const Checked<std::int32_t> read = readWeight(edit->text().toStdString());
         return read.accepted() ? std::optional<std::int32_t>(read.value()) : std::nullopt;
     };
-    kept.force = number(m_force);
+    kept.load = number(m_force);
     kept.safety = number(m_safety);
     kept.bar = weight(m_bar);
     kept.pvc = weight(m_pvc);
@@ -418,7 +418,7 @@ void EditorWindow::showDesign(const DraftDesign &design)
             edit->setText(fromUtf8(formatGeneral(*value, m_settings.decimalSeparator)));
         }
     };
-    show(m_force, design.force);
+    show(m_force, design.load);
     show(m_safety, design.safety);
     if (design.bar) {
         m_bar->setText(QString::number(*design.bar));

@@ -259,7 +259,7 @@ ComparisonOutcome compareDrafts(const TrussDraft &draft, double force, const Dra
         }
         const TrussDesign &kept = read.value().design;
         ComparedDesign design = open;
-        design.load = kept.force.value_or(force);
+        design.load = kept.load.value_or(force);
         design.safety = kept.safety.value_or(loading.safety);
         design.fixedWeights = std::int64_t{kept.bar.value_or(loading.bar)} + kept.pvc.value_or(loading.pvc);
         design.stock = {kept.strandLength.value_or(loading.strandLength), kept.strandMass.value_or(loading.strandMass),

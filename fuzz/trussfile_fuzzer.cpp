@@ -55,7 +55,7 @@ void checkDesignAsTheFileSays(const nlohmann::json &file, const trelicas::TrussD
             check(!nonNegative || *read >= 0);
         }
     };
-    number("force", design.force, false, false);
+    number("force", design.load, false, false);
     number("safety", design.safety, true, false);
     number("strandLength", design.strandLength, true, false);
     number("strandMass", design.strandMass, true, false);
@@ -137,7 +137,7 @@ void checkRoundTrip(const trelicas::TeamTruss &read)
     const auto same = [](const std::optional<double> &x, const std::optional<double> &y) {
         return x.has_value() == y.has_value() && (!x || sameBits(*x, *y));
     };
-    check(same(d.force, e.force) && same(d.safety, e.safety) && same(d.strandLength, e.strandLength) &&
+    check(same(d.load, e.load) && same(d.safety, e.safety) && same(d.strandLength, e.strandLength) &&
           same(d.strandMass, e.strandMass) && same(d.gluePerJoint, e.gluePerJoint) && d.bar == e.bar && d.pvc == e.pvc);
 }
 

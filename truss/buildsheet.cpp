@@ -177,7 +177,7 @@ BuildSheet buildSheetOf(const Calculation &calculation, const DesignCheck &check
 {
     const ModelRun &run = calculation.models.at(0);
     const ModelEntry &model = *run.model;
-    SheetInputs inputs = sheetInputsOf(calculation.forca, calculation.fixedWeights(), decimalSeparator, translate,
+    SheetInputs inputs = sheetInputsOf(calculation.load, calculation.fixedWeights(), decimalSeparator, translate,
                                        publishedStrand, stock);
     for (const MemberCheck &member : check.members) {
         inputs.tableForces.push_back(member.tableForce);

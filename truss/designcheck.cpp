@@ -30,7 +30,7 @@ const UnitStatics &modelUnitStatics(const ModelEntry &model)
     return solutions[static_cast<std::size_t>(model.number - 1)];
 }
 
-Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model, double forca, double safety)
+Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model, double load, double safety)
 {
     DesignTotals totals;
     // Members of one rule share their force and count, so each rule is worked out once.
@@ -38,7 +38,7 @@ Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model,
     for (const TrussMember &row : model.table.members) {
         std::optional<MemberEvaluation> &known = byRule[static_cast<std::size_t>(row.rule)];
         if (!known) {
-            known = evaluateMember(row, forca);
+            known = evaluateMember(row, load);
         }
         if (!known->barras) {
             return DesignTotalsRefusal{DesignTotalsFailure::tableOutOfRange, tableOutOfRange()};
@@ -46,7 +46,7 @@ Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model,
         totals.tableStrandTotal += *known->barras;
     }
     const Checked<long long> check =
-        strandTotalAt(modelTruss(model), modelUnitStatics(model), forca, publishedStrand, safety);
+        strandTotalAt(modelTruss(model), modelUnitStatics(model), load, publishedStrand, safety);
     if (!check.accepted()) {
         return DesignTotalsRefusal{DesignTotalsFailure::analysis, check.rejection()};
     }
@@ -54,13 +54,13 @@ Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model,
     return totals;
 }
 
-Checked<DesignCheck> checkDesign(const ModelEntry &model, double forca, double safety)
+Checked<DesignCheck> checkDesign(const ModelEntry &model, double load, double safety)
 {
     const TrussModel &table = model.table;
     DesignCheck check;
     std::vector<std::int32_t> tableStrands;
     for (const TrussMember &row : table.members) {
-        const MemberEvaluation evaluated = evaluateMember(row, forca);
+        const MemberEvaluation evaluated = evaluateMember(row, load);
         if (!evaluated.barras) {
             return tableOutOfRange();
         }
@@ -72,7 +72,7 @@ Checked<DesignCheck> checkDesign(const ModelEntry &model, double forca, double s
         check.members.push_back(member);
     }
     Checked<TrussAnalysis> analysis =
-        analyseTruss(modelTruss(model), modelUnitStatics(model), forca, publishedStrand, {safety, tableStrands});
+        analyseTruss(modelTruss(model), modelUnitStatics(model), load, publishedStrand, {safety, tableStrands});
     if (!analysis.accepted()) {
         return analysis.rejection();
     }

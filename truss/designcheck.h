@@ -70,11 +70,11 @@ struct DesignTotalsRefusal : Rejection
 
     DesignTotalsFailure kind;
 };
-Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model, double forca, double safety = 1);
+Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model, double load, double safety = 1);
 
-// Checks a model under load `forca` (kg, finite), the published rule's strands sized for
-// forca × safety. Refuses a force whose table counts would pass 2147483647, and what the
+// Checks a model under `load` kg (finite), the published rule's strands sized for
+// load × safety. Refuses a force whose table counts would pass 2147483647, and what the
 // analysis refuses.
-Checked<DesignCheck> checkDesign(const ModelEntry &model, double forca, double safety = 1);
+Checked<DesignCheck> checkDesign(const ModelEntry &model, double load, double safety = 1);
 
 } // namespace trelicas

@@ -331,7 +331,7 @@ std::optional<std::int32_t> designWeight(const Json &document, const char *key)
 void readDesign(const Json &document, TeamTruss &result)
 {
     TrussDesign &design = result.design;
-    design.force = designNumber(document, "force", false, false);
+    design.load = designNumber(document, "force", false, false);
     design.safety = designNumber(document, "safety", true, false);
     if (design.safety && !safetyFactorFits(*design.safety)) {
         refuse(translatable("TrussFile", "%1: safety must be from 0.1 to 100"));

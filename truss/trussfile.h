@@ -20,7 +20,7 @@ namespace trelicas {
 // g).
 struct TrussDesign
 {
-    std::optional<double> force;
+    std::optional<double> load;
     std::optional<double> safety;
     std::optional<std::int32_t> bar;
     std::optional<std::int32_t> pvc;
@@ -35,7 +35,7 @@ struct TrussDesign
 template<typename Visit>
 void forEachDesignKey(const TrussDesign &design, Visit visit)
 {
-    visit("force", design.force);
+    visit("force", design.load);
     visit("safety", design.safety);
     visit("bar", design.bar);
     visit("pvc", design.pvc);

@@ -39,12 +39,12 @@ constexpr double centreLineWidth = 0.2; // mm, the thin line drawn node centre t
 BuildSheet modelSheet(int model, const char *force)
 {
     CalculationInput input;
-    input.forceText = force;
+    input.loadText = force;
     input.checkOnlyModel(model);
     const Calculation calculation = calculate(input, NumberSettings{}).value();
     const ModelEntry &entry = *modelNumbered(model);
-    const DesignCheck check = checkDesign(entry, calculation.forca).value();
-    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.forca, check), ".");
+    const DesignCheck check = checkDesign(entry, calculation.load).value();
+    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.load, check), ".");
 }
 
 // A team's irregular strip of 50 nodes: no two panels alike, so that a layout at the

@@ -18,12 +18,12 @@ BuildSheet modelSheet(int model, const char *force, const std::string &separator
                       const StrandStock &stock = defaultStrandStock)
 {
     CalculationInput input;
-    input.forceText = force;
+    input.loadText = force;
     input.checkOnlyModel(model);
     const Calculation calculation = calculate(input, NumberSettings{separator, separator == "." ? "," : "."}).value();
     const ModelEntry &entry = *modelNumbered(model);
-    const DesignCheck check = checkDesign(entry, calculation.forca).value();
-    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.forca, check), separator,
+    const DesignCheck check = checkDesign(entry, calculation.load).value();
+    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.load, check), separator,
                         nullptr, stock);
 }
 
