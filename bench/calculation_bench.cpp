@@ -20,7 +20,7 @@ using trelicas::bench::warrenFile;
 void wholeRun(benchmark::State &state)
 {
     trelicas::CalculationInput input;
-    input.forceText = "12.5";
+    input.loadText = "12.5";
     input.checkOnlyModel(static_cast<int>(state.range(0)));
     const trelicas::NumberSettings settings;
     for (auto _ : state) {
@@ -71,7 +71,7 @@ void teamTrussReadSolvedSized(benchmark::State &state)
             state.SkipWithError(truss.message().c_str());
             break;
         }
-        const auto analysis = trelicas::analyseTruss(truss.value().truss, 10, truss.value().strand);
+        const auto analysis = trelicas::analyseTruss(truss.value().truss, 10, truss.value().truss.strand);
         if (!analysis.accepted()) {
             state.SkipWithError(analysis.message().c_str());
             break;
@@ -91,11 +91,11 @@ BENCHMARK(teamTrussReadSolvedSized)
 // Statics again after moving a node, as an optimiser would: the ordering is kept.
 void teamTrussSolvedAgain(benchmark::State &state)
 {
-    trelicas::TrussDescription truss = trelicas::readTrussFile(benchTruss(state), "warren.json").value().truss;
+    trelicas::PlaneTruss truss = trelicas::readTrussFile(benchTruss(state), "warren.json").value().truss;
     trelicas::StaticsSolver solver;
     double lift = 0;
     for (auto _ : state) {
-        truss.nodes.back().y = -10 - lift;
+        truss.nodes.back().at.y = -10 - lift;
         lift = lift > 5 ? 0 : lift + 0.01;
         const auto unit = solver.solve(truss);
         benchmark::DoNotOptimize(unit.value().largestUnitForce);
@@ -112,7 +112,7 @@ void teamTrussNearlyAMechanism(benchmark::State &state)
     const std::string text = warrenFile(249, true, "1e-7");
     for (auto _ : state) {
         const auto truss = trelicas::readTrussFile(text, "warren.json");
-        const auto analysis = trelicas::analyseTruss(truss.value().truss, 10, truss.value().strand);
+        const auto analysis = trelicas::analyseTruss(truss.value().truss, 10, truss.value().truss.strand);
         if (!analysis.accepted()) {
             state.SkipWithError(analysis.message().c_str());
             break;
@@ -131,7 +131,7 @@ void teamTrussSweep(benchmark::State &state)
         const auto unit = trelicas::solveUnitStatics(truss.truss);
         long long sum = 0;
         for (int i = 0; i < 100000; ++i) {
-            sum += trelicas::strandTotalAt(truss.truss, unit.value(), 0.01 * (i + 1), truss.strand).value();
+            sum += trelicas::strandTotalAt(truss.truss, unit.value(), 0.01 * (i + 1), truss.truss.strand).value();
         }
         benchmark::DoNotOptimize(sum);
     }

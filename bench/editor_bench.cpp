@@ -25,10 +25,10 @@ TrussDraft girder(int panels)
     TrussDraft draft = emptyDraft();
     const int column = panels + 1;
     for (int i = 0; i < column; ++i) {
-        draft.nodes.push_back({"B" + std::to_string(i), 27.5 * i, 0});
+        draft.nodes.push_back({"B" + std::to_string(i), {27.5 * i, 0}});
     }
     for (int i = 0; i < column; ++i) {
-        draft.nodes.push_back({"T" + std::to_string(i), 27.5 * i, 20});
+        draft.nodes.push_back({"T" + std::to_string(i), {27.5 * i, 20}});
     }
     for (int i = 0; i < panels; ++i) {
         draft.members.push_back({i, i + 1});
@@ -62,7 +62,7 @@ void oneEditOf200Members(benchmark::State &state)
     for (auto _ : state) {
         y = y == 20 ? 21 : 20;
         TrussDraft next = window.document()->draft();
-        next.nodes[70].y = y;
+        next.nodes[70].at.y = y;
         window.document()->apply(QStringLiteral("move"), std::move(next), drag);
         auto texts = window.canvas()->memberTexts();
         benchmark::DoNotOptimize(texts);

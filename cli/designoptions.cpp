@@ -52,16 +52,16 @@ Checked<StrandStock> readStrandStock(const CalcOptions &options, const TrussDesi
 Checked<TeamDesign> teamDesignOf(const CalcOptions &options, const TrussDesign &file)
 {
     TeamDesign design;
-    if (!options.input.forceText.empty()) {
-        const Checked<double> force = readForce(options.input.forceText, options.settings);
+    if (!options.input.loadText.empty()) {
+        const Checked<double> force = readForce(options.input.loadText, options.settings);
         if (!force.accepted()) {
             return force.rejection();
         }
         design.force = force.value();
-        design.forceText = options.input.forceText;
-    } else if (file.force) {
-        design.force = *file.force;
-        design.forceText = formatGeneral(*file.force, options.settings.decimalSeparator);
+        design.forceText = options.input.loadText;
+    } else if (file.load) {
+        design.force = *file.load;
+        design.forceText = formatGeneral(*file.load, options.settings.decimalSeparator);
     }
     if (!options.safetyText.empty() || !file.safety) {
         const Checked<double> safety = readSafety(options);

@@ -144,7 +144,7 @@ std::string sweepJson(const std::vector<SweepRow> &rows)
     return Json{{"sweep", sweep}}.dump();
 }
 
-std::string teamJson(const TrussDescription &truss, const TrussAnalysis &analysis, const BridgeFigures &figures)
+std::string teamJson(const PlaneTruss &truss, const TrussAnalysis &analysis, const BridgeFigures &figures)
 {
     Json members = Json::array();
     for (std::size_t i = 0; i < analysis.members.size(); ++i) {

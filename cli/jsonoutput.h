@@ -30,7 +30,7 @@ std::string sweepJson(const std::vector<SweepRow> &rows);
 // null), then totalWeight (g, spaghetti by length, glue and the fixed weights),
 // loadDirection ("down" or "up"), safety, spaghettiLength (cm), spaghettiWeight (g),
 // glueWeight (g) and efficiency (or null).
-std::string teamJson(const TrussDescription &truss, const TrussAnalysis &analysis, const BridgeFigures &figures);
+std::string teamJson(const PlaneTruss &truss, const TrussAnalysis &analysis, const BridgeFigures &figures);
 std::string errorJson(const std::string &message);
 
 } // namespace trelicas

@@ -46,13 +46,13 @@ int runModelLoad(const CalcOptions &options, const Streams &io)
     if (!stock.accepted()) {
         return refused(io, stock.rejection(), options.json);
     }
-    const Checked<DesignCheck> design = checkDesign(*options.model, calculation.value().forca, safety.value());
+    const Checked<DesignCheck> design = checkDesign(*options.model, calculation.value().load, safety.value());
     if (!design.accepted()) {
-        return refused(io, outOfRangeAt(options.input.forceText, design.rejection()), options.json);
+        return refused(io, outOfRangeAt(options.input.loadText, design.rejection()), options.json);
     }
-    printNotes(io.err, modelDescription(*options.model), design.value().analysis, options.settings);
+    printNotes(io.err, modelTruss(*options.model), design.value().analysis, options.settings);
     const FailureLoads failure =
-        failureLoads(calculation.value().models.at(0), calculation.value().forca, design.value());
+        failureLoads(calculation.value().models.at(0), calculation.value().load, design.value());
     if (options.sheetPath || options.templatePath) {
         const BuildSheet sheet = buildSheetOf(calculation.value(), design.value(), failure,
                                               options.settings.decimalSeparator, translatedText, stock.value());

@@ -11,7 +11,7 @@
 
 namespace trelicas {
 
-void printNotes(std::ostream &err, const TrussDescription &truss, const TrussAnalysis &analysis,
+void printNotes(std::ostream &err, const PlaneTruss &truss, const TrussAnalysis &analysis,
                 const NumberSettings &settings)
 {
     for (const PlausibilityNote &note : analysis.notes) {

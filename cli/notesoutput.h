@@ -10,7 +10,7 @@ namespace trelicas {
 
 // The plausibility notes of an analysis, one line each on `err`: what a student who typed
 // metres or grams should see before trusting the figures.
-void printNotes(std::ostream &err, const TrussDescription &truss, const TrussAnalysis &analysis,
+void printNotes(std::ostream &err, const PlaneTruss &truss, const TrussAnalysis &analysis,
                 const NumberSettings &settings);
 
 } // namespace trelicas

@@ -45,24 +45,24 @@ Checked<double> positiveOption(const char *option, const std::string &text, cons
     return value.value();
 }
 
-// The places in `names` of the nodes --fixed names.
-Checked<std::vector<std::size_t>> fixedNodes(const QStringList &fixed, const std::vector<std::string> &names)
+// The places in the truss of the nodes --fixed names.
+Checked<std::vector<std::size_t>> fixedNodes(const QStringList &fixed, const PlaneTruss &truss)
 {
     std::vector<std::size_t> indices;
     for (const QString &node : fixed) {
-        const auto found = std::find(names.begin(), names.end(), node.toStdString());
-        if (found == names.end()) {
+        const auto found = std::find_if(truss.nodes.begin(), truss.nodes.end(),
+                                        [&](const PlaneTruss::Node &n) { return n.name == node.toStdString(); });
+        if (found == truss.nodes.end()) {
             return refusal(translatable("OptimizeCommand", "--fixed names the unknown node '%1'"),
                            {node.toStdString()});
         }
-        indices.push_back(static_cast<std::size_t>(found - names.begin()));
+        indices.push_back(static_cast<std::size_t>(found - truss.nodes.begin()));
     }
     return indices;
 }
 
 // The search as the command line asks for it, refused in the order the options are read.
-Checked<ShapeOptions> shapeOptionsOf(const CalcOptions &options, const TeamDesign &design,
-                                     const std::vector<std::string> &nodeNames)
+Checked<ShapeOptions> shapeOptionsOf(const CalcOptions &options, const TeamDesign &design, const PlaneTruss &truss)
 {
     const ShapeSearchOptions &search = *options.optimize;
     ShapeOptions shapeOptions;
@@ -78,7 +78,7 @@ Checked<ShapeOptions> shapeOptionsOf(const CalcOptions &options, const TeamDesig
         }
         shapeOptions.moveLimit = limit.value();
     }
-    const Checked<std::vector<std::size_t>> fixed = fixedNodes(search.fixed, nodeNames);
+    const Checked<std::vector<std::size_t>> fixed = fixedNodes(search.fixed, truss);
     if (!fixed.accepted()) {
         return fixed.rejection();
     }
@@ -169,22 +169,13 @@ void printResult(const OptimizeReport &report, const CalcOptions &options, const
 }
 
 // What the search found, beside where it started, for the text and the JSON.
-OptimizeReport reportOf(const TrussDescription &truss, const ShapeFrame &startFrame, const ShapeFrame &resultFrame,
-                        const ShapeResult &shape, const WholeShape &after, const ShapeOptions &shapeOptions,
-                        std::int64_t fixedWeights, bool forceFromStart)
+OptimizeReport reportOf(const PlaneTruss &startFrame, const PlaneTruss &resultFrame, const ShapeResult &shape,
+                        const WholeShape &after, const ShapeOptions &shapeOptions, std::int64_t fixedWeights,
+                        bool forceFromStart)
 {
-    OptimizeReport report{truss,
-                          startFrame,
-                          resultFrame,
-                          shape.before,
-                          after,
-                          shape.strengthBefore.load,
-                          shapeOptions.safety,
-                          fixedWeights,
-                          shape.moveLimit,
-                          shape.symmetric,
-                          shape.stopped,
-                          shape.evaluations};
+    OptimizeReport report{
+        startFrame,   resultFrame,     shape.before,    after,         shape.strengthBefore.load, shapeOptions.safety,
+        fixedWeights, shape.moveLimit, shape.symmetric, shape.stopped, shape.evaluations};
     report.stop = shape.stop;
     report.effort = shapeOptions.effort;
     report.localSearches = shape.localSearches;
@@ -222,8 +213,8 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
                                                               "--optimize takes --force, unless the truss file gives "
                                                               "its force or --max-weight finds the load"));
     }
-    const ShapeFrame startFrame = frameOf(start.value());
-    const Checked<ShapeOptions> asked = shapeOptionsOf(options, design.value(), startFrame.nodeNames);
+    const PlaneTruss &startFrame = start.value().truss;
+    const Checked<ShapeOptions> asked = shapeOptionsOf(options, design.value(), startFrame);
     if (!asked.accepted()) {
         return refuse(asked.rejection());
     }
@@ -250,9 +241,9 @@ int runOptimizeCommand(const CalcOptions &options, const Streams &io)
         return refuse(*failure);
     }
     // The report holds the frames by reference: both must outlive it.
-    const ShapeFrame resultFrame = frameOf(lighter.value().truss);
-    const OptimizeReport report = reportOf(start.value().truss, startFrame, resultFrame, shape, lighter.value().shape,
-                                           shapeOptions, fixedWeights, forceFromStart);
+    const PlaneTruss &resultFrame = lighter.value().truss.truss;
+    const OptimizeReport report =
+        reportOf(startFrame, resultFrame, shape, lighter.value().shape, shapeOptions, fixedWeights, forceFromStart);
     printResult(report, options, io);
     return shape.stopped ? exitInterrupted : exitDone;
 }

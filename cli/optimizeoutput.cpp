@@ -39,7 +39,7 @@ std::string failureText(const WholeShape &shape, const std::string &separator)
            escapeControlCharacters(shape.members[shape.failingMember].name) + ")";
 }
 
-double distance(const ShapePoint &a, const ShapePoint &b)
+double distance(const TrussPoint &a, const TrussPoint &b)
 {
     return lengthBetween(a, b);
 }
@@ -205,10 +205,10 @@ void writeNodes(std::ostream &out, const OptimizeReport &report, const std::stri
                      {str(QCoreApplication::translate("OptimizeOutput", "new x")), 10, true},
                      {str(QCoreApplication::translate("OptimizeOutput", "new y")), 10, true},
                      {str(QCoreApplication::translate("OptimizeOutput", "moved (cm)")), 12, true}});
-    for (std::size_t i = 0; i < report.start.nodeNames.size(); ++i) {
-        const ShapePoint &from = report.start.nodes[i];
-        const ShapePoint &to = report.result.nodes[i];
-        table.addRow({escapeControlCharacters(report.start.nodeNames[i]), fixed(from.x), fixed(from.y), fixed(to.x),
+    for (std::size_t i = 0; i < report.start.nodes.size(); ++i) {
+        const TrussPoint &from = report.start.nodes[i].at;
+        const TrussPoint &to = report.result.nodes[i].at;
+        table.addRow({escapeControlCharacters(report.start.nodes[i].name), fixed(from.x), fixed(from.y), fixed(to.x),
                       fixed(to.y), fixed(distance(from, to))});
     }
     out << '\n' << table.text();
@@ -239,7 +239,7 @@ Json shapeJson(const WholeShape &shape, const BridgeFigures &strength, const Opt
     for (std::size_t member = 0; member < shape.members.size(); ++member) {
         const SizedMember &m = shape.members[member];
         members.push_back({{"index", member + 1},
-                           {"member", memberNameOf(report.truss, member, "-")},
+                           {"member", memberNameOf(report.start, member, "-")},
                            {"length", m.length},
                            {"force", m.force},
                            {"strands", m.strands}});
@@ -247,7 +247,7 @@ Json shapeJson(const WholeShape &shape, const BridgeFigures &strength, const Opt
     Json failure = nullptr;
     if (shape.failureLoad) {
         failure = {{"load", *shape.failureLoad},
-                   {"member", memberNameOf(report.truss, shape.failingMember, "-")},
+                   {"member", memberNameOf(report.start, shape.failingMember, "-")},
                    {"direction", std::signbit(report.force) ? "up" : "down"}};
     }
     return Json{
@@ -264,10 +264,10 @@ Json shapeJson(const WholeShape &shape, const BridgeFigures &strength, const Opt
 Json nodesJson(const OptimizeReport &report)
 {
     Json nodes = Json::array();
-    for (std::size_t i = 0; i < report.start.nodeNames.size(); ++i) {
-        const ShapePoint &from = report.start.nodes[i];
-        const ShapePoint &to = report.result.nodes[i];
-        nodes.push_back({{"node", report.start.nodeNames[i]},
+    for (std::size_t i = 0; i < report.start.nodes.size(); ++i) {
+        const TrussPoint &from = report.start.nodes[i].at;
+        const TrussPoint &to = report.result.nodes[i].at;
+        nodes.push_back({{"node", report.start.nodes[i].name},
                          {"from", {from.x, from.y}},
                          {"to", {to.x, to.y}},
                          {"moved", distance(from, to)}});

@@ -13,9 +13,8 @@ namespace trelicas {
 // for the design load.
 struct OptimizeReport
 {
-    const TrussDescription &truss; // the start's nodes and members, which name the members of both
-    const ShapeFrame &start;
-    const ShapeFrame &result; // as its written file reads back
+    const PlaneTruss &start;
+    const PlaneTruss &result; // as its written file reads back
     const WholeShape &before;
     const WholeShape &after;
     double force = 0;  // kg, as typed

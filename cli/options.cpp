@@ -338,7 +338,7 @@ std::optional<QString> readValues(const CommandLine &line, CalcOptions &options)
     if (auto problem = readPaper(line.value(paper), options.paper)) {
         return problem;
     }
-    options.input.forceText = line.value(force).toStdString();
+    options.input.loadText = line.value(force).toStdString();
     options.input.checkOnlyModel(options.model ? options.model->number : 0);
     options.input.barWeightText = line.value(bar).toStdString();
     options.input.pvcWeightText = line.value(pvc).toStdString();

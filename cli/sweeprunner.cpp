@@ -55,7 +55,7 @@ struct LoadTotals
 struct SweepSubject
 {
     const TeamTruss *team;
-    const TrussDescription &truss;
+    const PlaneTruss &truss;
     const UnitStatics &unit;
     double safety;
     StrandStock stock;
@@ -65,7 +65,7 @@ struct SweepSubject
 Checked<LoadTotals> teamTotalsAt(const SweepSubject &subject, double forca, const std::string &text)
 {
     const Checked<StrandTotals> total =
-        strandTotalsAt(subject.truss, subject.unit, forca, subject.team->strand, subject.safety);
+        strandTotalsAt(subject.truss, subject.unit, forca, subject.team->truss.strand, subject.safety);
     if (!total.accepted()) {
         return outOfRangeAt(text, total.rejection());
     }
@@ -150,7 +150,7 @@ int runSweep(const TeamTruss *team, std::int64_t fixedWeights, const Checked<dou
     if (!safety.accepted()) {
         return refused(io, safety.rejection(), options.json);
     }
-    const TrussDescription &truss = team ? team->truss : modelDescription(*options.model);
+    const PlaneTruss &truss = team ? team->truss : modelTruss(*options.model);
     const Checked<UnitStatics> unit =
         team ? solveUnitStatics(truss) : Checked<UnitStatics>(modelUnitStatics(*options.model));
     if (!unit.accepted()) {
@@ -170,7 +170,7 @@ int runModelSweep(const CalcOptions &options, const Streams &io)
 {
     // The weights are read once, as the first load's calculation reads them.
     CalculationInput input = options.input;
-    input.forceText = formatGeneral(options.sweep->from, options.settings.decimalSeparator);
+    input.loadText = formatGeneral(options.sweep->from, options.settings.decimalSeparator);
     const Checked<Calculation> first = calculate(input, options.settings);
     if (!first.accepted()) {
         return refused(io, first.rejection(), options.json);

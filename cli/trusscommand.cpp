@@ -33,9 +33,9 @@ int runTeamLoad(const TeamTruss &truss, const TeamDesign &design, const CalcOpti
     if (!unit.accepted()) {
         return refused(io, ofTrussFile(name, unit.rejection()), options.json);
     }
-    const TrussDescription &description = truss.truss;
+    const PlaneTruss &description = truss.truss;
     const Checked<TrussAnalysis> analysis =
-        analyseTruss(description, unit.value(), *design.force, truss.strand, {design.safety, {}});
+        analyseTruss(description, unit.value(), *design.force, truss.truss.strand, {design.safety, {}});
     if (!analysis.accepted()) {
         return refused(io, outOfRangeAt(design.forceText, analysis.rejection()), options.json);
     }
@@ -43,7 +43,7 @@ int runTeamLoad(const TeamTruss &truss, const TeamDesign &design, const CalcOpti
     const BridgeFigures figures = bridgeFiguresOf(description, analysis.value(), design.fixedWeights, design.stock);
     if (options.sheetPath || options.templatePath) {
         const SheetInputs inputs = sheetInputsOf(*design.force, design.fixedWeights, options.settings.decimalSeparator,
-                                                 translatedText, truss.strand, design.stock);
+                                                 translatedText, truss.truss.strand, design.stock);
         const BuildSheet sheet = buildSheetOf(description, analysis.value(), inputs);
         if (options.sheetPath) {
             if (const auto failure = report::saveBuildSheet(*options.sheetPath, sheet)) {

@@ -11,7 +11,7 @@
 
 namespace trelicas {
 
-std::string failingMembersText(const TrussDescription &truss, const FailureLoad &failure, std::string_view dash)
+std::string failingMembersText(const PlaneTruss &truss, const FailureLoad &failure, std::string_view dash)
 {
     std::string text;
     for (const std::size_t member : failure.members) {
@@ -20,7 +20,7 @@ std::string failingMembersText(const TrussDescription &truss, const FailureLoad 
     return text.empty() ? memberNameOf(truss, failure.member, dash) : text;
 }
 
-std::string teamTable(const TrussDescription &truss, const TrussAnalysis &analysis, const BridgeFigures &figures,
+std::string teamTable(const PlaneTruss &truss, const TrussAnalysis &analysis, const BridgeFigures &figures,
                       const StrandStock &stock, std::string_view decimalSeparator)
 {
     const BridgeWeight &weight = figures.weight;

@@ -14,11 +14,10 @@ namespace trelicas {
 // stock's sticks, the glue, the total weight with the bar and PVC, the failure load of the
 // bridge built with those strands with every member that fails at it, and its efficiency.
 // Decimals with `decimalSeparator`.
-std::string teamTable(const TrussDescription &truss, const TrussAnalysis &analysis, const BridgeFigures &figures,
+std::string teamTable(const PlaneTruss &truss, const TrussAnalysis &analysis, const BridgeFigures &figures,
                       const StrandStock &stock, std::string_view decimalSeparator);
 
 // "H–I, K–L": every member that fails at `failure`, `dash` between node names.
-std::string failingMembersText(const TrussDescription &truss, const FailureLoad &failure,
-                               std::string_view dash = "\u2013");
+std::string failingMembersText(const PlaneTruss &truss, const FailureLoad &failure, std::string_view dash = "\u2013");
 
 } // namespace trelicas

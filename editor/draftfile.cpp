@@ -35,15 +35,15 @@ std::string draftFileText(const TrussDraft &draft, const DraftDesign &design)
         fields.push_back("\"name\": " + json(draft.name));
     }
     std::vector<std::string> nodes;
-    for (const DraftNode &node : draft.nodes) {
-        nodes.push_back(json(node.name) + ": [" + json(node.x) + ", " + json(node.y) + "]");
+    for (const PlaneTruss::Node &node : draft.nodes) {
+        nodes.push_back(json(node.name) + ": [" + json(node.at.x) + ", " + json(node.at.y) + "]");
     }
     fields.push_back("\"nodes\": " + block('{', nodes, '}'));
     const auto nameOf = [&](int node) {
         return json(draft.nodes[static_cast<std::size_t>(node)].name);
     };
     std::vector<std::string> members;
-    for (const DraftMember &member : draft.members) {
+    for (const PlaneTruss::Member &member : draft.members) {
         // A std::string first: GCC 12's -Wrestrict misfires on "literal" + std::string&& at -O3.
         members.push_back(std::string("[") + nameOf(member.from) + ", " + nameOf(member.to) + "]");
     }

@@ -120,10 +120,11 @@ void EditorWindow::buildPanel(QWidget *panel)
         connect(edit, &QLineEdit::textChanged, this, &EditorWindow::updateTitle);
     }
     connect(m_capacity, &QLineEdit::editingFinished, this,
-            [this] { applyStrandField(m_capacity, &DraftStrand::capacity); });
+            [this] { applyStrandField(m_capacity, &StrandProperties::capacity); });
     connect(m_modulus, &QLineEdit::editingFinished, this,
-            [this] { applyStrandField(m_modulus, &DraftStrand::modulus); });
-    connect(m_radius, &QLineEdit::editingFinished, this, [this] { applyStrandField(m_radius, &DraftStrand::radius); });
+            [this] { applyStrandField(m_modulus, &StrandProperties::modulus); });
+    connect(m_radius, &QLineEdit::editingFinished, this,
+            [this] { applyStrandField(m_radius, &StrandProperties::radius); });
     buildSummary(panel, layout);
 
     m_table = new QTableView(panel);
@@ -275,11 +276,11 @@ ShapeSearchDialog *EditorWindow::openShapeSearch()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     connect(dialog, &ShapeSearchDialog::previewChanged, m_canvas, &TrussCanvas::setPreview);
-    connect(dialog, &ShapeSearchDialog::applied, this, [this](const std::vector<DraftNode> &nodes) {
-        std::vector<TrussDocument::Position> positions;
+    connect(dialog, &ShapeSearchDialog::applied, this, [this](const std::vector<PlaneTruss::Node> &nodes) {
+        std::vector<TrussPoint> positions;
         positions.reserve(nodes.size());
-        for (const DraftNode &node : nodes) {
-            positions.push_back({node.x, node.y});
+        for (const PlaneTruss::Node &node : nodes) {
+            positions.push_back(node.at);
         }
         m_document->applyLayout(tr("Optimise shape"), positions);
     });
@@ -337,7 +338,7 @@ void EditorWindow::reanalyse()
     if (sizing.failureLoad) {
         QStringList failing;
         for (const int member : sizing.failingMembers) {
-            failing << fromUtf8(memberName(draft, member));
+            failing << fromUtf8(memberNameOf(draft, static_cast<std::size_t>(member)));
         }
         m_failure->setText(
             tr("Failure load: %1 kg (%2)").arg(fixed2(*sizing.failureLoad), failing.join(QStringLiteral(", "))));
@@ -405,7 +406,7 @@ DraftDesign EditorWindow::design() const
         const Checked<std::int32_t> read = readWeight(edit->text().toStdString());
         return read.accepted() ? std::optional<std::int32_t>(read.value()) : std::nullopt;
     };
-    kept.force = number(m_force);
+    kept.load = number(m_force);
     kept.safety = number(m_safety);
     kept.bar = weight(m_bar);
     kept.pvc = weight(m_pvc);
@@ -422,7 +423,7 @@ void EditorWindow::showDesign(const DraftDesign &design)
             edit->setText(fromUtf8(formatGeneral(*value, m_settings.decimalSeparator)));
         }
     };
-    show(m_force, design.force);
+    show(m_force, design.load);
     show(m_safety, design.safety);
     if (design.bar) {
         m_bar->setText(QString::number(*design.bar));
@@ -469,7 +470,7 @@ QString EditorWindow::refusalText() const
 
 void EditorWindow::showStrand()
 {
-    const DraftStrand &strand = m_document->draft().strand;
+    const StrandProperties &strand = m_document->draft().strand;
     const auto show = [this](QLineEdit *edit, double value) {
         const QString text = fromUtf8(formatGeneral(value, m_settings.decimalSeparator));
         const Checked<double> shown = readForce(edit->text().toStdString(), m_settings);
@@ -482,7 +483,7 @@ void EditorWindow::showStrand()
     show(m_radius, strand.radius);
 }
 
-void EditorWindow::applyStrandField(QLineEdit *edit, double DraftStrand::*field)
+void EditorWindow::applyStrandField(QLineEdit *edit, double StrandProperties::*field)
 {
     const Checked<double> value = readForce(edit->text().toStdString(), m_settings);
     if (!value.accepted() || !(value.value() > 0)) {
@@ -499,10 +500,10 @@ void EditorWindow::applyStrandField(QLineEdit *edit, double DraftStrand::*field)
 
 void EditorWindow::editCoordinates(int node)
 {
-    const DraftNode &at = m_document->draft().nodes.at(static_cast<std::size_t>(node));
+    const PlaneTruss::Node &at = m_document->draft().nodes.at(static_cast<std::size_t>(node));
     const auto answer =
-        m_prompts.askCoordinates(fromUtf8(at.name), fromUtf8(formatGeneral(at.x, m_settings.decimalSeparator)),
-                                 fromUtf8(formatGeneral(at.y, m_settings.decimalSeparator)));
+        m_prompts.askCoordinates(fromUtf8(at.name), fromUtf8(formatGeneral(at.at.x, m_settings.decimalSeparator)),
+                                 fromUtf8(formatGeneral(at.at.y, m_settings.decimalSeparator)));
     if (!answer) {
         return;
     }
@@ -514,8 +515,8 @@ void EditorWindow::editCoordinates(int node)
         return;
     }
     TrussDraft next = m_document->draft();
-    next.nodes[static_cast<std::size_t>(node)].x = x.value();
-    next.nodes[static_cast<std::size_t>(node)].y = y.value();
+    next.nodes[static_cast<std::size_t>(node)].at.x = x.value();
+    next.nodes[static_cast<std::size_t>(node)].at.y = y.value();
     m_document->apply(tr("Move node %1").arg(fromUtf8(at.name)), std::move(next));
 }
 
@@ -528,7 +529,7 @@ void EditorWindow::renameNode(int node)
     }
     const std::string name = answer->trimmed().toStdString();
     TrussDraft next = m_document->draft();
-    for (const DraftNode &other : next.nodes) {
+    for (const PlaneTruss::Node &other : next.nodes) {
         if (other.name == name) {
             statusBar()->showMessage(tr("There is a node named %1 already.").arg(fromUtf8(name)));
             return;

@@ -117,7 +117,7 @@ private:
     void addUtilisationView(QMenu *view);
     void reanalyse();
     void showStrand();
-    void applyStrandField(QLineEdit *edit, double DraftStrand::*field);
+    void applyStrandField(QLineEdit *edit, double StrandProperties::*field);
     // The bar and the PVC in g, as far as they read.
     long long fixedWeights() const;
     // The safety factor, the fixed weights and the stock as the fields give them, or why not.

@@ -30,7 +30,7 @@ void MemberTableModel::show(const TrussDraft &draft, const std::optional<DraftSi
     const std::vector<double> lengths = memberLengths(draft);
     for (std::size_t i = 0; i < draft.members.size(); ++i) {
         Row row;
-        row.member = QString::fromStdString(memberName(draft, static_cast<int>(i)));
+        row.member = QString::fromStdString(memberNameOf(draft, i));
         row.length = QString::fromStdString(
             formatFixed2(sized ? sizing->members[i].length : lengths[i], m_settings.decimalSeparator));
         if (sized) {

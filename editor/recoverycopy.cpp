@@ -55,11 +55,11 @@ QByteArray recoveryText(const TrussDraft &draft, const QString &path, const QStr
         design.insert(field.key(), field.value());
     }
     QJsonArray nodes;
-    for (const DraftNode &node : draft.nodes) {
-        nodes.append(QJsonArray{QString::fromStdString(node.name), node.x, node.y});
+    for (const PlaneTruss::Node &node : draft.nodes) {
+        nodes.append(QJsonArray{QString::fromStdString(node.name), node.at.x, node.at.y});
     }
     QJsonArray members;
-    for (const DraftMember &member : draft.members) {
+    for (const PlaneTruss::Member &member : draft.members) {
         members.append(QJsonArray{member.from, member.to});
     }
     const QJsonObject strand{
@@ -110,7 +110,7 @@ std::optional<RecoveredTruss> readRecoveryText(const QByteArray &text)
         if (!value.isArray() || node.size() != 3 || !node[0].isString() || !node[1].isDouble() || !node[2].isDouble()) {
             return std::nullopt;
         }
-        draft.nodes.push_back({node[0].toString().toStdString(), node[1].toDouble(), node[2].toDouble()});
+        draft.nodes.push_back({node[0].toString().toStdString(), {node[1].toDouble(), node[2].toDouble()}});
     }
     const QJsonArray members = copy.value(QStringLiteral("members")).toArray();
     for (const auto &value : members) {

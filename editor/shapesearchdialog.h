@@ -55,9 +55,9 @@ public:
 
 signals:
     // The shape found, to draw over the current truss; empty when there is none to show.
-    void previewChanged(const std::vector<trelicas::editor::DraftNode> &nodes);
+    void previewChanged(const std::vector<trelicas::PlaneTruss::Node> &nodes);
     // Apply was chosen: these nodes' places are the new layout.
-    void applied(const std::vector<trelicas::editor::DraftNode> &nodes);
+    void applied(const std::vector<trelicas::PlaneTruss::Node> &nodes);
     void searchFinished();
 
 protected:

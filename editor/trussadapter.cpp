@@ -41,29 +41,6 @@ QString fromUtf8(const std::string &text)
     return QString::fromStdString(text);
 }
 
-StrandProperties strandOf(const TrussDraft &draft)
-{
-    return {draft.strand.capacity, draft.strand.modulus, draft.strand.radius};
-}
-
-TrussDescription descriptionOf(const TrussDraft &draft)
-{
-    TrussDescription truss;
-    truss.name = draft.name;
-    truss.nodes.reserve(draft.nodes.size());
-    for (const DraftNode &node : draft.nodes) {
-        truss.nodes.push_back({node.name, node.x, node.y});
-    }
-    truss.members.reserve(draft.members.size());
-    for (const DraftMember &member : draft.members) {
-        truss.members.push_back({member.from, member.to});
-    }
-    truss.pin = draft.pin;
-    truss.roller = draft.roller;
-    truss.load = draft.load;
-    return truss;
-}
-
 // The analysis's own refusal as a sentence of the panel.
 QString sentenceOf(const Rejection &rejection)
 {
@@ -81,7 +58,7 @@ QString structuralRefusal(const TrussDraft &draft)
     if (draft.nodes.empty()) {
         return TrussAdapter::tr("No nodes yet: click an empty place to add one.");
     }
-    const TrussDescription truss = descriptionOf(draft);
+    const PlaneTruss &truss = draft;
     const std::optional<TrussFault> fault = trussFault(truss);
     if (fault && fault->kind == TrussFault::Kind::tooManyNodes) {
         return TrussAdapter::tr("The truss has %n nodes; at most %1 can be saved and read.", nullptr,
@@ -94,7 +71,7 @@ QString structuralRefusal(const TrussDraft &draft)
             .arg(static_cast<qulonglong>(fault->limit));
     }
     std::vector<int> membersAt(draft.nodes.size(), 0);
-    for (const DraftMember &m : draft.members) {
+    for (const PlaneTruss::Member &m : draft.members) {
         ++membersAt[static_cast<std::size_t>(m.from)];
         ++membersAt[static_cast<std::size_t>(m.to)];
     }
@@ -140,9 +117,9 @@ QString structuralRefusal(const TrussDraft &draft)
 
 } // namespace
 
-DraftStrand publishedStrand()
+StrandProperties publishedStrand()
 {
-    return {trelicas::publishedStrand.capacity, trelicas::publishedStrand.modulus, trelicas::publishedStrand.radius};
+    return trelicas::publishedStrand;
 }
 
 TrussDraft emptyDraft()
@@ -156,12 +133,12 @@ namespace {
 
 Checked<TrussAnalysis> analysed(const TrussDraft &draft, double force, double safety = 1)
 {
-    const TrussDescription truss = descriptionOf(draft);
+    const PlaneTruss &truss = draft;
     const Checked<UnitStatics> unit = solveUnitStatics(truss);
     if (!unit.accepted()) {
         return unit.rejection();
     }
-    return analyseTruss(truss, unit.value(), force, strandOf(draft), {safety, {}});
+    return analyseTruss(truss, unit.value(), force, draft.strand, {safety, {}});
 }
 
 } // namespace
@@ -194,7 +171,7 @@ DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::str
     }
     DraftSizing sizing;
     sizing.members.reserve(analysis.value().members.size());
-    const StrandProperties strand = strandOf(draft);
+    const StrandProperties strand = draft.strand;
     for (const MemberAnalysis &member : analysis.value().members) {
         sizing.members.push_back({member.length, member.force, member.strands,
                                   memberUtilisation(member.force, member.strands, member.length, strand)});
@@ -207,7 +184,7 @@ DraftAnalysis analyseDraft(const TrussDraft &draft, double force, const std::str
             sizing.failingMembers.push_back(static_cast<int>(member));
         }
     }
-    const TrussDescription truss = descriptionOf(draft);
+    const PlaneTruss &truss = draft;
     const BridgeFigures figures =
         bridgeFiguresOf(truss, analysis.value(), static_cast<std::int64_t>(loading.fixedWeights()), stockOf(loading));
     sizing.spaghettiLength = figures.weight.spaghettiLength;
@@ -226,9 +203,9 @@ std::vector<double> memberLengths(const TrussDraft &draft)
 {
     std::vector<double> lengths;
     lengths.reserve(draft.members.size());
-    for (const DraftMember &member : draft.members) {
-        lengths.push_back(lengthBetween(draft.nodes.at(static_cast<std::size_t>(member.from)),
-                                        draft.nodes.at(static_cast<std::size_t>(member.to))));
+    for (const PlaneTruss::Member &member : draft.members) {
+        lengths.push_back(lengthBetween(draft.nodes.at(static_cast<std::size_t>(member.from)).at,
+                                        draft.nodes.at(static_cast<std::size_t>(member.to)).at));
     }
     return lengths;
 }
@@ -248,24 +225,7 @@ Checked<DraftFile> readDraftFile(std::string_view text, std::string_view fileNam
     if (!read.accepted()) {
         return read.rejection();
     }
-    const TrussDescription &truss = read.value().truss;
-    TrussDraft draft;
-    draft.name = truss.name;
-    for (const TrussDescription::Node &node : truss.nodes) {
-        draft.nodes.push_back({node.name, node.x, node.y});
-    }
-    for (const TrussDescription::Member &member : truss.members) {
-        draft.members.push_back({member.from, member.to});
-    }
-    draft.pin = truss.pin;
-    draft.roller = truss.roller;
-    draft.load = truss.load;
-    const StrandProperties &strand = read.value().strand;
-    draft.strand = {strand.capacity, strand.modulus, strand.radius};
-    const TrussDesign &kept = read.value().design;
-    const DraftDesign design{kept.force,        kept.safety,     kept.bar,         kept.pvc,
-                             kept.strandLength, kept.strandMass, kept.gluePerJoint};
-    return DraftFile{std::move(draft), design};
+    return DraftFile{TrussDraft(read.value().truss), read.value().design};
 }
 
 ComparisonOutcome compareDrafts(const TrussDraft &draft, double force, const DraftLoading &loading,
@@ -288,7 +248,7 @@ ComparisonOutcome compareDrafts(const TrussDraft &draft, double force, const Dra
         return true;
     };
     const ComparedDesign open{force, loading.safety, loading.fixedWeights(), stockOf(loading)};
-    if (!add(TeamTruss{descriptionOf(draft), strandOf(draft), {}}, open, "")) {
+    if (!add(TeamTruss{draft, {}}, open, "")) {
         return outcome;
     }
     for (const ComparedFile &file : files) {
@@ -300,7 +260,7 @@ ComparisonOutcome compareDrafts(const TrussDraft &draft, double force, const Dra
         }
         const TrussDesign &kept = read.value().design;
         ComparedDesign design = open;
-        design.load = kept.force.value_or(force);
+        design.load = kept.load.value_or(force);
         design.safety = kept.safety.value_or(loading.safety);
         design.fixedWeights = std::int64_t{kept.bar.value_or(loading.bar)} + kept.pvc.value_or(loading.pvc);
         design.stock = {kept.strandLength.value_or(loading.strandLength), kept.strandMass.value_or(loading.strandMass),
@@ -347,9 +307,9 @@ std::variant<BuildSheet, QString> draftSheet(const TrussDraft &draft, double for
     if (!analysis.accepted()) {
         return sentenceOf(analysis.rejection());
     }
-    const SheetInputs inputs = sheetInputsOf(force, fixedWeights, settings.decimalSeparator, translatedText,
-                                             strandOf(draft), stockOf(loading));
-    return buildSheetOf(descriptionOf(draft), analysis.value(), inputs);
+    const SheetInputs inputs =
+        sheetInputsOf(force, fixedWeights, settings.decimalSeparator, translatedText, draft.strand, stockOf(loading));
+    return buildSheetOf(draft, analysis.value(), inputs);
 }
 
 } // namespace
@@ -397,13 +357,13 @@ std::optional<QString> writeDraftPlot(const QString &path, const TrussDraft &dra
     if (!range.accepted()) {
         return refusalText(range.rejection());
     }
-    const TrussDescription truss = descriptionOf(draft);
+    const PlaneTruss &truss = draft;
     const Checked<UnitStatics> unit = solveUnitStatics(truss);
     if (!unit.accepted()) {
         return sentenceOf(unit.rejection());
     }
     std::vector<report::SweepPoint> points;
-    const StrandProperties strand = strandOf(draft);
+    const StrandProperties strand = draft.strand;
     // Each load written and read back, and drawn once, as --sweep does.
     const std::optional<SweepStop> stop =
         sweepEachLoad(range.value(), settings, [&](const SweepLoad &load) -> std::optional<Rejection> {
@@ -464,7 +424,7 @@ ShapeSearchOutcome searchShape(const TrussDraft &draft, const ShapeSearchSetting
     options.maxWeight = settings.maxWeight;
     options.fixedWeights = settings.fixedWeights;
     options.stock = settings.stock;
-    const TeamTruss start{descriptionOf(draft), strandOf(draft), {}};
+    const TeamTruss start{draft, {}};
     // The greatest load within a weight is what it finds: it is given none.
     const Checked<ShapeResult> found =
         settings.maxWeight ? optimizeStrongest(start, options) : optimizeShape(start, options);
@@ -476,11 +436,10 @@ ShapeSearchOutcome searchShape(const TrussDraft &draft, const ShapeSearchSetting
     ShapeSearchResult result;
     result.nodes = draft.nodes;
     // The search keeps the nodes' order; their names make sure of it.
-    for (DraftNode &node : result.nodes) {
-        for (const TrussDescription::Node &moved : shape.truss.truss.nodes) {
+    for (PlaneTruss::Node &node : result.nodes) {
+        for (const PlaneTruss::Node &moved : shape.truss.truss.nodes) {
             if (moved.name == node.name) {
-                node.x = moved.x;
-                node.y = moved.y;
+                node.at = moved.at;
                 break;
             }
         }

@@ -22,7 +22,7 @@
 namespace trelicas::editor {
 
 // The published strand: 4.267 kg, E' 279056 kg/cm², radius 0.09 cm.
-DraftStrand publishedStrand();
+StrandProperties publishedStrand();
 // No nodes yet, the published strand.
 TrussDraft emptyDraft();
 
@@ -175,7 +175,7 @@ struct ShapeSummary
 
 struct ShapeSearchResult
 {
-    std::vector<DraftNode> nodes; // the draft's nodes, in its order, at their new places
+    std::vector<PlaneTruss::Node> nodes; // the draft's nodes, in its order, at their new places
     ShapeSummary before;
     ShapeSummary after;
     double moveLimit = 0;      // cm, as used

@@ -70,7 +70,7 @@ void TrussCanvas::setSizing(std::optional<DraftSizing> sizing)
     update();
 }
 
-void TrussCanvas::setPreview(std::vector<DraftNode> nodes)
+void TrussCanvas::setPreview(std::vector<PlaneTruss::Node> nodes)
 {
     m_preview = std::move(nodes);
     update();
@@ -100,11 +100,11 @@ void TrussCanvas::fitToWindow()
     if (!draft().nodes.empty()) {
         left = bottom = std::numeric_limits<double>::max();
         right = top = std::numeric_limits<double>::lowest();
-        for (const DraftNode &node : draft().nodes) {
-            left = std::min(left, node.x);
-            right = std::max(right, node.x);
-            bottom = std::min(bottom, node.y);
-            top = std::max(top, node.y);
+        for (const PlaneTruss::Node &node : draft().nodes) {
+            left = std::min(left, node.at.x);
+            right = std::max(right, node.at.x);
+            bottom = std::min(bottom, node.at.y);
+            top = std::max(top, node.at.y);
         }
     }
     const double margin = 60; // px, for supports, the load arrow and the texts
@@ -166,7 +166,7 @@ int TrussCanvas::nodeAt(QPointF screen) const
     int found = -1;
     double nearest = nodeHitRadius;
     for (std::size_t i = 0; i < draft().nodes.size(); ++i) {
-        const QPointF at = toScreen(draft().nodes[i].x, draft().nodes[i].y);
+        const QPointF at = toScreen(draft().nodes[i].at.x, draft().nodes[i].at.y);
         const double distance = std::hypot(at.x() - screen.x(), at.y() - screen.y());
         if (distance <= nearest) {
             nearest = distance;
@@ -181,12 +181,12 @@ int TrussCanvas::memberAt(QPointF screen) const
     int found = -1;
     double nearest = std::numeric_limits<double>::max();
     for (std::size_t i = 0; i < draft().members.size(); ++i) {
-        const DraftMember &m = draft().members[i];
-        const DraftNode &a = draft().nodes[static_cast<std::size_t>(m.from)];
-        const DraftNode &b = draft().nodes[static_cast<std::size_t>(m.to)];
+        const PlaneTruss::Member &m = draft().members[i];
+        const PlaneTruss::Node &a = draft().nodes[static_cast<std::size_t>(m.from)];
+        const PlaneTruss::Node &b = draft().nodes[static_cast<std::size_t>(m.to)];
         const double halfWidth =
             m_sizing && i < m_sizing->members.size() ? penWidthOf(m_sizing->members[i].strands) / 2.0 : 1;
-        const double distance = distanceToSegment(screen, toScreen(a.x, a.y), toScreen(b.x, b.y));
+        const double distance = distanceToSegment(screen, toScreen(a.at.x, a.at.y), toScreen(b.at.x, b.at.y));
         if (distance <= halfWidth + memberHitDistance && distance < nearest) {
             nearest = distance;
             found = static_cast<int>(i);
@@ -207,14 +207,14 @@ QPointF TrussCanvas::placeFor(QPointF screen, Qt::KeyboardModifiers modifiers) c
 void TrussCanvas::addNodeAt(QPointF centimetres)
 {
     for (std::size_t i = 0; i < draft().nodes.size(); ++i) {
-        if (draft().nodes[i].x == centimetres.x() && draft().nodes[i].y == centimetres.y()) {
+        if (draft().nodes[i].at.x == centimetres.x() && draft().nodes[i].at.y == centimetres.y()) {
             select({static_cast<int>(i)}, {});
             return;
         }
     }
     TrussDraft next = draft();
     const std::string name = freeNodeName(next);
-    next.nodes.push_back({name, centimetres.x(), centimetres.y()});
+    next.nodes.push_back({name, {centimetres.x(), centimetres.y()}});
     m_document->apply(tr("Add node %1").arg(QString::fromStdString(name)), std::move(next));
     select({static_cast<int>(draft().nodes.size()) - 1}, {});
 }
@@ -231,11 +231,11 @@ void TrussCanvas::finishMember(QPointF screen, Qt::KeyboardModifiers modifiers)
     if (to < 0) {
         // Drawn to an empty place: the member's new end node comes with it, in one step.
         const QPointF at = placeFor(screen, modifiers);
-        const DraftNode &start = next.nodes[static_cast<std::size_t>(from)];
-        if (start.x == at.x() && start.y == at.y()) {
+        const PlaneTruss::Node &start = next.nodes[static_cast<std::size_t>(from)];
+        if (start.at.x == at.x() && start.at.y == at.y()) {
             return;
         }
-        next.nodes.push_back({freeNodeName(next), at.x(), at.y()});
+        next.nodes.push_back({freeNodeName(next), {at.x(), at.y()}});
         to = static_cast<int>(next.nodes.size()) - 1;
     } else if (memberBetween(next, from, to) >= 0) {
         select({}, {memberBetween(next, from, to)});
@@ -243,7 +243,7 @@ void TrussCanvas::finishMember(QPointF screen, Qt::KeyboardModifiers modifiers)
     }
     next.members.push_back({from, to});
     const int member = static_cast<int>(next.members.size()) - 1;
-    const QString name = QString::fromStdString(memberName(next, member));
+    const QString name = QString::fromStdString(memberNameOf(next, static_cast<std::size_t>(member)));
     m_document->apply(tr("Add member %1").arg(name), std::move(next));
     select({}, {member});
 }
@@ -252,9 +252,9 @@ void TrussCanvas::moveNodeTo(QPointF screen, Qt::KeyboardModifiers modifiers)
 {
     const QPointF at = placeFor(screen, modifiers);
     TrussDraft next = draft();
-    DraftNode &node = next.nodes[static_cast<std::size_t>(m_fromNode)];
-    node.x = at.x();
-    node.y = at.y();
+    PlaneTruss::Node &node = next.nodes[static_cast<std::size_t>(m_fromNode)];
+    node.at.x = at.x();
+    node.at.y = at.y();
     m_document->apply(tr("Move node %1").arg(QString::fromStdString(node.name)), std::move(next), m_drag);
 }
 
@@ -438,12 +438,12 @@ std::optional<QLineF> TrussCanvas::memberBeingDrawn() const
     if (m_gesture != Gesture::drawingMember || m_fromNode < 0 || m_fromNode >= static_cast<int>(d.nodes.size())) {
         return std::nullopt;
     }
-    const DraftNode &from = d.nodes[static_cast<std::size_t>(m_fromNode)];
+    const PlaneTruss::Node &from = d.nodes[static_cast<std::size_t>(m_fromNode)];
     const int target = nodeAt(m_pointer);
-    const QPointF end =
-        target >= 0 ? toScreen(d.nodes[static_cast<std::size_t>(target)].x, d.nodes[static_cast<std::size_t>(target)].y)
-                    : m_pointer;
-    return QLineF(toScreen(from.x, from.y), end);
+    const QPointF end = target >= 0 ? toScreen(d.nodes[static_cast<std::size_t>(target)].at.x,
+                                               d.nodes[static_cast<std::size_t>(target)].at.y)
+                                    : m_pointer;
+    return QLineF(toScreen(from.at.x, from.at.y), end);
 }
 
 CanvasState TrussCanvas::state() const

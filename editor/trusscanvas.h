@@ -39,8 +39,8 @@ public:
 
     // A layout drawn over the truss, dashed, one place a node in the draft's order: the
     // shape a search found, before it is applied. Empty draws none.
-    void setPreview(std::vector<DraftNode> nodes);
-    const std::vector<DraftNode> &preview() const { return m_preview; }
+    void setPreview(std::vector<PlaneTruss::Node> nodes);
+    const std::vector<PlaneTruss::Node> &preview() const { return m_preview; }
 
     // Pixels per cm and the screen place of (0, 0) cm.
     void setView(double scale, QPointF origin);
@@ -121,7 +121,7 @@ private:
     int m_fromNode = -1;    // the node a member or a move starts from
     std::string m_fromName; // and its name, to know it again after a change
     int m_drag = 0;         // the document's drag number of a move
-    std::vector<DraftNode> m_preview;
+    std::vector<PlaneTruss::Node> m_preview;
 };
 
 } // namespace trelicas::editor

@@ -61,12 +61,11 @@ void TrussDocument::apply(const QString &text, TrussDraft next, int drag)
     m_undoStack->push(new DraftChange(this, text, m_draft, std::move(next), drag));
 }
 
-void TrussDocument::applyLayout(const QString &text, const std::vector<Position> &positions)
+void TrussDocument::applyLayout(const QString &text, const std::vector<TrussPoint> &positions)
 {
     TrussDraft next = m_draft;
     for (std::size_t i = 0; i < next.nodes.size() && i < positions.size(); ++i) {
-        next.nodes[i].x = positions[i].x;
-        next.nodes[i].y = positions[i].y;
+        next.nodes[i].at = positions[i];
     }
     apply(text, std::move(next));
 }

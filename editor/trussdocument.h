@@ -33,13 +33,8 @@ public:
     int newDrag() { return ++m_lastDrag; }
 
     // Moves every node to a new place at once, as one step: for a whole new layout such
-    // as a shape search finds. `positions` holds one (x, y) in cm per node, in order.
-    struct Position
-    {
-        double x;
-        double y;
-    };
-    void applyLayout(const QString &text, const std::vector<Position> &positions);
+    // as a shape search finds. `positions` holds one place per node, in order.
+    void applyLayout(const QString &text, const std::vector<TrussPoint> &positions);
 
     // A new or opened truss: the history starts again, and it counts as saved.
     void reset(TrussDraft draft);

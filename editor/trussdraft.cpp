@@ -24,7 +24,7 @@ std::string lettersOf(std::size_t number)
 std::string freeNodeName(const TrussDraft &draft)
 {
     std::set<std::string> taken;
-    for (const DraftNode &node : draft.nodes) {
+    for (const PlaneTruss::Node &node : draft.nodes) {
         taken.insert(node.name);
     }
     for (std::size_t i = 0;; ++i) {
@@ -38,19 +38,12 @@ std::string freeNodeName(const TrussDraft &draft)
 int memberBetween(const TrussDraft &draft, int a, int b)
 {
     for (std::size_t i = 0; i < draft.members.size(); ++i) {
-        const DraftMember &m = draft.members[i];
+        const PlaneTruss::Member &m = draft.members[i];
         if ((m.from == a && m.to == b) || (m.from == b && m.to == a)) {
             return static_cast<int>(i);
         }
     }
     return -1;
-}
-
-std::string memberName(const TrussDraft &draft, int member)
-{
-    const DraftMember &m = draft.members.at(static_cast<std::size_t>(member));
-    return draft.nodes.at(static_cast<std::size_t>(m.from)).name + "\u2013" +
-           draft.nodes.at(static_cast<std::size_t>(m.to)).name;
 }
 
 TrussDraft withoutParts(const TrussDraft &draft, const std::set<int> &nodes, const std::set<int> &members)
@@ -66,7 +59,7 @@ TrussDraft withoutParts(const TrussDraft &draft, const std::set<int> &nodes, con
         }
     }
     for (std::size_t i = 0; i < draft.members.size(); ++i) {
-        const DraftMember &m = draft.members[i];
+        const PlaneTruss::Member &m = draft.members[i];
         const int from = newIndex[static_cast<std::size_t>(m.from)];
         const int to = newIndex[static_cast<std::size_t>(m.to)];
         if (!members.count(static_cast<int>(i)) && from >= 0 && to >= 0) {

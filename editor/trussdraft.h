@@ -10,44 +10,15 @@
 
 namespace trelicas::editor {
 
-// A team's truss as the editor holds it while it is being drawn: any state at all, from
-// no nodes to a truss the analysis refuses. Coordinates in cm, x to the right, y up.
-struct DraftNode
-{
-    std::string name;
-    double x = 0;
-    double y = 0;
-    friend bool operator==(const DraftNode &, const DraftNode &) = default;
-};
-
-struct DraftMember
-{
-    int from = 0; // node indices
-    int to = 0;
-    friend bool operator==(const DraftMember &, const DraftMember &) = default;
-};
-
-// Tension capacity (kg), E' (kg/cm²) and radius (cm) of one strand.
-struct DraftStrand
-{
-    double capacity = 0;
-    double modulus = 0;
-    double radius = 0;
-    friend bool operator==(const DraftStrand &, const DraftStrand &) = default;
-};
-
 // What a truss file keeps of its design besides the truss: the truss file's own.
 using DraftDesign = TrussDesign;
 
-struct TrussDraft
+// A team's truss as the editor holds it while it is being drawn: any state at all, from
+// no nodes to a truss the analysis refuses; its supports and load node -1 until chosen.
+struct TrussDraft : PlaneTruss
 {
-    std::string name;
-    std::vector<DraftNode> nodes;
-    std::vector<DraftMember> members;
-    int pin = -1; // node indices, or -1 where none is chosen yet
-    int roller = -1;
-    int load = -1;
-    DraftStrand strand;
+    TrussDraft() { pin = roller = load = -1; }
+    explicit TrussDraft(PlaneTruss truss) : PlaneTruss(std::move(truss)) {}
     friend bool operator==(const TrussDraft &, const TrussDraft &) = default;
 };
 
@@ -56,9 +27,6 @@ std::string freeNodeName(const TrussDraft &draft);
 
 // The member joining nodes `a` and `b` either way round, or -1.
 int memberBetween(const TrussDraft &draft, int a, int b);
-
-// "A–D" from the member's nodes' names.
-std::string memberName(const TrussDraft &draft, int member);
 
 // The draft without the given nodes, their members and the given members; supports and
 // the load node follow their nodes' new indices, or go with them.

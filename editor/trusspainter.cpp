@@ -125,12 +125,12 @@ std::vector<DrawOp> TrussPainter::memberTexts() const
     };
     const QRectF visible = QRectF(QRect(QPoint(0, 0), m_state.size)).adjusted(-40, -40, 40, 40);
     for (std::size_t i = 0; i < m_state.draft.members.size() && i < m_state.sizing->members.size(); ++i) {
-        const DraftMember &m = m_state.draft.members[i];
+        const PlaneTruss::Member &m = m_state.draft.members[i];
         const MemberSizing &sized = m_state.sizing->members[i];
-        const DraftNode &a = m_state.draft.nodes[static_cast<std::size_t>(m.from)];
-        const DraftNode &b = m_state.draft.nodes[static_cast<std::size_t>(m.to)];
-        const QPointF from = m_state.view.toScreen(a.x, a.y);
-        const QPointF to = m_state.view.toScreen(b.x, b.y);
+        const PlaneTruss::Node &a = m_state.draft.nodes[static_cast<std::size_t>(m.from)];
+        const PlaneTruss::Node &b = m_state.draft.nodes[static_cast<std::size_t>(m.to)];
+        const QPointF from = m_state.view.toScreen(a.at.x, a.at.y);
+        const QPointF to = m_state.view.toScreen(b.at.x, b.at.y);
         const QPointF middle = (from + to) / 2;
         const double length = std::max(std::hypot(to.x() - from.x(), to.y() - from.y()), 1e-9);
         QPointF normal((from.y() - to.y()) / length, (to.x() - from.x()) / length);
@@ -201,9 +201,9 @@ void TrussPainter::paintMembers(QPainter &painter) const
 {
     const TrussDraft &d = m_state.draft;
     const auto segment = [&](std::size_t i) {
-        const DraftNode &a = d.nodes[static_cast<std::size_t>(d.members[i].from)];
-        const DraftNode &b = d.nodes[static_cast<std::size_t>(d.members[i].to)];
-        return QLineF(m_state.view.toScreen(a.x, a.y), m_state.view.toScreen(b.x, b.y));
+        const PlaneTruss::Node &a = d.nodes[static_cast<std::size_t>(d.members[i].from)];
+        const PlaneTruss::Node &b = d.nodes[static_cast<std::size_t>(d.members[i].to)];
+        return QLineF(m_state.view.toScreen(a.at.x, a.at.y), m_state.view.toScreen(b.at.x, b.at.y));
     };
     const bool sized = m_state.sizing && m_state.sizing->members.size() == d.members.size();
     for (std::size_t i = 0; i < d.members.size(); ++i) {
@@ -245,7 +245,7 @@ void TrussPainter::paintNodes(QPainter &painter) const
     const QFontMetrics metrics(m_state.font);
     for (std::size_t i = 0; i < d.nodes.size(); ++i) {
         const int index = static_cast<int>(i);
-        const QPointF at = m_state.view.toScreen(d.nodes[i].x, d.nodes[i].y);
+        const QPointF at = m_state.view.toScreen(d.nodes[i].at.x, d.nodes[i].at.y);
         painter.setPen(QPen(ink, 1.5));
         if (index == d.pin || index == d.roller) {
             // A triangle under the node; the roller's stands on a bar.
@@ -307,14 +307,14 @@ void TrussPainter::paintPreview(QPainter &painter) const
         return;
     }
     painter.setPen(QPen(previewColour, 2, Qt::DashLine));
-    for (const DraftMember &member : d.members) {
-        const DraftNode &a = m_state.preview[static_cast<std::size_t>(member.from)];
-        const DraftNode &b = m_state.preview[static_cast<std::size_t>(member.to)];
-        painter.drawLine(m_state.view.toScreen(a.x, a.y), m_state.view.toScreen(b.x, b.y));
+    for (const PlaneTruss::Member &member : d.members) {
+        const PlaneTruss::Node &a = m_state.preview[static_cast<std::size_t>(member.from)];
+        const PlaneTruss::Node &b = m_state.preview[static_cast<std::size_t>(member.to)];
+        painter.drawLine(m_state.view.toScreen(a.at.x, a.at.y), m_state.view.toScreen(b.at.x, b.at.y));
     }
     painter.setBrush(previewColour);
-    for (const DraftNode &node : m_state.preview) {
-        painter.drawEllipse(m_state.view.toScreen(node.x, node.y), 3, 3);
+    for (const PlaneTruss::Node &node : m_state.preview) {
+        painter.drawEllipse(m_state.view.toScreen(node.at.x, node.at.y), 3, 3);
     }
     painter.setBrush(Qt::NoBrush);
 }

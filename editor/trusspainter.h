@@ -44,7 +44,7 @@ struct CanvasState
     const std::optional<DraftSizing> &sizing;
     const std::set<int> &selectedNodes;
     const std::set<int> &selectedMembers;
-    const std::vector<DraftNode> &preview; // one place a node, or empty
+    const std::vector<PlaneTruss::Node> &preview; // one place a node, or empty
     const NumberSettings &settings;
     CanvasView view;
     std::optional<QLineF> memberBeingDrawn; // screen, while a member is dragged out

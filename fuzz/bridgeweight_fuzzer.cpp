@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     trelicas::fuzzing::Bytes bytes(data, size);
     const trelicas::TeamTruss team = trelicas::fuzzing::trussFrom(bytes);
-    const trelicas::TrussDescription &truss = team.truss;
+    const trelicas::PlaneTruss &truss = team.truss;
     const double load = trelicas::fuzzing::loadFrom(bytes);
     const double safety = bytes.next() < 192 ? 1.0 : (1 + bytes.next()) * 0.05 * bytes.nextScale();
     const trelicas::StrandStock stock = trelicas::fuzzing::stockFrom(bytes);
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const trelicas::Checked<trelicas::TrussAnalysis> analysis =
-        trelicas::analyseTruss(truss, unit.value(), load, team.strand, {safety, table});
+        trelicas::analyseTruss(truss, unit.value(), load, team.truss.strand, {safety, table});
     if (!analysis.accepted()) {
         return 0;
     }
@@ -78,9 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         published.push_back(member.strands);
         tabled.push_back(member.tableStrands);
     }
-    trelicas::fuzzing::checkFailure(a.failure, load, published, truss, unit.value(), team.strand);
+    trelicas::fuzzing::checkFailure(a.failure, load, published, truss, unit.value(), team.truss.strand);
     if (!table.empty()) {
-        trelicas::fuzzing::checkFailure(a.tableStrandsFailure, load, tabled, truss, unit.value(), team.strand);
+        trelicas::fuzzing::checkFailure(a.tableStrandsFailure, load, tabled, truss, unit.value(), team.truss.strand);
     }
     if (trelicas::strandStockRefusal(stock)) {
         return 0; // no bridge is weighed with it

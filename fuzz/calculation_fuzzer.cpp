@@ -68,12 +68,12 @@ const trelicas::TrussMember *mirrorOf(const trelicas::ModelEntry &model, const t
                 return n;
             }
         }
-        return trelicas::GeometryNode{'?', -1, -1};
+        return trelicas::GeometryNode{'?', {-1, -1}};
     };
     const auto mirrored = [&](char name) {
         const trelicas::GeometryNode n = node(name);
         for (const trelicas::GeometryNode &m : model.geometry.nodes) {
-            if (std::fabs(m.x - (110.0 - n.x)) < 1e-9 && std::fabs(m.y - n.y) < 1e-9) {
+            if (std::fabs(m.at.x - (110.0 - n.at.x)) < 1e-9 && std::fabs(m.at.y - n.at.y) < 1e-9) {
                 return m.name;
             }
         }
@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     trelicas::CalculationInput input;
-    input.forceText = texts[0];
+    input.loadText = texts[0];
     // Any combination of the buttons, as the group cannot enforce one in the core.
     for (std::size_t i = 0; i < input.checked.size(); ++i) {
         input.checked[i] = ((flags >> i) & 1U) != 0;
@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const trelicas::Calculation &c = result.value();
-    check(c.forca == force.value() && c.barWeight == bar.value() && c.pvcWeight == pvc.value());
+    check(c.load == force.value() && c.barWeight == bar.value() && c.pvcWeight == pvc.value());
     long long total = 0;
     std::size_t members = 0;
     for (const trelicas::ModelRun &run : c.models) {
@@ -183,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const trelicas::MemberResult &m = run.members[i];
             check(m.row == &model.table.members[i] && m.index == static_cast<int>(i) + 1);
             if (settings.decimalSeparator == ".") {
-                checkMember(model, i, m, c.forca);
+                checkMember(model, i, m, c.load);
             }
             total += m.barras;
             ++members;
@@ -193,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(total == c.strandTotal);
     check(c.totalWeight == static_cast<long long>(c.strandTotal) + bar.value() + pvc.value());
     check(c.strandTotalText == std::to_string(c.strandTotal) && c.totalWeightText == std::to_string(c.totalWeight));
-    check(c.report[0] == trelicas::formatGeneral(c.forca, settings.decimalSeparator));
+    check(c.report[0] == trelicas::formatGeneral(c.load, settings.decimalSeparator));
     check(c.report[1] == std::to_string(bar.value()) && c.report[2] == std::to_string(pvc.value()));
     check(trelicas::diagramOf(c).size() == 4 * members + c.models.size());
     return 0;

@@ -56,22 +56,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         const trelicas::Checked<trelicas::DesignSummary> summary = trelicas::summariseDesign(team, design);
         const trelicas::Checked<trelicas::TrussAnalysis> analysis =
-            trelicas::analyseTruss(team.truss, design.load, team.strand, {design.safety, {}});
+            trelicas::analyseTruss(team.truss, design.load, team.truss.strand, {design.safety, {}});
         check(summary.accepted() == analysis.accepted());
         if (!summary.accepted()) {
             check(summary.message() == analysis.message() && summary.rejection().source == analysis.rejection().source);
             continue;
         }
         const trelicas::DesignSummary &s = summary.value();
-        const trelicas::TrussDescription &t = team.truss;
+        const trelicas::PlaneTruss &t = team.truss;
         check(s.name == t.name && s.load == design.load && s.safety == design.safety);
         const auto &pin = t.nodes[static_cast<std::size_t>(t.pin)];
         const auto &roller = t.nodes[static_cast<std::size_t>(t.roller)];
-        check(trelicas::fuzzing::closeTo(s.span, std::hypot(roller.x - pin.x, roller.y - pin.y)));
-        double lowest = t.nodes[0].y, highest = t.nodes[0].y;
+        check(trelicas::fuzzing::closeTo(s.span, std::hypot(roller.at.x - pin.at.x, roller.at.y - pin.at.y)));
+        double lowest = t.nodes[0].at.y, highest = t.nodes[0].at.y;
         for (const auto &node : t.nodes) {
-            lowest = std::min(lowest, node.y);
-            highest = std::max(highest, node.y);
+            lowest = std::min(lowest, node.at.y);
+            highest = std::max(highest, node.at.y);
         }
         check(s.height == highest - lowest);
         check(s.members == t.members.size());
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         trelicas::fuzzing::checkWeight(s.weight, t, strands, t.nodes.size(), design.fixedWeights, design.stock);
         const trelicas::Checked<trelicas::UnitStatics> unit = trelicas::solveUnitStatics(t);
         check(unit.accepted());
-        trelicas::fuzzing::checkFailure(s.failure, design.load, strands, t, unit.value(), team.strand);
+        trelicas::fuzzing::checkFailure(s.failure, design.load, strands, t, unit.value(), team.truss.strand);
         trelicas::fuzzing::checkEfficiency(s.efficiency, s.failure, s.weight);
         check(s.failingMembers.size() == (s.failure ? s.failure->members.size() : 0));
         check(s.failingMembersHyphenated.size() == s.failingMembers.size());

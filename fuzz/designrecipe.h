@@ -27,17 +27,17 @@ namespace trelicas::fuzzing {
 inline TeamTruss trussFrom(Bytes &bytes)
 {
     TeamTruss team;
-    TrussDescription &t = team.truss;
+    PlaneTruss &t = team.truss;
     const int panels = 1 + bytes.next() % 6;
     const double scale = bytes.nextScale();
     const double width = (1 + bytes.next() % 40) * scale;
     for (int i = 0; i <= panels; ++i) {
-        t.nodes.push_back({"B" + std::to_string(i), width * i, 0});
+        t.nodes.push_back({"B" + std::to_string(i), {width * i, 0}});
     }
     for (int i = 0; i < panels; ++i) {
         const double height = static_cast<std::int8_t>(bytes.next()) * scale;
         const double shift = static_cast<std::int8_t>(bytes.next()) / 64.0 * scale;
-        t.nodes.push_back({"T" + std::to_string(i + 1), width * (i + 0.5) + shift, height});
+        t.nodes.push_back({"T" + std::to_string(i + 1), {width * (i + 0.5) + shift, height}});
     }
     const auto top = [&](int i) {
         return panels + 1 + i;
@@ -55,7 +55,7 @@ inline TeamTruss trussFrom(Bytes &bytes)
     t.load = bytes.next() % (panels + 1);
     t.name = bytes.next() % 4 == 0 ? "" : "Strip " + std::to_string(panels);
     if (bytes.next() >= 128) {
-        team.strand = {4.267 * bytes.nextScale(), 279056.0 * bytes.nextScale(), 0.09 * bytes.nextScale()};
+        team.truss.strand = {4.267 * bytes.nextScale(), 279056.0 * bytes.nextScale(), 0.09 * bytes.nextScale()};
     }
     return team;
 }
@@ -116,15 +116,14 @@ inline bool closeTo(double value, double expected, double scale = 0)
 // The weight of a bridge of the given strands, found again: Σ strands × length of the
 // nodes' own distances, cut from sticks of the stock's length and mass, the glue at each
 // joint, the fixed weights.
-inline void checkWeight(const BridgeWeight &weight, const TrussDescription &truss,
-                        const std::vector<long long> &strands, std::size_t joints, std::int64_t fixedWeights,
-                        const StrandStock &stock)
+inline void checkWeight(const BridgeWeight &weight, const PlaneTruss &truss, const std::vector<long long> &strands,
+                        std::size_t joints, std::int64_t fixedWeights, const StrandStock &stock)
 {
     double length = 0;
     for (std::size_t i = 0; i < truss.members.size(); ++i) {
         const auto &a = truss.nodes[static_cast<std::size_t>(truss.members[i].from)];
         const auto &b = truss.nodes[static_cast<std::size_t>(truss.members[i].to)];
-        length += static_cast<double>(strands[i]) * lengthBetween(a, b);
+        length += static_cast<double>(strands[i]) * lengthBetween(a.at, b.at);
     }
     check(closeTo(weight.spaghettiLength, length));
     check(closeTo(weight.spaghettiWeight, length / stock.stickLength * stock.stickMass));
@@ -157,7 +156,7 @@ inline void checkEfficiency(const std::optional<double> &efficiency, const std::
 // tension, n² · E' · r⁴ / l² in compression over its force a kg; the least of them, and
 // every member within 1e-9 of it listed, the one named first, the others in member order.
 inline void checkFailure(const std::optional<FailureLoad> &found, double load, const std::vector<long long> &strands,
-                         const TrussDescription &truss, const UnitStatics &unit, const StrandProperties &strand)
+                         const PlaneTruss &truss, const UnitStatics &unit, const StrandProperties &strand)
 {
     const double direction = std::signbit(load) ? -1.0 : 1.0;
     std::vector<std::optional<double>> loads(truss.members.size());

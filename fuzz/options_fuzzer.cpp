@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     if (const auto force = lastValue(arguments, QStringLiteral("--force"))) {
-        check(options.input.forceText == force->toStdString());
+        check(options.input.loadText == force->toStdString());
     }
     if (options.sweep) {
         const auto typed = lastValue(arguments, QStringLiteral("--sweep"));

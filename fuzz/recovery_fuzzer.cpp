@@ -92,7 +92,7 @@ void checkAsTheFileSays(const nlohmann::json &copy, const trelicas::editor::Reco
     check(draft.nodes.size() == nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         check(draft.nodes[i].name == nodes[i][0].get<std::string>());
-        check(draft.nodes[i].x == nodes[i][1].get<double>() && draft.nodes[i].y == nodes[i][2].get<double>());
+        check(draft.nodes[i].at.x == nodes[i][1].get<double>() && draft.nodes[i].at.y == nodes[i][2].get<double>());
     }
     const nlohmann::json &members = copy.at("members");
     check(draft.members.size() == members.size());
@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto node = [&](int index, bool noneAllowed) {
         return (noneAllowed && index == -1) || (index >= 0 && static_cast<std::size_t>(index) < draft.nodes.size());
     };
-    for (const trelicas::editor::DraftMember &member : draft.members) {
+    for (const trelicas::PlaneTruss::Member &member : draft.members) {
         check(node(member.from, false) && node(member.to, false));
     }
     check(node(draft.pin, true) && node(draft.roller, true) && node(draft.load, true));

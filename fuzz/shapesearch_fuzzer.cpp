@@ -39,14 +39,14 @@ private:
 trelicas::TeamTruss pratt(int panels, double height)
 {
     trelicas::TeamTruss team;
-    trelicas::TrussDescription &t = team.truss;
+    trelicas::PlaneTruss &t = team.truss;
     t.name = "Pratt";
     const double width = 110.0 / panels;
     for (int i = 0; i <= panels; ++i) {
-        t.nodes.push_back({"B" + std::to_string(i), width * i, 0});
+        t.nodes.push_back({"B" + std::to_string(i), {width * i, 0}});
     }
     for (int i = 1; i < panels; ++i) {
-        t.nodes.push_back({"T" + std::to_string(i), width * i, height});
+        t.nodes.push_back({"T" + std::to_string(i), {width * i, height}});
     }
     const auto top = [&](int i) {
         return panels + i; // T1 is node panels + 1
@@ -107,17 +107,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Bytes bytes(data, size);
     const int panels = 2 + bytes.next() % 3;
     trelicas::TeamTruss start = pratt(panels, 10 + bytes.next() % 21);
-    std::vector<trelicas::TrussDescription::Node> &nodes = start.truss.nodes;
+    std::vector<trelicas::PlaneTruss::Node> &nodes = start.truss.nodes;
     const std::uint8_t shape = bytes.next();
     if (shape & 1) {
         // Free nodes pushed up to 4 cm each way: no longer symmetric.
         for (auto &node : nodes) {
-            node.x += (bytes.next() % 17 - 8) / 2.0;
-            node.y += (bytes.next() % 17 - 8) / 2.0;
+            node.at.x += (bytes.next() % 17 - 8) / 2.0;
+            node.at.y += (bytes.next() % 17 - 8) / 2.0;
         }
     }
     if (shape & 2) {
-        start.strand = {0.5 + bytes.next() / 16.0, 1e4 + 4000.0 * bytes.next(), 0.02 + bytes.next() / 2000.0};
+        start.truss.strand = {0.5 + bytes.next() / 16.0, 1e4 + 4000.0 * bytes.next(), 0.02 + bytes.next() / 2000.0};
     }
     trelicas::ShapeOptions options;
     const std::uint8_t load = bytes.next();
@@ -171,26 +171,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     check(!allHeld && (!options.moveLimit || *options.moveLimit > 0));
     const trelicas::ShapeResult &result = found.value();
-    const trelicas::TrussDescription &from = start.truss;
-    const trelicas::TrussDescription &to = result.truss.truss;
+    const trelicas::PlaneTruss &from = start.truss;
+    const trelicas::PlaneTruss &to = result.truss.truss;
     check(to.nodes.size() == from.nodes.size() && to.members.size() == from.members.size());
     check(to.pin == from.pin && to.roller == from.roller && to.load == from.load);
-    check(std::memcmp(&result.truss.strand, &start.strand, sizeof start.strand) == 0);
+    check(std::memcmp(&result.truss.truss.strand, &start.truss.strand, sizeof start.truss.strand) == 0);
     check(!options.moveLimit || result.moveLimit == *options.moveLimit);
     for (std::size_t i = 0; i < from.nodes.size(); ++i) {
         check(to.nodes[i].name == from.nodes[i].name);
         if (held[i]) {
-            check(to.nodes[i].x == from.nodes[i].x && to.nodes[i].y == from.nodes[i].y);
+            check(to.nodes[i].at.x == from.nodes[i].at.x && to.nodes[i].at.y == from.nodes[i].at.y);
         }
         // Within the box, give or take the rounding of the start plus the shift.
-        const double slack = 1e-12 * (result.moveLimit + std::fabs(from.nodes[i].x) + std::fabs(from.nodes[i].y));
-        check(std::fabs(to.nodes[i].x - from.nodes[i].x) <= result.moveLimit + slack);
-        check(std::fabs(to.nodes[i].y - from.nodes[i].y) <= result.moveLimit + slack);
+        const double slack = 1e-12 * (result.moveLimit + std::fabs(from.nodes[i].at.x) + std::fabs(from.nodes[i].at.y));
+        check(std::fabs(to.nodes[i].at.x - from.nodes[i].at.x) <= result.moveLimit + slack);
+        check(std::fabs(to.nodes[i].at.y - from.nodes[i].at.y) <= result.moveLimit + slack);
     }
-    const auto length = [](const trelicas::TrussDescription &t, const trelicas::TrussDescription::Member &m) {
+    const auto length = [](const trelicas::PlaneTruss &t, const trelicas::PlaneTruss::Member &m) {
         const auto &a = t.nodes[static_cast<std::size_t>(m.from)];
         const auto &b = t.nodes[static_cast<std::size_t>(m.to)];
-        return std::hypot(b.x - a.x, b.y - a.y);
+        return std::hypot(b.at.x - a.at.x, b.at.y - a.at.y);
     };
     for (std::size_t i = 0; i < from.members.size(); ++i) {
         const auto &m = from.members[i];
@@ -201,8 +201,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (m.from == q.from || m.from == q.to || m.to == q.from || m.to == q.to) {
                 continue;
             }
-            const auto at = [](const trelicas::TrussDescription &t, int node) {
-                return t.nodes[static_cast<std::size_t>(node)];
+            const auto at = [](const trelicas::PlaneTruss &t, int node) {
+                return t.nodes[static_cast<std::size_t>(node)].at;
             };
             if (!meet(at(from, m.from), at(from, m.to), at(from, q.from), at(from, q.to))) {
                 check(!meet(at(to, m.from), at(to, m.to), at(to, q.from), at(to, q.to)));

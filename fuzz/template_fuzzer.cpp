@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             x = std::isfinite(x) ? x : 0;
             y = std::isfinite(y) ? y : 0;
         }
-        sheet.nodes.push_back({"N" + std::to_string(i), x, y});
+        sheet.nodes.push_back({"N" + std::to_string(i), {x, y}});
     }
     const std::uint8_t radiusByte = bytes.next();
     sheet.workbench.strandRadius = radiusByte < 128 ? 0.09 : 0.09 * bytes.nextScale();
@@ -137,10 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     double left = std::numeric_limits<double>::infinity(), right = -left, bottom = left, top = -left;
     double widestLeast = 0, widestMost = 10;
     for (std::size_t i = 0; i < nodeCount; ++i) {
-        left = std::min(left, 10 * sheet.nodes[i].x);
-        right = std::max(right, 10 * sheet.nodes[i].x);
-        bottom = std::min(bottom, 10 * sheet.nodes[i].y);
-        top = std::max(top, 10 * sheet.nodes[i].y);
+        left = std::min(left, 10 * sheet.nodes[i].at.x);
+        right = std::max(right, 10 * sheet.nodes[i].at.x);
+        bottom = std::min(bottom, 10 * sheet.nodes[i].at.y);
+        top = std::max(top, 10 * sheet.nodes[i].at.y);
         widestLeast = std::max(widestLeast, leastRadius[i]);
         widestMost = std::max(widestMost, mostRadius[i]);
     }
@@ -177,7 +177,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double extent = std::max(drawing.width, drawing.height);
     for (std::size_t i = 0; i < nodeCount; ++i) {
         const trelicas::TemplateNode &node = drawing.nodes[i];
-        check(node.name == sheet.nodes[i].name && node.x == 10 * sheet.nodes[i].x && node.y == 10 * sheet.nodes[i].y);
+        check(node.name == sheet.nodes[i].name && node.x == 10 * sheet.nodes[i].at.x &&
+              node.y == 10 * sheet.nodes[i].at.y);
         check(node.radius >= leastRadius[i] * (1 - 1e-12) && node.radius <= mostRadius[i]);
         // Far from the origin, to the rounding of the place.
         const double room = 1e-9 * extent + 1e-15 * (std::fabs(node.x) + std::fabs(node.y));

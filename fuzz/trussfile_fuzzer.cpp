@@ -55,7 +55,7 @@ void checkDesignAsTheFileSays(const nlohmann::json &file, const trelicas::TrussD
             check(!nonNegative || *read >= 0);
         }
     };
-    number("force", design.force, false, false);
+    number("force", design.load, false, false);
     number("safety", design.safety, true, false);
     number("strandLength", design.strandLength, true, false);
     number("strandMass", design.strandMass, true, false);
@@ -75,13 +75,13 @@ void checkDesignAsTheFileSays(const nlohmann::json &file, const trelicas::TrussD
 void checkAsTheFileSays(const std::string &text, const trelicas::TeamTruss &read)
 {
     const nlohmann::json file = nlohmann::json::parse(text);
-    const trelicas::TrussDescription &t = read.truss;
+    const trelicas::PlaneTruss &t = read.truss;
     check(t.name == file.value("name", std::string()));
     const nlohmann::json &nodes = file.at("nodes");
     check(nodes.size() == t.nodes.size());
-    for (const trelicas::TrussDescription::Node &node : t.nodes) {
+    for (const trelicas::PlaneTruss::Node &node : t.nodes) {
         const nlohmann::json &at = nodes.at(node.name);
-        check(sameBits(node.x, at.at(0).get<double>()) && sameBits(node.y, at.at(1).get<double>()));
+        check(sameBits(node.at.x, at.at(0).get<double>()) && sameBits(node.at.y, at.at(1).get<double>()));
     }
     const auto named = [&](int node) {
         return t.nodes.at(static_cast<std::size_t>(node)).name;
@@ -97,9 +97,9 @@ void checkAsTheFileSays(const std::string &text, const trelicas::TeamTruss &read
     check(named(t.load) == file.at("load").get<std::string>());
     const nlohmann::json strand = file.value("strand", nlohmann::json::object());
     const trelicas::StrandProperties published;
-    check(sameBits(read.strand.capacity, strand.value("capacity", published.capacity)));
-    check(sameBits(read.strand.modulus, strand.value("modulus", published.modulus)));
-    check(sameBits(read.strand.radius, strand.value("radius", published.radius)));
+    check(sameBits(read.truss.strand.capacity, strand.value("capacity", published.capacity)));
+    check(sameBits(read.truss.strand.modulus, strand.value("modulus", published.modulus)));
+    check(sameBits(read.truss.strand.radius, strand.value("radius", published.radius)));
     checkDesignAsTheFileSays(file, read.design);
 }
 
@@ -108,19 +108,19 @@ void checkRoundTrip(const trelicas::TeamTruss &read)
 {
     const trelicas::Checked<trelicas::TeamTruss> again = trelicas::readTrussFile(trelicas::trussFileOf(read), "again");
     check(again.accepted());
-    const trelicas::TrussDescription &a = read.truss;
-    const trelicas::TrussDescription &b = again.value().truss;
+    const trelicas::PlaneTruss &a = read.truss;
+    const trelicas::PlaneTruss &b = again.value().truss;
     check(a.name == b.name && a.nodes.size() == b.nodes.size() && a.members.size() == b.members.size());
     // The reader orders nodes its own way: compared by name.
-    std::map<std::string, const trelicas::TrussDescription::Node *> byName;
+    std::map<std::string, const trelicas::PlaneTruss::Node *> byName;
     for (const auto &node : b.nodes) {
         byName[node.name] = &node;
     }
     for (const auto &node : a.nodes) {
         const auto *other = byName.at(node.name);
-        check(sameBits(node.x, other->x) && sameBits(node.y, other->y));
+        check(sameBits(node.at.x, other->at.x) && sameBits(node.at.y, other->at.y));
     }
-    const auto name = [](const trelicas::TrussDescription &t, int node) {
+    const auto name = [](const trelicas::PlaneTruss &t, int node) {
         return t.nodes[static_cast<std::size_t>(node)].name;
     };
     for (std::size_t i = 0; i < a.members.size(); ++i) {
@@ -129,15 +129,15 @@ void checkRoundTrip(const trelicas::TeamTruss &read)
     }
     check(name(a, a.pin) == name(b, b.pin) && name(a, a.roller) == name(b, b.roller) &&
           name(a, a.load) == name(b, b.load));
-    check(sameBits(read.strand.capacity, again.value().strand.capacity) &&
-          sameBits(read.strand.modulus, again.value().strand.modulus) &&
-          sameBits(read.strand.radius, again.value().strand.radius));
+    check(sameBits(read.truss.strand.capacity, again.value().truss.strand.capacity) &&
+          sameBits(read.truss.strand.modulus, again.value().truss.strand.modulus) &&
+          sameBits(read.truss.strand.radius, again.value().truss.strand.radius));
     const trelicas::TrussDesign &d = read.design;
     const trelicas::TrussDesign &e = again.value().design;
     const auto same = [](const std::optional<double> &x, const std::optional<double> &y) {
         return x.has_value() == y.has_value() && (!x || sameBits(*x, *y));
     };
-    check(same(d.force, e.force) && same(d.safety, e.safety) && same(d.strandLength, e.strandLength) &&
+    check(same(d.load, e.load) && same(d.safety, e.safety) && same(d.strandLength, e.strandLength) &&
           same(d.strandMass, e.strandMass) && same(d.gluePerJoint, e.gluePerJoint) && d.bar == e.bar && d.pvc == e.pvc);
 }
 
@@ -188,16 +188,17 @@ bool isOneOf(const char *source, std::initializer_list<const char *> sources)
 std::optional<trelicas::TrussAnalysis> checkAnalysisAt(const trelicas::TeamTruss &read,
                                                        const trelicas::UnitStatics &unit, double load)
 {
-    const trelicas::TrussDescription &t = read.truss;
-    const trelicas::Checked<trelicas::TrussAnalysis> analysis = trelicas::analyseTruss(t, unit, load, read.strand);
+    const trelicas::PlaneTruss &t = read.truss;
+    const trelicas::Checked<trelicas::TrussAnalysis> analysis =
+        trelicas::analyseTruss(t, unit, load, read.truss.strand);
     double neededTotal = 0;
     double neededMost = 0;
     bool failureBeyondDoubles = false;
     for (std::size_t i = 0; i < t.members.size(); ++i) {
         const double f = unit.unitForces[i] * load;
         const double l = unit.lengths[i];
-        double needed =
-            f > 0 ? f / read.strand.capacity : (f < 0 ? std::sqrt(-f * l * l / read.strand.bucklingStiffness()) : 0);
+        double needed = f > 0 ? f / read.truss.strand.capacity
+                              : (f < 0 ? std::sqrt(-f * l * l / read.truss.strand.bucklingStiffness()) : 0);
         if (!(needed >= 0)) {
             needed = std::numeric_limits<double>::infinity(); // not a number: no count holds it
         }
@@ -205,7 +206,7 @@ std::optional<trelicas::TrussAnalysis> checkAnalysisAt(const trelicas::TeamTruss
         neededMost = std::max(neededMost, needed);
         failureBeyondDoubles = failureBeyondDoubles || trelicas::fuzzing::failsNearlyBeyondDoubles(
                                                            unit.unitForces[i] * (std::signbit(load) ? -1 : 1),
-                                                           std::max(1.0, std::ceil(needed)), l, read.strand);
+                                                           std::max(1.0, std::ceil(needed)), l, read.truss.strand);
     }
     const auto limit = static_cast<double>(trelicas::maximumStrands);
     if (!analysis.accepted()) {
@@ -230,7 +231,7 @@ std::optional<trelicas::TrussAnalysis> checkAnalysisAt(const trelicas::TeamTruss
     long long total = 0;
     for (const trelicas::MemberAnalysis &m : analysis.value().members) {
         check(m.strands >= 1 && m.strands <= trelicas::maximumStrands);
-        trelicas::fuzzing::checkFewestStrands(m, read.strand);
+        trelicas::fuzzing::checkFewestStrands(m, read.truss.strand);
         total += m.strands;
     }
     check(total == analysis.value().strandTotal);
@@ -259,7 +260,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkAsTheFileSays(text, read.value());
     checkRoundTrip(read.value());
     checkDesignRefusal(text, size);
-    const trelicas::TrussDescription &t = read.value().truss;
+    const trelicas::PlaneTruss &t = read.value().truss;
     check(t.nodes.size() <= trelicas::maximumTrussNodes && t.members.size() <= trelicas::maximumTrussMembers);
     const trelicas::Checked<trelicas::UnitStatics> unit = trelicas::solveUnitStatics(t);
     if (!unit.accepted()) {
@@ -275,15 +276,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto &m = t.members[i];
         const auto &a = t.nodes[static_cast<std::size_t>(m.from)];
         const auto &b = t.nodes[static_cast<std::size_t>(m.to)];
-        const double length = trelicas::lengthBetween(a, b);
+        const double length = trelicas::lengthBetween(a.at, b.at);
         check(length > 0 && length == unit.value().lengths.at(i));
         const double force = unit.value().unitForces.at(i);
         largest = std::max(largest, std::fabs(force));
         // Tension pulls each end towards the other.
-        fx[static_cast<std::size_t>(m.from)] += force * (b.x - a.x) / length;
-        fy[static_cast<std::size_t>(m.from)] += force * (b.y - a.y) / length;
-        fx[static_cast<std::size_t>(m.to)] -= force * (b.x - a.x) / length;
-        fy[static_cast<std::size_t>(m.to)] -= force * (b.y - a.y) / length;
+        fx[static_cast<std::size_t>(m.from)] += force * (b.at.x - a.at.x) / length;
+        fy[static_cast<std::size_t>(m.from)] += force * (b.at.y - a.at.y) / length;
+        fx[static_cast<std::size_t>(m.to)] -= force * (b.at.x - a.at.x) / length;
+        fy[static_cast<std::size_t>(m.to)] -= force * (b.at.y - a.at.y) / length;
     }
     fy[static_cast<std::size_t>(t.load)] -= 1;
     for (std::size_t j = 0; j < t.nodes.size(); ++j) {

@@ -56,7 +56,7 @@ struct TrussView
 
     QPointF at(const SheetNode &node) const
     {
-        return QPointF(area.left() + (node.x - left) * scale, area.bottom() - (node.y - bottom) * scale);
+        return QPointF(area.left() + (node.at.x - left) * scale, area.bottom() - (node.at.y - bottom) * scale);
     }
 };
 
@@ -64,10 +64,10 @@ TrussView trussView(const std::vector<SheetNode> &nodes, const QRectF &area)
 {
     double left = std::numeric_limits<double>::max(), right = -left, bottom = left, top = -left;
     for (const SheetNode &node : nodes) {
-        left = std::min(left, node.x);
-        right = std::max(right, node.x);
-        bottom = std::min(bottom, node.y);
-        top = std::max(top, node.y);
+        left = std::min(left, node.at.x);
+        right = std::max(right, node.at.x);
+        bottom = std::min(bottom, node.at.y);
+        top = std::max(top, node.at.y);
     }
     const double scale =
         std::min(area.width() / std::max(right - left, 1.0), area.height() / std::max(top - bottom, 1.0));

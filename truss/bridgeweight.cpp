@@ -55,7 +55,7 @@ std::optional<double> efficiencyOf(const std::optional<FailureLoad> &failure, co
     return failureOverWeight(failure ? std::optional<double>(failure->load) : std::nullopt, weight);
 }
 
-BridgeFigures bridgeFiguresOf(const TrussDescription &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights,
+BridgeFigures bridgeFiguresOf(const PlaneTruss &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights,
                               const StrandStock &stock)
 {
     return bridgeFiguresOf(bridgeWeightOf(analysis, truss.nodes.size(), fixedWeights, stock),

@@ -53,7 +53,7 @@ struct BridgeFigures
     double loadEfficiency = 0;        // that load over the total weight, both in kg; 0 at no weight
 };
 // Built with the published rule's strands, the truss's nodes each a glued joint.
-BridgeFigures bridgeFiguresOf(const TrussDescription &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights,
+BridgeFigures bridgeFiguresOf(const PlaneTruss &truss, const TrussAnalysis &analysis, std::int64_t fixedWeights,
                               const StrandStock &stock = defaultStrandStock);
 // A bridge of `weight` that fails at `failureLoad` (none: nowhere), its strands sized to
 // hold `load`.

@@ -11,7 +11,7 @@ namespace trelicas {
 
 namespace {
 
-std::string failureText(const TrussDescription &truss, const std::optional<FailureLoad> &failure,
+std::string failureText(const PlaneTruss &truss, const std::optional<FailureLoad> &failure,
                         const std::string &separator, SheetTranslator translate)
 {
     if (!failure) {
@@ -70,7 +70,7 @@ std::optional<FailureLoad> asFailureLoad(const std::optional<FailurePrediction> 
 
 // The weights by length and the efficiency; a team's truss weighs its totals by length
 // too, while the models keep one strand, one gram.
-void addWeightsByLength(BuildSheet &sheet, const TrussDescription &truss, const TrussAnalysis &analysis,
+void addWeightsByLength(BuildSheet &sheet, const PlaneTruss &truss, const TrussAnalysis &analysis,
                         const SheetInputs &inputs)
 {
     const std::string &separator = inputs.decimalSeparator;
@@ -122,7 +122,7 @@ SheetInputs sheetInputsOf(double load, std::int64_t fixedWeights, const std::str
     return inputs;
 }
 
-BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &analysis, const SheetInputs &inputs)
+BuildSheet buildSheetOf(const PlaneTruss &truss, const TrussAnalysis &analysis, const SheetInputs &inputs)
 {
     const std::string &separator = inputs.decimalSeparator;
     const SheetTranslator translate = inputs.translate;
@@ -132,9 +132,7 @@ BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &anal
     sheet.title = words(translate, translatable("BuildSheet", "Build sheet - %1, load of %2 kg"),
                         {truss.name.empty() ? words(translate, translatable("BuildSheet", "team truss")) : truss.name,
                          inputs.loadText});
-    for (const TrussDescription::Node &node : truss.nodes) {
-        sheet.nodes.push_back({node.name, node.x, node.y});
-    }
+    sheet.nodes = truss.nodes;
     for (std::size_t i = 0; i < analysis.members.size(); ++i) {
         const MemberAnalysis &m = analysis.members[i];
         SheetMember member;
@@ -179,14 +177,14 @@ BuildSheet buildSheetOf(const Calculation &calculation, const DesignCheck &check
 {
     const ModelRun &run = calculation.models.at(0);
     const ModelEntry &model = *run.model;
-    SheetInputs inputs = sheetInputsOf(calculation.forca, calculation.fixedWeights(), decimalSeparator, translate,
+    SheetInputs inputs = sheetInputsOf(calculation.load, calculation.fixedWeights(), decimalSeparator, translate,
                                        publishedStrand, stock);
     for (const MemberCheck &member : check.members) {
         inputs.tableForces.push_back(member.tableForce);
     }
     inputs.tableRuleFailure = asFailureLoad(failure.table, model);
     inputs.stock = stock;
-    return buildSheetOf(modelDescription(model), check.analysis, inputs);
+    return buildSheetOf(modelTruss(model), check.analysis, inputs);
 }
 
 } // namespace trelicas

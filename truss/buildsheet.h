@@ -20,12 +20,7 @@ namespace trelicas {
 // published rule), the totals, what each bridge would hold and the plausibility notes.
 // Texts are ready to print, with the run's decimal separator, in the language `translate`
 // gives (English without one).
-struct SheetNode
-{
-    std::string name;
-    double x; // cm, to the right
-    double y; // cm, upwards
-};
+using SheetNode = PlaneTruss::Node;
 
 struct SheetMember
 {
@@ -90,7 +85,7 @@ SheetInputs sheetInputsOf(double load, std::int64_t fixedWeights, const std::str
                           SheetTranslator translate, const StrandProperties &strand = publishedStrand,
                           const StrandStock &stock = defaultStrandStock);
 
-BuildSheet buildSheetOf(const TrussDescription &truss, const TrussAnalysis &analysis, const SheetInputs &inputs);
+BuildSheet buildSheetOf(const PlaneTruss &truss, const TrussAnalysis &analysis, const SheetInputs &inputs);
 
 // The sheet of one model of a complete calculation, with its design check and failure
 // loads.

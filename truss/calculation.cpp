@@ -12,9 +12,9 @@ namespace trelicas {
 
 Checked<Calculation> calculate(const CalculationInput &input, const NumberSettings &settings)
 {
-    const Checked<double> forca = readForce(input.forceText, settings);
-    if (!forca.accepted()) {
-        return forca.rejection();
+    const Checked<double> load = readForce(input.loadText, settings);
+    if (!load.accepted()) {
+        return load.rejection();
     }
     const Checked<std::int32_t> barWeight = readWeight(input.barWeightText);
     if (!barWeight.accepted()) {
@@ -26,7 +26,7 @@ Checked<Calculation> calculate(const CalculationInput &input, const NumberSettin
     }
 
     Calculation result;
-    result.forca = forca.value();
+    result.load = load.value();
     result.barWeight = barWeight.value();
     result.pvcWeight = pvcWeight.value();
 
@@ -39,13 +39,13 @@ Checked<Calculation> calculate(const CalculationInput &input, const NumberSettin
         ModelRun run{&entry, {}};
         int index = 0;
         for (const TrussMember &row : entry.table.members) {
-            const MemberEvaluation member = evaluateMember(row, result.forca);
+            const MemberEvaluation member = evaluateMember(row, result.load);
             if (!member.barras) {
-                return outOfRange(input.forceText);
+                return outOfRange(input.loadText);
             }
             barrast += *member.barras;
             if (barrast > std::numeric_limits<std::int32_t>::max()) {
-                return outOfRange(input.forceText);
+                return outOfRange(input.loadText);
             }
             MemberResult evaluated;
             evaluated.index = ++index;
@@ -64,7 +64,7 @@ Checked<Calculation> calculate(const CalculationInput &input, const NumberSettin
     result.totalWeight = result.strandTotal + result.fixedWeights();
     result.strandTotalText = formatDecimal(result.strandTotal);
     result.totalWeightText = formatDecimal(result.totalWeight);
-    result.report = {formatGeneral(result.forca, settings.decimalSeparator), formatDecimal(result.barWeight),
+    result.report = {formatGeneral(result.load, settings.decimalSeparator), formatDecimal(result.barWeight),
                      formatDecimal(result.pvcWeight), result.strandTotalText, result.totalWeightText};
     return result;
 }

@@ -17,7 +17,7 @@ namespace trelicas {
 // state of each model's button, one for every catalogue entry in catalogue order.
 struct CalculationInput
 {
-    std::string forceText;
+    std::string loadText;
     std::array<bool, modelCatalogue.size()> checked{};
     std::string barWeightText = "100";
     std::string pvcWeightText = "50";
@@ -57,7 +57,7 @@ using ReportTexts = std::array<std::string, 5>;
 // A complete calculation. Nothing of it exists unless all three inputs were accepted.
 struct Calculation
 {
-    double forca = 0;
+    double load = 0;
     std::vector<ModelRun> models; // at most one when the buttons form one group
     std::int32_t strandTotal = 0;
     std::int32_t barWeight = 0;   // g, the steel bar
@@ -71,9 +71,9 @@ struct Calculation
     std::int64_t fixedWeights() const { return std::int64_t{barWeight} + pvcWeight; }
 };
 
-// The whole "Calcular" run without a window. The force, then the steel-bar weight, then
+// The whole "Calcular" run without a window. The load, then the steel-bar weight, then
 // the PVC weight are checked before anything is produced; the first refused gives its
-// exact error text and no result. A force whose strand counts or total would pass
+// exact error text and no result. A load whose strand counts or total would pass
 // 2147483647 is refused as out of range. Depends on its arguments alone.
 Checked<Calculation> calculate(const CalculationInput &input, const NumberSettings &settings);
 

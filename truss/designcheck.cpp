@@ -10,33 +10,6 @@ namespace trelicas {
 
 namespace {
 
-int indexOf(const TrussGeometry &geometry, char name)
-{
-    for (std::size_t i = 0; i < geometry.nodes.size(); ++i) {
-        if (geometry.nodes[i].name == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-TrussDescription describe(const ModelEntry &model)
-{
-    const TrussGeometry &geometry = model.geometry;
-    TrussDescription truss;
-    truss.name = "Modelo " + std::to_string(model.number);
-    for (const GeometryNode &node : geometry.nodes) {
-        truss.nodes.push_back({std::string(1, node.name), node.x, node.y});
-    }
-    for (const TrussMember &row : model.table.members) {
-        truss.members.push_back({indexOf(geometry, row.from), indexOf(geometry, row.to)});
-    }
-    truss.pin = indexOf(geometry, geometry.pinned);
-    truss.roller = indexOf(geometry, geometry.roller);
-    truss.load = indexOf(geometry, geometry.loaded);
-    return truss;
-}
-
 Rejection tableOutOfRange()
 {
     return refusal(translatable("DesignCheck", "a member would need more than 2147483647 strands"));
@@ -44,32 +17,20 @@ Rejection tableOutOfRange()
 
 } // namespace
 
-const TrussDescription &modelDescription(const ModelEntry &model)
-{
-    static const std::array<TrussDescription, modelCatalogue.size()> descriptions = [] {
-        std::array<TrussDescription, modelCatalogue.size()> all;
-        for (std::size_t i = 0; i < modelCatalogue.size(); ++i) {
-            all[i] = describe(modelCatalogue[i]);
-        }
-        return all;
-    }();
-    return descriptions[static_cast<std::size_t>(model.number - 1)];
-}
-
 const UnitStatics &modelUnitStatics(const ModelEntry &model)
 {
     // Member forces are linear in the load: each model is solved once, under 1 kg.
     static const std::array<UnitStatics, modelCatalogue.size()> solutions = [] {
         std::array<UnitStatics, modelCatalogue.size()> all;
         for (std::size_t i = 0; i < modelCatalogue.size(); ++i) {
-            all[i] = solveUnitStatics(modelDescription(modelCatalogue[i])).value();
+            all[i] = solveUnitStatics(modelTruss(modelCatalogue[i])).value();
         }
         return all;
     }();
     return solutions[static_cast<std::size_t>(model.number - 1)];
 }
 
-Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model, double forca, double safety)
+Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model, double load, double safety)
 {
     DesignTotals totals;
     const UnitStatics &unit = modelUnitStatics(model);
@@ -79,7 +40,7 @@ Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model,
         const TrussMember &row = model.table.members[i];
         std::optional<MemberEvaluation> &known = byRule[static_cast<std::size_t>(row.rule)];
         if (!known) {
-            known = evaluateMember(row, forca);
+            known = evaluateMember(row, load);
         }
         if (!known->barras) {
             return DesignTotalsRefusal{DesignTotalsFailure::tableOutOfRange, tableOutOfRange()};
@@ -87,7 +48,7 @@ Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model,
         totals.tableStrandTotal += *known->barras;
         totals.tableSpaghetti += static_cast<double>(*known->barras) * unit.lengths.at(i);
     }
-    const Checked<StrandTotals> check = strandTotalsAt(modelDescription(model), unit, forca, publishedStrand, safety);
+    const Checked<StrandTotals> check = strandTotalsAt(modelTruss(model), unit, load, publishedStrand, safety);
     if (!check.accepted()) {
         return DesignTotalsRefusal{DesignTotalsFailure::analysis, check.rejection()};
     }
@@ -96,13 +57,13 @@ Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model,
     return totals;
 }
 
-Checked<DesignCheck> checkDesign(const ModelEntry &model, double forca, double safety)
+Checked<DesignCheck> checkDesign(const ModelEntry &model, double load, double safety)
 {
     const TrussModel &table = model.table;
     DesignCheck check;
     std::vector<std::int32_t> tableStrands;
     for (const TrussMember &row : table.members) {
-        const MemberEvaluation evaluated = evaluateMember(row, forca);
+        const MemberEvaluation evaluated = evaluateMember(row, load);
         if (!evaluated.barras) {
             return tableOutOfRange();
         }
@@ -114,7 +75,7 @@ Checked<DesignCheck> checkDesign(const ModelEntry &model, double forca, double s
         check.members.push_back(member);
     }
     Checked<TrussAnalysis> analysis =
-        analyseTruss(modelDescription(model), modelUnitStatics(model), forca, publishedStrand, {safety, tableStrands});
+        analyseTruss(modelTruss(model), modelUnitStatics(model), load, publishedStrand, {safety, tableStrands});
     if (!analysis.accepted()) {
         return analysis.rejection();
     }

@@ -47,9 +47,7 @@ constexpr double bucklingStiffness()
 }
 } // namespace publishedRule
 
-// A model as any truss: its geometry's nodes by letter, its members in table order.
-const TrussDescription &modelDescription(const ModelEntry &model);
-// Its statics under 1 kg at its loaded node, solved once.
+// A model's statics under 1 kg at its loaded node, solved once.
 const UnitStatics &modelUnitStatics(const ModelEntry &model);
 
 // The two strand totals alone, for many loads: the table's and the check's, and their
@@ -75,11 +73,11 @@ struct DesignTotalsRefusal : Rejection
 
     DesignTotalsFailure kind;
 };
-Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model, double forca, double safety = 1);
+Checked<DesignTotals, DesignTotalsRefusal> designTotals(const ModelEntry &model, double load, double safety = 1);
 
-// Checks a model under load `forca` (kg, finite), the published rule's strands sized for
-// forca × safety. Refuses a force whose table counts would pass 2147483647, and what the
+// Checks a model under `load` kg (finite), the published rule's strands sized for
+// load × safety. Refuses a force whose table counts would pass 2147483647, and what the
 // analysis refuses.
-Checked<DesignCheck> checkDesign(const ModelEntry &model, double forca, double safety = 1);
+Checked<DesignCheck> checkDesign(const ModelEntry &model, double load, double safety = 1);
 
 } // namespace trelicas

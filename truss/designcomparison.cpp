@@ -11,11 +11,12 @@ namespace trelicas {
 
 Checked<DesignSummary> summariseDesign(const TeamTruss &truss, const ComparedDesign &design)
 {
-    const TrussDescription &description = truss.truss;
+    const PlaneTruss &description = truss.truss;
     if (std::optional<Rejection> refused = strandStockRefusal(design.stock)) {
         return *refused;
     }
-    const Checked<TrussAnalysis> analysis = analyseTruss(description, design.load, truss.strand, {design.safety, {}});
+    const Checked<TrussAnalysis> analysis =
+        analyseTruss(description, design.load, truss.truss.strand, {design.safety, {}});
     if (!analysis.accepted()) {
         return analysis.rejection();
     }
@@ -23,12 +24,12 @@ Checked<DesignSummary> summariseDesign(const TeamTruss &truss, const ComparedDes
     summary.name = description.name;
     summary.load = design.load;
     summary.safety = design.safety;
-    summary.span = lengthBetween(description.nodes.at(static_cast<std::size_t>(description.pin)),
-                                 description.nodes.at(static_cast<std::size_t>(description.roller)));
+    summary.span = lengthBetween(description.nodes.at(static_cast<std::size_t>(description.pin)).at,
+                                 description.nodes.at(static_cast<std::size_t>(description.roller)).at);
     const auto [lowest, highest] =
         std::minmax_element(description.nodes.begin(), description.nodes.end(),
-                            [](const TrussDescription::Node &a, const TrussDescription::Node &b) { return a.y < b.y; });
-    summary.height = description.nodes.empty() ? 0 : highest->y - lowest->y;
+                            [](const PlaneTruss::Node &a, const PlaneTruss::Node &b) { return a.at.y < b.at.y; });
+    summary.height = description.nodes.empty() ? 0 : highest->at.y - lowest->at.y;
     summary.members = description.members.size();
     summary.strands = analysis.value().strandTotal;
     const BridgeFigures figures = bridgeFiguresOf(description, analysis.value(), design.fixedWeights, design.stock);

@@ -22,9 +22,9 @@ std::optional<FailurePrediction> predictionOf(const std::optional<FailureLoad> &
 
 } // namespace
 
-FailureLoads failureLoads(const ModelRun &run, double forca, const DesignCheck &check)
+FailureLoads failureLoads(const ModelRun &run, double load, const DesignCheck &check)
 {
-    const bool upward = std::signbit(forca);
+    const bool upward = std::signbit(load);
     const double direction = upward ? -1.0 : 1.0;
     FailureLoads loads;
     std::vector<std::optional<double>> tableLoads;

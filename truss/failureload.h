@@ -40,7 +40,7 @@ struct FailureLoads
 };
 
 // For the strand counts of `run` (one model of a complete calculation) and its check,
-// under a load in the direction of `forca` (downwards for 0).
-FailureLoads failureLoads(const ModelRun &run, double forca, const DesignCheck &check);
+// under a load in the direction of `load` (downwards for 0).
+FailureLoads failureLoads(const ModelRun &run, double load, const DesignCheck &check);
 
 } // namespace trelicas

@@ -35,10 +35,10 @@ constexpr long long maximumStrands = std::numeric_limits<std::int32_t>::max();
 
 } // namespace
 
-double esforcoOf(ForceRule rule, double forca)
+double esforcoOf(ForceRule rule, double load)
 {
     const Coefficients &c = coefficients();
-    const Extended f(forca);
+    const Extended f(load);
     constexpr auto nearest = Rounding::nearest;
     switch (rule) {
     case ForceRule::zero:
@@ -48,7 +48,7 @@ double esforcoOf(ForceRule rule, double forca)
     case ForceRule::minusF:
         return f.negated().toDouble();
     case ForceRule::f:
-        return forca;
+        return load;
     case ForceRule::minusFOver1_41:
         return Extended::div(f.negated(), c.c1_41, nearest).toDouble();
     case ForceRule::fOver1_41:
@@ -91,10 +91,10 @@ std::optional<std::int32_t> barrasFor(double esforco)
     return static_cast<std::int32_t>(count);
 }
 
-MemberEvaluation evaluateMember(const TrussMember &row, double forca)
+MemberEvaluation evaluateMember(const TrussMember &row, double load)
 {
     // A zero member's force is 0, and a force of 0 takes 1 strand.
-    const double esforco = esforcoOf(row.rule, forca);
+    const double esforco = esforcoOf(row.rule, load);
     return {esforco, barrasFor(esforco)};
 }
 

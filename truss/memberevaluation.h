@@ -7,11 +7,11 @@
 
 namespace trelicas {
 
-// The member force `esforco` in kg for applied force `forca` (kg, finite): the rule in
+// The member force `esforco` in kg under the load `load` (kg, finite): the rule in
 // extended precision with its coefficient held as the nearest extended value, rounded to
 // nearest, then rounded once to a double. Zero members give +0. The result may be an
 // infinity for forces near the double limit; such forces need too many strands anyway.
-double esforcoOf(ForceRule rule, double forca);
+double esforcoOf(ForceRule rule, double load);
 
 // Strands needed for a member force: tension ceil(esforco ÷ 4.267); compression
 // ceil(√(27.5² × −esforco ÷ (0.09⁴ × 279056))) with 27.5 cm as the buckling length of
@@ -27,6 +27,6 @@ struct MemberEvaluation
     std::optional<std::int32_t> barras;
 };
 
-MemberEvaluation evaluateMember(const TrussMember &row, double forca);
+MemberEvaluation evaluateMember(const TrussMember &row, double load);
 
 } // namespace trelicas

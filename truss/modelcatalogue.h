@@ -1,5 +1,6 @@
 #pragma once
 
+#include "planetruss.h"
 #include "trussgeometry.h"
 #include "trussmember.h"
 #include "trussmodels.h"
@@ -36,7 +37,10 @@ constexpr const ModelEntry *modelNumbered(int number)
     return nullptr;
 }
 
-// A member's name from its node letters: "A–D" with an en dash, or with `dash`.
+// Model `model` as a plane truss, built once, with the published strand.
+const PlaneTruss &modelTruss(const ModelEntry &model);
+
+// A model member's name from its node letters, as memberName builds it.
 std::string memberName(const TrussMember &row, std::string_view dash = "\u2013");
 
 } // namespace trelicas

@@ -191,11 +191,11 @@ Checked<double> readForce(std::string_view text, const NumberSettings &settings)
     if (value.isInfinite() || (!value.isZero() && value.exponent() > extendedMaxExponent)) {
         return invalidFloat(text);
     }
-    const double forca = value.toDouble();
-    if (forca == std::numeric_limits<double>::infinity() || forca == -std::numeric_limits<double>::infinity()) {
+    const double load = value.toDouble();
+    if (load == std::numeric_limits<double>::infinity() || load == -std::numeric_limits<double>::infinity()) {
         return invalidFloat(text);
     }
-    return forca;
+    return load;
 }
 
 Checked<std::int32_t> readWeight(std::string_view text)

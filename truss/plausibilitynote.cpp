@@ -4,8 +4,8 @@
 
 namespace trelicas {
 
-std::string plausibilityNoteText(const TrussDescription &truss, const PlausibilityNote &note,
-                                 const NumberSettings &numbers, SheetTranslator translate)
+std::string plausibilityNoteText(const PlaneTruss &truss, const PlausibilityNote &note, const NumberSettings &numbers,
+                                 SheetTranslator translate)
 {
     const std::string cm = formatFixed2(note.value, numbers.decimalSeparator);
     switch (note.kind) {

@@ -34,11 +34,11 @@ Rejection invalidInteger(std::string_view text)
     return quoted(text, "is an invalid integer", NumberRefusal::invalidInteger);
 }
 
-Rejection outOfRange(std::string_view forceText)
+Rejection outOfRange(std::string_view loadText)
 {
     return refusal(
         translatable("Calculation", "\"%1\" is out of range: a member would need more than 2147483647 strands"),
-        {std::string(forceText)});
+        {std::string(loadText)});
 }
 
 Rejection refusal(TranslatableText text, std::vector<std::string> arguments)
@@ -64,10 +64,10 @@ std::string filledIn(std::string_view text, const std::vector<std::string> &argu
     return result;
 }
 
-Rejection outOfRange(std::string_view forceText, std::string_view reason)
+Rejection outOfRange(std::string_view loadText, std::string_view reason)
 {
     return refusal(translatable("Calculation", "\"%1\" is out of range: %2"),
-                   {std::string(forceText), std::string(reason)});
+                   {std::string(loadText), std::string(reason)});
 }
 
 std::string words(SheetTranslator translate, TranslatableText text, const std::vector<std::string> &arguments)

@@ -11,10 +11,10 @@ namespace trelicas {
 // The refusal texts of the inputs, each quoting the text exactly as typed.
 Rejection invalidFloat(std::string_view text);
 Rejection invalidInteger(std::string_view text);
-// A force whose strand counts or strand total would pass 2147483647.
-Rejection outOfRange(std::string_view forceText);
-// A force the analysis cannot count at, with the analysis's reason (naming the member).
-Rejection outOfRange(std::string_view forceText, std::string_view reason);
+// A load whose strand counts or strand total would pass 2147483647.
+Rejection outOfRange(std::string_view loadText);
+// A load the analysis cannot count at, with the analysis's reason (naming the member).
+Rejection outOfRange(std::string_view loadText, std::string_view reason);
 
 // A text of the core for a person to read, in English, with the context it is translated
 // in. Both are string literals: lupdate reads `translatable` as QT_TRANSLATE_NOOP and

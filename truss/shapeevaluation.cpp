@@ -9,31 +9,12 @@
 
 namespace trelicas {
 
-ShapeFrame frameOf(const TeamTruss &team)
-{
-    const TrussDescription &truss = team.truss;
-    ShapeFrame frame;
-    frame.name = truss.name;
-    for (const TrussDescription::Node &node : truss.nodes) {
-        frame.nodeNames.push_back(node.name);
-        frame.nodes.push_back({node.x, node.y});
-    }
-    for (const TrussDescription::Member &member : truss.members) {
-        frame.members.push_back({member.from, member.to});
-    }
-    frame.pin = truss.pin;
-    frame.roller = truss.roller;
-    frame.load = truss.load;
-    return frame;
-}
-
 namespace {
 
-void moveNodes(TrussDescription &truss, const std::vector<ShapePoint> &nodes)
+void moveNodes(PlaneTruss &truss, const std::vector<TrussPoint> &nodes)
 {
     for (std::size_t i = 0; i < nodes.size() && i < truss.nodes.size(); ++i) {
-        truss.nodes[i].x = nodes[i].x;
-        truss.nodes[i].y = nodes[i].y;
+        truss.nodes[i].at = nodes[i];
     }
 }
 
@@ -51,7 +32,7 @@ ShapeEvaluator::ShapeEvaluator(const TeamTruss &start, double designLoad)
 
 ShapeEvaluator::~ShapeEvaluator() = default;
 
-ShapeEvaluation ShapeEvaluator::evaluate(const std::vector<ShapePoint> &nodes)
+ShapeEvaluation ShapeEvaluator::evaluate(const std::vector<TrussPoint> &nodes)
 {
     moveNodes(m_truss.truss, nodes);
     ShapeEvaluation evaluation;
@@ -62,7 +43,7 @@ ShapeEvaluation ShapeEvaluator::evaluate(const std::vector<ShapePoint> &nodes)
     evaluation.lengths = unit.value().lengths;
     evaluation.unitForces = unit.value().unitForces;
     evaluation.solvable = true;
-    return sizedFor(evaluation, m_designLoad, m_truss.strand);
+    return sizedFor(evaluation, m_designLoad, m_truss.truss.strand);
 }
 
 ShapeEvaluation sizedFor(const ShapeEvaluation &trial, double designLoad, const StrandProperties &strand)
@@ -167,7 +148,7 @@ std::optional<double> continuousDesignLoadWithin(const ShapeEvaluation &trial, d
     return low;
 }
 
-Checked<TeamTruss> movedTruss(const TeamTruss &start, const std::vector<ShapePoint> &nodes)
+Checked<TeamTruss> movedTruss(const TeamTruss &start, const std::vector<TrussPoint> &nodes)
 {
     TeamTruss moved = start;
     moveNodes(moved.truss, nodes);
@@ -180,7 +161,7 @@ Checked<TeamTruss> movedTruss(const TeamTruss &start, const std::vector<ShapePoi
 
 Checked<WholeShape> wholeShape(const TeamTruss &truss, double load, double safety)
 {
-    const Checked<TrussAnalysis> analysis = analyseTruss(truss.truss, load, truss.strand, {safety, {}});
+    const Checked<TrussAnalysis> analysis = analyseTruss(truss.truss, load, truss.truss.strand, {safety, {}});
     if (!analysis.accepted()) {
         return analysis.rejection();
     }
@@ -207,11 +188,12 @@ BridgeFigures strengthOf(const WholeShape &shape, double load, std::size_t joint
 Checked<BuildSheet> shapeSheet(const TeamTruss &truss, double load, double safety, std::int64_t fixedWeights,
                                const std::string &decimalSeparator, SheetTranslator translate, const StrandStock &stock)
 {
-    const Checked<TrussAnalysis> analysis = analyseTruss(truss.truss, load, truss.strand, {safety, {}});
+    const Checked<TrussAnalysis> analysis = analyseTruss(truss.truss, load, truss.truss.strand, {safety, {}});
     if (!analysis.accepted()) {
         return analysis.rejection();
     }
-    const SheetInputs inputs = sheetInputsOf(load, fixedWeights, decimalSeparator, translate, truss.strand, stock);
+    const SheetInputs inputs =
+        sheetInputsOf(load, fixedWeights, decimalSeparator, translate, truss.truss.strand, stock);
     return buildSheetOf(truss.truss, analysis.value(), inputs);
 }
 

@@ -5,6 +5,7 @@
 #include "checked.h"
 #include "strandstock.h"
 #include "trussfile.h"
+#include "trusspoint.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,36 +15,10 @@
 
 namespace trelicas {
 
-// The shape optimiser's one way into the analysis: everything it knows of a truss goes
-// through the types below, so that a new analysis changes this file's implementation and
-// nothing else. A truss keeps its members, supports, load node and strand; only its
-// nodes move.
-
-struct ShapePoint
-{
-    double x = 0; // cm, to the right
-    double y = 0; // cm, upwards
-};
-
-struct ShapeBar
-{
-    int from = 0; // node indices
-    int to = 0;
-};
-
-// A truss as the search sees it.
-struct ShapeFrame
-{
-    std::string name;
-    std::vector<std::string> nodeNames;
-    std::vector<ShapePoint> nodes;
-    std::vector<ShapeBar> members;
-    int pin = 0;
-    int roller = 0;
-    int load = 0; // the load acts downwards here
-};
-
-ShapeFrame frameOf(const TeamTruss &truss);
+// The shape optimiser's one way into the analysis: everything it asks of a truss goes
+// through the functions below, so that a new analysis changes this file's implementation
+// and nothing else. A truss keeps its members, supports, load node and strand; only its
+// nodes move, as the positions of positionsOf.
 
 // One trial shape on continuous strand counts, cheap enough for every step of a search.
 struct ShapeEvaluation
@@ -81,8 +56,8 @@ public:
     ShapeEvaluator(const ShapeEvaluator &) = delete;
     ShapeEvaluator &operator=(const ShapeEvaluator &) = delete;
 
-    ShapeEvaluation evaluate(const std::vector<ShapePoint> &nodes);
-    const StrandProperties &strand() const { return m_truss.strand; }
+    ShapeEvaluation evaluate(const std::vector<TrussPoint> &nodes);
+    const StrandProperties &strand() const { return m_truss.truss.strand; }
 
 private:
     struct Solver;
@@ -92,7 +67,7 @@ private:
 };
 
 // The truss with `nodes`, or the analysis's refusal of it (unstable, say).
-Checked<TeamTruss> movedTruss(const TeamTruss &start, const std::vector<ShapePoint> &nodes);
+Checked<TeamTruss> movedTruss(const TeamTruss &start, const std::vector<TrussPoint> &nodes);
 
 // A member sized with a whole strand count.
 struct SizedMember

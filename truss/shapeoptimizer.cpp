@@ -19,7 +19,7 @@ namespace trelicas {
 
 namespace {
 
-using Nodes = std::vector<ShapePoint>;
+using Nodes = std::vector<TrussPoint>;
 using Grid = std::vector<long long>; // free coordinates in steps of 0.01 cm
 
 // BOBYQA keeps about 7.5 n² numbers and takes O(n³) steps: past this the search would take
@@ -52,12 +52,12 @@ struct Freedom
     std::optional<std::size_t> mirror;
 };
 
-double &coordinate(ShapePoint &node, bool alongX)
+double &coordinate(TrussPoint &node, bool alongX)
 {
     return alongX ? node.x : node.y;
 }
 
-double coordinateOf(const ShapePoint &node, bool alongX)
+double coordinateOf(const TrussPoint &node, bool alongX)
 {
     return alongX ? node.x : node.y;
 }
@@ -220,18 +220,18 @@ class Search
 {
 public:
     Search(const TeamTruss &start, const ShapeOptions &options, std::vector<Freedom> freedoms, double limit)
-        : m_start(frameOf(start)), m_options(options), m_freedoms(std::move(freedoms)), m_limit(limit),
-          m_rules(m_start), m_evaluator(start, options.load * options.safety),
-          m_goal(options, m_start.nodes.size(), start.strand),
-          m_budget(std::min(trialMemberBudget / static_cast<long>(std::max<std::size_t>(1, m_start.members.size())),
+        : m_start(positionsOf(start.truss)), m_options(options), m_freedoms(std::move(freedoms)), m_limit(limit),
+          m_rules(start.truss), m_evaluator(start, options.load * options.safety),
+          m_goal(options, m_start.size(), start.truss.strand),
+          m_budget(std::min(trialMemberBudget / static_cast<long>(std::max<std::size_t>(1, start.truss.members.size())),
                             trialCoordinateBudget * static_cast<long>(m_freedoms.size())))
     {
         for (const Freedom &f : m_freedoms) {
-            const double from = coordinateOf(m_start.nodes[f.node], f.alongX);
+            const double from = coordinateOf(m_start[f.node], f.alongX);
             m_low.push_back(static_cast<long long>(std::ceil((from - limit) * stepsPerCentimetre - 1e-9)));
             m_high.push_back(static_cast<long long>(std::floor((from + limit) * stepsPerCentimetre + 1e-9)));
         }
-        const ShapeEvaluation first = m_evaluator.evaluate(m_start.nodes);
+        const ShapeEvaluation first = m_evaluator.evaluate(m_start);
         const std::optional<double> value = m_goal.smooth(first);
         m_penalty = 10 * (std::fabs(value.value_or(0)) + 1);
     }
@@ -249,7 +249,7 @@ public:
 
     Nodes nodesAt(const std::vector<double> &u) const
     {
-        Nodes nodes = m_start.nodes;
+        Nodes nodes = m_start;
         for (std::size_t k = 0; k < m_freedoms.size(); ++k) {
             const Freedom &f = m_freedoms[k];
             const double shift = u[k] * m_limit;
@@ -265,7 +265,7 @@ public:
     // lies on the grid; the held nodes as they were.
     Nodes nodesOn(const Grid &grid) const
     {
-        Nodes nodes = m_start.nodes;
+        Nodes nodes = m_start;
         for (std::size_t k = 0; k < m_freedoms.size(); ++k) {
             const Freedom &f = m_freedoms[k];
             // Divided last, so the double is the nearest to the decimal and prints as it.
@@ -273,9 +273,9 @@ public:
             coordinate(nodes[f.node], f.alongX) = value;
             if (f.mirror) {
                 const double sign = f.alongX ? -1 : 1;
-                const double offset = (coordinateOf(m_start.nodes[*f.mirror], f.alongX) -
-                                       sign * coordinateOf(m_start.nodes[f.node], f.alongX)) *
-                                      stepsPerCentimetre;
+                const double offset =
+                    (coordinateOf(m_start[*f.mirror], f.alongX) - sign * coordinateOf(m_start[f.node], f.alongX)) *
+                    stepsPerCentimetre;
                 const double steps = std::round(offset);
                 coordinate(nodes[*f.mirror], f.alongX) =
                     std::fabs(offset - steps) <= 1e-6
@@ -291,8 +291,7 @@ public:
     {
         std::vector<double> u;
         for (const Freedom &f : m_freedoms) {
-            u.push_back((coordinateOf(nodes[f.node], f.alongX) - coordinateOf(m_start.nodes[f.node], f.alongX)) /
-                        m_limit);
+            u.push_back((coordinateOf(nodes[f.node], f.alongX) - coordinateOf(m_start[f.node], f.alongX)) / m_limit);
         }
         return u;
     }
@@ -463,7 +462,7 @@ private:
         return value;
     }
 
-    ShapeFrame m_start;
+    Nodes m_start;
     const ShapeOptions &m_options;
     std::vector<Freedom> m_freedoms;
     double m_limit;
@@ -504,7 +503,7 @@ bool lighter(const WholeShape &a, const WholeShape &b)
 double sizeOf(const Nodes &nodes)
 {
     const auto [left, right] = std::minmax_element(nodes.begin(), nodes.end(),
-                                                   [](const ShapePoint &a, const ShapePoint &b) { return a.x < b.x; });
+                                                   [](const TrussPoint &a, const TrussPoint &b) { return a.x < b.x; });
     return std::max(right->x - left->x, heightOf(nodes));
 }
 
@@ -539,7 +538,7 @@ std::optional<Rejection> designLoadRefusal(const ShapeOptions &options)
     return std::nullopt;
 }
 
-std::vector<bool> heldNodes(const ShapeFrame &frame, const std::vector<std::size_t> &fixed)
+std::vector<bool> heldNodes(const PlaneTruss &frame, const std::vector<std::size_t> &fixed)
 {
     std::vector<bool> held(frame.nodes.size(), false);
     held[static_cast<std::size_t>(frame.pin)] = true;
@@ -811,15 +810,15 @@ void keepBest(ShapeResult &result, const TeamTruss &start, const ShapeOptions &o
 
 std::optional<std::vector<std::size_t>> mirrorNodes(const TeamTruss &team)
 {
-    const ShapeFrame truss = frameOf(team);
-    const Nodes &nodes = truss.nodes;
+    const PlaneTruss &truss = team.truss;
+    const Nodes nodes = positionsOf(truss);
     const auto [left, right] =
         std::minmax_element(nodes.begin(), nodes.end(), [](const auto &a, const auto &b) { return a.x < b.x; });
     const double axis2 = left->x + right->x;
     const double tolerance = 1e-6 * std::max(1.0, right->x - left->x);
     std::vector<std::size_t> mirror(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const auto found = std::find_if(nodes.begin(), nodes.end(), [&](const ShapePoint &n) {
+        const auto found = std::find_if(nodes.begin(), nodes.end(), [&](const TrussPoint &n) {
             return std::fabs(n.x - (axis2 - nodes[i].x)) <= tolerance && std::fabs(n.y - nodes[i].y) <= tolerance;
         });
         if (found == nodes.end()) {
@@ -828,7 +827,7 @@ std::optional<std::vector<std::size_t>> mirrorNodes(const TeamTruss &team)
         mirror[i] = static_cast<std::size_t>(found - nodes.begin());
     }
     std::set<std::pair<std::size_t, std::size_t>> members;
-    for (const ShapeBar &m : truss.members) {
+    for (const PlaneTruss::Member &m : truss.members) {
         const auto a = static_cast<std::size_t>(m.from);
         const auto b = static_cast<std::size_t>(m.to);
         members.insert({std::min(a, b), std::max(a, b)});
@@ -852,7 +851,7 @@ std::optional<std::vector<std::size_t>> mirrorNodes(const TeamTruss &team)
 namespace {
 
 // The search's variables: the free coordinates, each once where a mirror image follows it.
-Checked<std::vector<Freedom>> freedomsFor(const ShapeFrame &frame, const ShapeOptions &options,
+Checked<std::vector<Freedom>> freedomsFor(const PlaneTruss &frame, const ShapeOptions &options,
                                           const std::optional<std::vector<std::size_t>> &mirror)
 {
     std::vector<bool> held = heldNodes(frame, options.fixed);
@@ -879,7 +878,7 @@ Rejection tooLight(double maxWeight)
 // The strongest shape's start: what its own strands hold within the weight, if anything.
 void startWithin(ShapeResult &result, const TeamTruss &start, const ShapeOptions &options, Search &search)
 {
-    const std::optional<ShapeEvaluation> own = search.trial(frameOf(start).nodes);
+    const std::optional<ShapeEvaluation> own = search.trial(positionsOf(start.truss));
     const Score score = own ? search.goal().whole(*own) : Score{};
     const auto held = score.valid() ? heldWithin(start, -score.primary, options) : std::nullopt;
     result.load = held ? held->first : 0;
@@ -900,7 +899,7 @@ struct HalvedSearch
     int localSearchesAtLimit = 0;
 };
 
-HalvedSearch halvedFirst(const TeamTruss &start, const ShapeFrame &frame, const ShapeOptions &options, double limit)
+HalvedSearch halvedFirst(const TeamTruss &start, const PlaneTruss &frame, const ShapeOptions &options, double limit)
 {
     HalvedSearch halved;
     const auto mirror = options.keepSymmetry ? std::nullopt : mirrorNodes(start);
@@ -930,11 +929,11 @@ HalvedSearch halvedFirst(const TeamTruss &start, const ShapeFrame &frame, const 
 
 Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &options)
 {
-    const ShapeFrame frame = frameOf(start);
+    const PlaneTruss &frame = start.truss;
     if (std::optional<Rejection> refused = designLoadRefusal(options)) {
         return *refused;
     }
-    const Checked<double> limit = moveLimitOf(frame.nodes, options);
+    const Checked<double> limit = moveLimitOf(positionsOf(frame), options);
     if (!limit.accepted()) {
         return limit.rejection();
     }

@@ -52,7 +52,7 @@ struct ShapeResult
     TeamTruss truss; // the truss found, solved; the start itself when none is better
     // The best shape on continuous strand counts the search found, before rounding;
     // `truss` is the best by whole counts, which may lie elsewhere.
-    std::vector<ShapePoint> continuousOptimum;
+    std::vector<TrussPoint> continuousOptimum;
     WholeShape before; // the start sized for options.load
     WholeShape after;  // the result sized for `load`
     double load = 0;   // kg: options.load, or the load the strongest shape holds, to 0.01 kg

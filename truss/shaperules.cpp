@@ -9,14 +9,14 @@ namespace trelicas {
 
 namespace {
 
-using Nodes = std::vector<ShapePoint>;
+using Nodes = std::vector<TrussPoint>;
 
-double cross(const ShapePoint &o, const ShapePoint &a, const ShapePoint &b)
+double cross(const TrussPoint &o, const TrussPoint &a, const TrussPoint &b)
 {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-bool within(const ShapePoint &a, const ShapePoint &b, const ShapePoint &p)
+bool within(const TrussPoint &a, const TrussPoint &b, const TrussPoint &p)
 {
     return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
            p.y <= std::max(a.y, b.y);
@@ -28,7 +28,7 @@ int sign(double v)
 }
 
 // Two members that share no node meet: they cross, or one touches the other.
-bool segmentsMeet(const ShapePoint &a, const ShapePoint &b, const ShapePoint &c, const ShapePoint &d)
+bool segmentsMeet(const TrussPoint &a, const TrussPoint &b, const TrussPoint &c, const TrussPoint &d)
 {
     const int d1 = sign(cross(c, d, a));
     const int d2 = sign(cross(c, d, b));
@@ -42,7 +42,7 @@ bool segmentsMeet(const ShapePoint &a, const ShapePoint &b, const ShapePoint &c,
 }
 
 // Two members from one node lie along each other.
-bool overlapAtJoint(const ShapePoint &joint, const ShapePoint &b, const ShapePoint &c)
+bool overlapAtJoint(const TrussPoint &joint, const TrussPoint &b, const TrussPoint &c)
 {
     const double lb = lengthBetween(joint, b);
     const double lc = lengthBetween(joint, c);
@@ -50,21 +50,22 @@ bool overlapAtJoint(const ShapePoint &joint, const ShapePoint &b, const ShapePoi
     return std::fabs(cross(joint, b, c)) <= 1e-9 * lb * lc && dot > 0;
 }
 
-double lengthOf(const Nodes &nodes, const ShapeBar &m)
+double lengthOf(const Nodes &nodes, const PlaneTruss::Member &m)
 {
     return lengthBetween(nodes[static_cast<std::size_t>(m.from)], nodes[static_cast<std::size_t>(m.to)]);
 }
 
 } // namespace
 
-ShapeRules::ShapeRules(const ShapeFrame &start) : m_members(start.members)
+ShapeRules::ShapeRules(const PlaneTruss &start) : m_members(start.members)
 {
-    for (const ShapeBar &m : m_members) {
-        m_shortest.push_back(std::min(minimumMemberLength, lengthOf(start.nodes, m)) * (1 - 1e-12));
+    const Nodes nodes = positionsOf(start);
+    for (const PlaneTruss::Member &m : m_members) {
+        m_shortest.push_back(std::min(minimumMemberLength, lengthOf(nodes, m)) * (1 - 1e-12));
     }
     for (std::size_t i = 0; i < m_members.size(); ++i) {
         for (std::size_t j = i + 1; j < m_members.size(); ++j) {
-            if (meet(start.nodes, i, j)) {
+            if (meet(nodes, i, j)) {
                 m_startCrossings.insert({i, j});
             }
         }
@@ -98,9 +99,9 @@ std::size_t ShapeRules::newCrossings(const Nodes &nodes) const
 
 bool ShapeRules::meet(const Nodes &nodes, std::size_t i, std::size_t j) const
 {
-    const ShapeBar &p = m_members[i];
-    const ShapeBar &q = m_members[j];
-    const auto at = [&](int k) -> const ShapePoint & {
+    const PlaneTruss::Member &p = m_members[i];
+    const PlaneTruss::Member &q = m_members[j];
+    const auto at = [&](int k) -> const TrussPoint & {
         return nodes[static_cast<std::size_t>(k)];
     };
     if (p.from == q.from) {

@@ -17,21 +17,21 @@ inline constexpr double minimumMemberLength = 5.0; // cm
 class ShapeRules
 {
 public:
-    explicit ShapeRules(const ShapeFrame &start);
+    explicit ShapeRules(const PlaneTruss &start);
 
     // How far the members fall short of their shortest, each over its shortest: 0 when none.
-    double shortfall(const std::vector<ShapePoint> &nodes) const;
+    double shortfall(const std::vector<TrussPoint> &nodes) const;
     // The pairs of members that meet and did not at the start.
-    std::size_t newCrossings(const std::vector<ShapePoint> &nodes) const;
-    bool keptBy(const std::vector<ShapePoint> &nodes) const
+    std::size_t newCrossings(const std::vector<TrussPoint> &nodes) const;
+    bool keptBy(const std::vector<TrussPoint> &nodes) const
     {
         return shortfall(nodes) == 0 && newCrossings(nodes) == 0;
     }
 
 private:
-    bool meet(const std::vector<ShapePoint> &nodes, std::size_t i, std::size_t j) const;
+    bool meet(const std::vector<TrussPoint> &nodes, std::size_t i, std::size_t j) const;
 
-    std::vector<ShapeBar> m_members;
+    std::vector<PlaneTruss::Member> m_members;
     std::vector<double> m_shortest;
     std::set<std::pair<std::size_t, std::size_t>> m_startCrossings;
 };

@@ -73,7 +73,7 @@ StickCount sticksFor(double length, long long pieces, double stickLength)
 namespace {
 
 // Tension or compression as the table and statics say it, the disagreement marked.
-void addForces(SheetWorkbench &bench, const TrussDescription &truss, const TrussAnalysis &analysis,
+void addForces(SheetWorkbench &bench, const PlaneTruss &truss, const TrussAnalysis &analysis,
                const WorkbenchInputs &inputs)
 {
     const bool hasTable = !inputs.tableForces.empty();
@@ -108,7 +108,7 @@ std::string eachPieceText(const StickCount &count, const std::string &stick, con
 
 // The members grouped by length, longest first, and those longer than a stick; returns
 // each group's length.
-std::vector<double> addCuts(SheetWorkbench &bench, const TrussDescription &truss, const TrussAnalysis &analysis,
+std::vector<double> addCuts(SheetWorkbench &bench, const PlaneTruss &truss, const TrussAnalysis &analysis,
                             const WorkbenchInputs &inputs)
 {
     const std::string &separator = inputs.decimalSeparator;
@@ -162,7 +162,7 @@ Counts countsOf(const SheetWorkbench &bench, const std::vector<double> &lengths,
     return counts;
 }
 
-void addJoints(SheetWorkbench &bench, const TrussDescription &truss)
+void addJoints(SheetWorkbench &bench, const PlaneTruss &truss)
 {
     for (std::size_t n = 0; n < truss.nodes.size(); ++n) {
         SheetJoint joint;
@@ -178,7 +178,7 @@ void addJoints(SheetWorkbench &bench, const TrussDescription &truss)
 
 } // namespace
 
-SheetWorkbench workbenchOf(const TrussDescription &truss, const TrussAnalysis &analysis, const WorkbenchInputs &inputs)
+SheetWorkbench workbenchOf(const PlaneTruss &truss, const TrussAnalysis &analysis, const WorkbenchInputs &inputs)
 {
     const std::string &separator = inputs.decimalSeparator;
     const WorkbenchTranslator translate = inputs.translate;
@@ -190,9 +190,9 @@ SheetWorkbench workbenchOf(const TrussDescription &truss, const TrussAnalysis &a
     bench.trussName = truss.name.empty() ? words(translate, translatable("BuildSheet", "team truss")) : truss.name;
     bench.load = inputs.loadText;
     bench.stickLength = formatGeneral(inputs.stock.stickLength, separator);
-    for (const TrussDescription::Node &node : truss.nodes) {
+    for (const PlaneTruss::Node &node : truss.nodes) {
         bench.coordinates.push_back(
-            {node.name, formatFixed2(node.x + 0.0, separator), formatFixed2(node.y + 0.0, separator)});
+            {node.name, formatFixed2(node.at.x + 0.0, separator), formatFixed2(node.at.y + 0.0, separator)});
     }
     addForces(bench, truss, analysis, inputs);
     const std::vector<double> lengths = addCuts(bench, truss, analysis, inputs);

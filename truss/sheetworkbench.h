@@ -99,6 +99,6 @@ struct StickCount
 };
 StickCount sticksFor(double length, long long pieces, double stickLength);
 
-SheetWorkbench workbenchOf(const TrussDescription &truss, const TrussAnalysis &analysis, const WorkbenchInputs &inputs);
+SheetWorkbench workbenchOf(const PlaneTruss &truss, const TrussAnalysis &analysis, const WorkbenchInputs &inputs);
 
 } // namespace trelicas

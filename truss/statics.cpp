@@ -221,16 +221,16 @@ std::optional<StaticsRefusal> determinacyRefusal(Eigen::Index nodes, Eigen::Inde
 // tension pulls each of its joints towards the other one. Every entry is stored, zero
 // or not, so that moved nodes keep the pattern the ordering was found for. Filled in
 // place: Eigen's sparse matrices copy where they would move.
-std::optional<StaticsRefusal> assembleJointEquations(const PlaneTruss &truss, SparseMatrix &equations)
+std::optional<StaticsRefusal> assembleJointEquations(const LoadedTruss &truss, SparseMatrix &equations)
 {
     const auto nodes = static_cast<Eigen::Index>(truss.nodes.size());
     const auto members = static_cast<Eigen::Index>(truss.members.size());
     std::vector<Eigen::Triplet<double, int>> entries;
     entries.reserve(static_cast<std::size_t>(4 * members + 3));
     for (Eigen::Index k = 0; k < members; ++k) {
-        const PlaneTruss::Member &m = truss.members[static_cast<std::size_t>(k)];
-        const PlaneTruss::Node &a = truss.nodes[static_cast<std::size_t>(m.from)];
-        const PlaneTruss::Node &b = truss.nodes[static_cast<std::size_t>(m.to)];
+        const LoadedTruss::Member &m = truss.members[static_cast<std::size_t>(k)];
+        const TrussPoint &a = truss.nodes[static_cast<std::size_t>(m.from)];
+        const TrussPoint &b = truss.nodes[static_cast<std::size_t>(m.to)];
         const double length = lengthBetween(a, b);
         if (length == 0 || !std::isfinite(length)) {
             return StaticsRefusal{StaticsFailure::zeroLength, "the truss has a member of zero length"};
@@ -253,10 +253,10 @@ std::optional<StaticsRefusal> assembleJointEquations(const PlaneTruss &truss, Sp
 }
 
 // The right-hand side of the joint equations: each joint's loads with their signs turned.
-Eigen::VectorXd jointLoads(const PlaneTruss &truss)
+Eigen::VectorXd jointLoads(const LoadedTruss &truss)
 {
     Eigen::VectorXd loads = Eigen::VectorXd::Zero(2 * static_cast<Eigen::Index>(truss.nodes.size()));
-    for (const PlaneTruss::Load &load : truss.loads) {
+    for (const LoadedTruss::Load &load : truss.loads) {
         loads(Eigen::Index{2} * load.node) -= load.fx;
         loads(Eigen::Index{2} * load.node + 1) -= load.fy;
     }
@@ -281,14 +281,14 @@ struct StaticsFactorization::Workspace
     Eigen::SparseQR<SparseMatrix, Eigen::COLAMDOrdering<int>> qr;
     bool luAnalysed = false;
     bool qrAnalysed = false;
-    std::vector<PlaneTruss::Member> members;
+    std::vector<LoadedTruss::Member> members;
     int pinned = -1;
     int roller = -1;
     std::size_t nodes = 0;
     bool analysed = false;
 
     // Forgets the orderings found for another pattern of members and supports.
-    void adopt(const PlaneTruss &truss)
+    void adopt(const LoadedTruss &truss)
     {
         const bool samePattern =
             analysed && nodes == truss.nodes.size() && pinned == truss.pinned && roller == truss.roller &&
@@ -384,7 +384,7 @@ struct StaticsFactorization::Workspace
 StaticsFactorization::StaticsFactorization() : m_workspace(std::make_unique<Workspace>()) {}
 StaticsFactorization::~StaticsFactorization() = default;
 
-Checked<StaticsSolution, StaticsRefusal> StaticsFactorization::solve(const PlaneTruss &truss)
+Checked<StaticsSolution, StaticsRefusal> StaticsFactorization::solve(const LoadedTruss &truss)
 {
     const auto members = static_cast<Eigen::Index>(truss.members.size());
     if (std::optional<StaticsRefusal> refused =
@@ -415,7 +415,7 @@ Checked<StaticsSolution, StaticsRefusal> StaticsFactorization::solve(const Plane
     return solutionOf(solution, members);
 }
 
-Checked<StaticsSolution, StaticsRefusal> solveStatics(const PlaneTruss &truss)
+Checked<StaticsSolution, StaticsRefusal> solveStatics(const LoadedTruss &truss)
 {
     StaticsFactorization factorization;
     return factorization.solve(truss);

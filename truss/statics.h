@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checked.h"
+#include "planetruss.h"
 
 #include <memory>
 #include <string>
@@ -8,27 +9,19 @@
 
 namespace trelicas {
 
-// A plane pin-jointed truss: nodes, two-force members between them, a pinned support
-// (horizontal and vertical reaction), a roller (vertical reaction) and nodal loads.
-struct PlaneTruss
+// What the statics solve: a plane truss's nodes where they stand, its members, a pinned
+// support (horizontal and vertical reaction), a roller (vertical reaction) and loads in any
+// direction at any nodes.
+struct LoadedTruss
 {
-    struct Node
-    {
-        double x;
-        double y;
-    };
-    struct Member
-    {
-        int from;
-        int to;
-    };
+    using Member = PlaneTruss::Member;
     struct Load
     {
         int node;
         double fx;
         double fy;
     };
-    std::vector<Node> nodes;
+    std::vector<TrussPoint> nodes;
     std::vector<Member> members;
     int pinned = 0;
     int roller = 0;
@@ -65,7 +58,7 @@ struct StaticsSolution
 // ill-conditioned that the forces could not be trusted: a condition number past 10¹⁰,
 // computed in full wherever LU's estimate and refinement do not clear the truss, so the
 // same whatever the truss's scale, orientation or order.
-Checked<StaticsSolution, StaticsRefusal> solveStatics(const PlaneTruss &truss);
+Checked<StaticsSolution, StaticsRefusal> solveStatics(const LoadedTruss &truss);
 
 // The same, keeping the ordering found for one truss's pattern of members and supports,
 // so that solving it again with moved nodes skips that work.
@@ -77,7 +70,7 @@ public:
     StaticsFactorization(const StaticsFactorization &) = delete;
     StaticsFactorization &operator=(const StaticsFactorization &) = delete;
 
-    Checked<StaticsSolution, StaticsRefusal> solve(const PlaneTruss &truss);
+    Checked<StaticsSolution, StaticsRefusal> solve(const LoadedTruss &truss);
 
 private:
     struct Workspace;

@@ -15,6 +15,7 @@ struct StrandProperties
 
     // E' · r⁴ (kg·cm²): a bundle of n strands buckles over l cm under n² · E' · r⁴ / l² kg.
     constexpr double bucklingStiffness() const { return modulus * radius * radius * radius * radius; }
+    friend constexpr bool operator==(const StrandProperties &, const StrandProperties &) = default;
 };
 
 inline constexpr StrandProperties publishedStrand{};

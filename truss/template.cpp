@@ -102,7 +102,7 @@ TrussTemplate drawingOf(const BuildSheet &sheet)
     drawing.loadNode = sheet.workbench.loadNode;
     drawing.upward = sheet.upward;
     for (const SheetNode &node : sheet.nodes) {
-        drawing.nodes.push_back({node.name, 10 * node.x, 10 * node.y, smallestJoint});
+        drawing.nodes.push_back({node.name, 10 * node.at.x, 10 * node.at.y, smallestJoint});
     }
     for (const SheetMember &member : sheet.members) {
         const TemplateNode &a = drawing.nodes.at(static_cast<std::size_t>(member.from));

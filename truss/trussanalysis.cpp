@@ -24,28 +24,22 @@ constexpr double longestPlausibleSpan = 1000; // cm
 constexpr double nearMechanismOffset = 1e-3;
 
 // A refusal naming member `member`, its text's %1.
-Rejection aboutMember(const TrussDescription &truss, std::size_t member, TranslatableText text)
+Rejection aboutMember(const PlaneTruss &truss, std::size_t member, TranslatableText text)
 {
     return refusal(text, {memberNameOf(truss, member)});
 }
 
-Rejection tooManyStrands(const TrussDescription &truss, std::size_t member)
+Rejection tooManyStrands(const PlaneTruss &truss, std::size_t member)
 {
     return aboutMember(truss, member,
                        translatable("TrussAnalysis", "member %1 would need more than 2147483647 strands"));
 }
 
-PlaneTruss planeTrussOf(const TrussDescription &truss)
+LoadedTruss loadedTrussOf(const PlaneTruss &truss)
 {
-    PlaneTruss plane;
-    plane.nodes.reserve(truss.nodes.size());
-    for (const TrussDescription::Node &node : truss.nodes) {
-        plane.nodes.push_back({node.x, node.y});
-    }
-    plane.members.reserve(truss.members.size());
-    for (const TrussDescription::Member &member : truss.members) {
-        plane.members.push_back({member.from, member.to});
-    }
+    LoadedTruss plane;
+    plane.nodes = positionsOf(truss);
+    plane.members = truss.members;
     plane.pinned = truss.pin;
     plane.roller = truss.roller;
     plane.loads.push_back({truss.load, 0.0, -1.0});
@@ -53,7 +47,7 @@ PlaneTruss planeTrussOf(const TrussDescription &truss)
 }
 
 // Why the truss cannot go to statics, in the analysis's words.
-Rejection faultRefusal(const TrussDescription &truss, const TrussFault &fault)
+Rejection faultRefusal(const PlaneTruss &truss, const TrussFault &fault)
 {
     const std::vector<std::string> counts{std::to_string(truss.nodes.size()), std::to_string(fault.limit),
                                           std::to_string(fault.count)};
@@ -87,13 +81,13 @@ Rejection faultRefusal(const TrussDescription &truss, const TrussFault &fault)
 }
 
 // Every member's length, of a truss without a fault.
-std::vector<double> memberLengths(const TrussDescription &truss)
+std::vector<double> memberLengths(const PlaneTruss &truss)
 {
     std::vector<double> lengths;
     lengths.reserve(truss.members.size());
-    for (const TrussDescription::Member &member : truss.members) {
-        lengths.push_back(lengthBetween(truss.nodes[static_cast<std::size_t>(member.from)],
-                                        truss.nodes[static_cast<std::size_t>(member.to)]));
+    for (const PlaneTruss::Member &member : truss.members) {
+        lengths.push_back(lengthBetween(truss.nodes[static_cast<std::size_t>(member.from)].at,
+                                        truss.nodes[static_cast<std::size_t>(member.to)].at));
     }
     return lengths;
 }
@@ -110,7 +104,7 @@ Rejection staticsRefusal(const StaticsRefusal &statics)
 }
 
 // The largest |force|, or the refusal naming the first member whose force is not finite.
-Checked<double> largestForce(const TrussDescription &truss, const std::vector<double> &forces)
+Checked<double> largestForce(const PlaneTruss &truss, const std::vector<double> &forces)
 {
     double largest = 0;
     for (std::size_t i = 0; i < forces.size(); ++i) {
@@ -148,12 +142,12 @@ void groupAlikeMembers(UnitStatics &unit)
     }
 }
 
-Checked<UnitStatics> unitStaticsWith(const TrussDescription &truss, StaticsFactorization &factorization)
+Checked<UnitStatics> unitStaticsWith(const PlaneTruss &truss, StaticsFactorization &factorization)
 {
     if (const std::optional<TrussFault> fault = trussFault(truss)) {
         return faultRefusal(truss, *fault);
     }
-    const Checked<StaticsSolution, StaticsRefusal> solved = factorization.solve(planeTrussOf(truss));
+    const Checked<StaticsSolution, StaticsRefusal> solved = factorization.solve(loadedTrussOf(truss));
     if (!solved.accepted()) {
         return staticsRefusal(solved.rejection());
     }
@@ -196,7 +190,7 @@ void nameEveryFailing(std::optional<FailureLoad> &governing, const std::vector<s
 
 // The loaded node between exactly two members nearly in line: it can only be held by
 // forces far larger than the load.
-std::optional<double> nearMechanismOffsetOf(const TrussDescription &truss, const UnitStatics &unit)
+std::optional<double> nearMechanismOffsetOf(const PlaneTruss &truss, const UnitStatics &unit)
 {
     std::vector<std::size_t> meeting;
     for (std::size_t i = 0; i < truss.members.size(); ++i) {
@@ -208,17 +202,18 @@ std::optional<double> nearMechanismOffsetOf(const TrussDescription &truss, const
         return std::nullopt;
     }
     const auto other = [&](std::size_t member) {
-        const TrussDescription::Member &m = truss.members[member];
+        const PlaneTruss::Member &m = truss.members[member];
         return truss.nodes[static_cast<std::size_t>(m.from == truss.load ? m.to : m.from)];
     };
-    const TrussDescription::Node &p = truss.nodes[static_cast<std::size_t>(truss.load)];
-    const TrussDescription::Node a = other(meeting[0]);
-    const TrussDescription::Node b = other(meeting[1]);
-    const double chord = lengthBetween(a, b);
+    const PlaneTruss::Node &p = truss.nodes[static_cast<std::size_t>(truss.load)];
+    const PlaneTruss::Node a = other(meeting[0]);
+    const PlaneTruss::Node b = other(meeting[1]);
+    const double chord = lengthBetween(a.at, b.at);
     if (chord == 0) {
         return std::nullopt;
     }
-    const double offset = std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / chord;
+    const double offset =
+        std::fabs((b.at.x - a.at.x) * (p.at.y - a.at.y) - (b.at.y - a.at.y) * (p.at.x - a.at.x)) / chord;
     const double shorter = std::min(unit.lengths[meeting[0]], unit.lengths[meeting[1]]);
     if (offset >= nearMechanismOffset * shorter) {
         return std::nullopt;
@@ -227,7 +222,7 @@ std::optional<double> nearMechanismOffsetOf(const TrussDescription &truss, const
 }
 
 // The refusal of inputs no analysis can be made of, checked in this order.
-std::optional<Rejection> inputRefusal(const TrussDescription &truss, const UnitStatics &unit, double load,
+std::optional<Rejection> inputRefusal(const PlaneTruss &truss, const UnitStatics &unit, double load,
                                       const AnalysisOptions &options)
 {
     if (unit.lengths.size() != truss.members.size() || unit.unitForces.size() != truss.members.size()) {
@@ -252,7 +247,7 @@ std::optional<Rejection> inputRefusal(const TrussDescription &truss, const UnitS
 class AnalysisBuilder
 {
 public:
-    AnalysisBuilder(const TrussDescription &truss, const UnitStatics &unit, double load, const StrandProperties &strand,
+    AnalysisBuilder(const PlaneTruss &truss, const UnitStatics &unit, double load, const StrandProperties &strand,
                     const AnalysisOptions &options)
         : m_truss(truss), m_unit(unit), m_strand(strand), m_options(options), m_hasTable(!options.tableStrands.empty()),
           m_upward(std::signbit(load)), m_direction(m_upward ? -1.0 : 1.0), m_sizedFor(load * options.safety)
@@ -338,9 +333,9 @@ private:
     void addNotes()
     {
         // The span's note comes first.
-        const TrussDescription::Node &pin = m_truss.nodes.at(static_cast<std::size_t>(m_truss.pin));
-        const TrussDescription::Node &roller = m_truss.nodes.at(static_cast<std::size_t>(m_truss.roller));
-        const double span = lengthBetween(pin, roller);
+        const PlaneTruss::Node &pin = m_truss.nodes.at(static_cast<std::size_t>(m_truss.pin));
+        const PlaneTruss::Node &roller = m_truss.nodes.at(static_cast<std::size_t>(m_truss.roller));
+        const double span = lengthBetween(pin.at, roller.at);
         if (span < shortestPlausibleSpan) {
             m_analysis.notes.push_back({PlausibilityNote::Kind::shortSpan, span, 0});
         } else if (span > longestPlausibleSpan) {
@@ -356,7 +351,7 @@ private:
         }
     }
 
-    const TrussDescription &m_truss;
+    const PlaneTruss &m_truss;
     const UnitStatics &m_unit;
     const StrandProperties &m_strand;
     const AnalysisOptions &m_options;
@@ -375,25 +370,18 @@ private:
 
 } // namespace
 
-std::string memberNameOf(const TrussDescription &truss, std::size_t member, std::string_view dash)
-{
-    const TrussDescription::Member &m = truss.members.at(member);
-    std::string name = truss.nodes.at(static_cast<std::size_t>(m.from)).name;
-    return name.append(dash).append(truss.nodes.at(static_cast<std::size_t>(m.to)).name);
-}
-
-Checked<UnitStatics> solveUnitStatics(const TrussDescription &truss)
+Checked<UnitStatics> solveUnitStatics(const PlaneTruss &truss)
 {
     StaticsFactorization factorization;
     return unitStaticsWith(truss, factorization);
 }
 
-Checked<UnitStatics> StaticsSolver::solve(const TrussDescription &truss)
+Checked<UnitStatics> StaticsSolver::solve(const PlaneTruss &truss)
 {
     return unitStaticsWith(truss, m_factorization);
 }
 
-Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, double load, const StrandProperties &strand,
+Checked<TrussAnalysis> analyseTruss(const PlaneTruss &truss, double load, const StrandProperties &strand,
                                     const AnalysisOptions &options)
 {
     const Checked<UnitStatics> unit = solveUnitStatics(truss);
@@ -403,7 +391,7 @@ Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, double load, 
     return analyseTruss(truss, unit.value(), load, strand, options);
 }
 
-Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, const UnitStatics &unit, double load,
+Checked<TrussAnalysis> analyseTruss(const PlaneTruss &truss, const UnitStatics &unit, double load,
                                     const StrandProperties &strand, const AnalysisOptions &options)
 {
     if (std::optional<Rejection> refused = inputRefusal(truss, unit, load, options)) {
@@ -420,7 +408,7 @@ Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, const UnitSta
 
 namespace {
 
-std::optional<Rejection> otherStatics(const TrussDescription &truss, const UnitStatics &unit)
+std::optional<Rejection> otherStatics(const PlaneTruss &truss, const UnitStatics &unit)
 {
     if (unit.lengths.size() != truss.members.size() || unit.unitForces.size() != truss.members.size()) {
         return refusal(translatable("TrussAnalysis", "the statics given are of another truss"));
@@ -429,7 +417,7 @@ std::optional<Rejection> otherStatics(const TrussDescription &truss, const UnitS
 }
 
 // Member i's strands by the published rule for `sizedFor` kg at the load node.
-Checked<long long> sizedStrands(const TrussDescription &truss, const UnitStatics &unit, std::size_t i, double sizedFor,
+Checked<long long> sizedStrands(const PlaneTruss &truss, const UnitStatics &unit, std::size_t i, double sizedFor,
                                 const StrandProperties &strand)
 {
     const double sizedForce = unit.unitForces[i] * sizedFor + 0.0;
@@ -451,7 +439,7 @@ std::optional<Rejection> totalRefusal(long long total)
 
 } // namespace
 
-Checked<long long> strandTotalAt(const TrussDescription &truss, const UnitStatics &unit, double load,
+Checked<long long> strandTotalAt(const PlaneTruss &truss, const UnitStatics &unit, double load,
                                  const StrandProperties &strand, double safety)
 {
     if (std::optional<Rejection> refused = otherStatics(truss, unit)) {
@@ -475,7 +463,7 @@ Checked<long long> strandTotalAt(const TrussDescription &truss, const UnitStatic
     return total;
 }
 
-Checked<StrandTotals> strandTotalsAt(const TrussDescription &truss, const UnitStatics &unit, double load,
+Checked<StrandTotals> strandTotalsAt(const PlaneTruss &truss, const UnitStatics &unit, double load,
                                      const StrandProperties &strand, double safety)
 {
     if (std::optional<Rejection> refused = otherStatics(truss, unit)) {

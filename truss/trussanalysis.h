@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checked.h"
+#include "planetruss.h"
 #include "statics.h"
 #include "strandrule.h"
 
@@ -11,33 +12,6 @@
 #include <vector>
 
 namespace trelicas {
-
-// Any plane pin-jointed truss: named nodes in cm (x to the right, y up), two-force
-// members between them, a pin (two reactions), a roller (vertical reaction) and the node
-// where the load acts vertically. The three models and a team's file both become one.
-struct TrussDescription
-{
-    struct Node
-    {
-        std::string name;
-        double x = 0; // cm
-        double y = 0; // cm
-    };
-    struct Member
-    {
-        int from = 0; // node indices
-        int to = 0;
-    };
-    std::string name;
-    std::vector<Node> nodes;
-    std::vector<Member> members;
-    int pin = 0;
-    int roller = 0;
-    int load = 0;
-};
-
-// "A–D" from the names of a member's two nodes, or with `dash`.
-std::string memberNameOf(const TrussDescription &truss, std::size_t member, std::string_view dash = "\u2013");
 
 // A truss solved once under 1 kg downwards at its load node: every member's length and
 // force per kg (tension positive, zero-force members exactly +0), the largest |force|.
@@ -57,14 +31,14 @@ struct UnitStatics
 // one: a member whose length is zero or not finite; a truss whose member count does not
 // make it statically determinate; one that is unstable (a mechanism) and one too
 // ill-conditioned to trust, told apart; a force that is not finite.
-Checked<UnitStatics> solveUnitStatics(const TrussDescription &truss);
+Checked<UnitStatics> solveUnitStatics(const PlaneTruss &truss);
 
 // The same with the symbolic work of the factorization kept between calls, for moving
 // nodes of one truss thousands of times (members and supports unchanged).
 class StaticsSolver
 {
 public:
-    Checked<UnitStatics> solve(const TrussDescription &truss);
+    Checked<UnitStatics> solve(const PlaneTruss &truss);
 
 private:
     StaticsFactorization m_factorization;
@@ -133,16 +107,16 @@ struct AnalysisOptions
 // The truss under `load` kg at its load node (downwards when positive). Refuses, naming
 // the member: a count past maximumStrands (also for load × safety), a force or failure
 // load that is not finite.
-Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, double load,
+Checked<TrussAnalysis> analyseTruss(const PlaneTruss &truss, double load,
                                     const StrandProperties &strand = publishedStrand,
                                     const AnalysisOptions &options = {});
 // The same from statics already solved, for many loads.
-Checked<TrussAnalysis> analyseTruss(const TrussDescription &truss, const UnitStatics &unit, double load,
+Checked<TrussAnalysis> analyseTruss(const PlaneTruss &truss, const UnitStatics &unit, double load,
                                     const StrandProperties &strand = publishedStrand,
                                     const AnalysisOptions &options = {});
 
 // Only the published rule's strand total, for sweeps and optimisers: no texts, no notes.
-Checked<long long> strandTotalAt(const TrussDescription &truss, const UnitStatics &unit, double load,
+Checked<long long> strandTotalAt(const PlaneTruss &truss, const UnitStatics &unit, double load,
                                  const StrandProperties &strand = publishedStrand, double safety = 1);
 
 // The published rule's strand total and its spaghetti (Σ strands × length, cm, in member
@@ -152,7 +126,7 @@ struct StrandTotals
     long long strands = 0;
     double spaghetti = 0;
 };
-Checked<StrandTotals> strandTotalsAt(const TrussDescription &truss, const UnitStatics &unit, double load,
+Checked<StrandTotals> strandTotalsAt(const PlaneTruss &truss, const UnitStatics &unit, double load,
                                      const StrandProperties &strand = publishedStrand, double safety = 1);
 
 } // namespace trelicas

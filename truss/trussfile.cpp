@@ -135,12 +135,6 @@ Json parseStrictly(std::string_view text)
     return Json::parse(text.begin(), text.end(), callback);
 }
 
-// "A–D" from the names of a member's two nodes.
-std::string joinedName(const TrussDescription &truss, int from, int to)
-{
-    return truss.nodes[static_cast<std::size_t>(from)].name + "\u2013" + truss.nodes[static_cast<std::size_t>(to)].name;
-}
-
 void refuseOverLimit(const std::optional<TrussFault> &over, TranslatableText text)
 {
     if (over) {
@@ -202,7 +196,7 @@ std::map<std::string, int> readNodes(const Json &document, TeamTruss &result)
             refuse(translatable("TrussFile", "%1: node '%2' has a coordinate that is not a finite number"), {name});
         }
         index[name] = static_cast<int>(result.truss.nodes.size());
-        result.truss.nodes.push_back({name, x, y});
+        result.truss.nodes.push_back({name, {x, y}});
     }
     return index;
 }
@@ -234,7 +228,8 @@ void readMember(const Json &member, const std::map<std::string, int> &index, std
     }
     const int from = nodeNamed(index, member[0], nullptr);
     const int to = nodeNamed(index, member[1], nullptr);
-    const std::string name = joinedName(result.truss, from, to);
+    const std::string name = memberName(result.truss.nodes[static_cast<std::size_t>(from)].name,
+                                        result.truss.nodes[static_cast<std::size_t>(to)].name);
     if (from == to) {
         refuse(translatable("TrussFile", "%1: member %2 joins a node to itself"), {name});
     }
@@ -290,9 +285,9 @@ void readStrand(const Json &document, TeamTruss &result)
         refuse(translatable("TrussFile", "%1: strand must be an object of capacity, modulus and radius"));
     }
     onlyKeys(strand, {"capacity", "modulus", "radius"}, translatable("TrussFile", "%1: unknown key '%2' in strand"));
-    result.strand.capacity = positiveNumber(strand, "capacity", result.strand.capacity);
-    result.strand.modulus = positiveNumber(strand, "modulus", result.strand.modulus);
-    result.strand.radius = positiveNumber(strand, "radius", result.strand.radius);
+    result.truss.strand.capacity = positiveNumber(strand, "capacity", result.truss.strand.capacity);
+    result.truss.strand.modulus = positiveNumber(strand, "modulus", result.truss.strand.modulus);
+    result.truss.strand.radius = positiveNumber(strand, "radius", result.truss.strand.radius);
 }
 
 // A design value the file may give: a finite number, above zero where `positive`, at
@@ -336,7 +331,7 @@ std::optional<std::int32_t> designWeight(const Json &document, const char *key)
 void readDesign(const Json &document, TeamTruss &result)
 {
     TrussDesign &design = result.design;
-    design.force = designNumber(document, "force", false, false);
+    design.load = designNumber(document, "force", false, false);
     design.safety = designNumber(document, "safety", true, false);
     if (design.safety && !safetyFactorFits(*design.safety)) {
         refuse(translatable("TrussFile", "%1: safety must be from 0.1 to 100"));
@@ -432,21 +427,21 @@ Checked<TeamTruss> readTrussFile(std::string_view text, std::string_view fileNam
 
 std::string trussFileOf(const ModelEntry &model)
 {
-    return trussFileOf(TeamTruss{modelDescription(model), publishedStrand, {}});
+    return trussFileOf(TeamTruss{modelTruss(model), {}});
 }
 
 std::string trussFileOf(const TeamTruss &team)
 {
-    const TrussDescription &truss = team.truss;
+    const PlaneTruss &truss = team.truss;
     nlohmann::ordered_json nodes = nlohmann::ordered_json::object();
-    for (const TrussDescription::Node &node : truss.nodes) {
-        nodes[node.name] = {node.x, node.y};
+    for (const PlaneTruss::Node &node : truss.nodes) {
+        nodes[node.name] = {node.at.x, node.at.y};
     }
     const auto name = [&](int node) {
         return truss.nodes[static_cast<std::size_t>(node)].name;
     };
     nlohmann::ordered_json members = nlohmann::ordered_json::array();
-    for (const TrussDescription::Member &m : truss.members) {
+    for (const PlaneTruss::Member &m : truss.members) {
         members.push_back({name(m.from), name(m.to)});
     }
     nlohmann::ordered_json document = nlohmann::ordered_json::object();
@@ -458,8 +453,9 @@ std::string trussFileOf(const TeamTruss &team)
     document["pin"] = name(truss.pin);
     document["roller"] = name(truss.roller);
     document["load"] = name(truss.load);
-    document["strand"] = {
-        {"capacity", team.strand.capacity}, {"modulus", team.strand.modulus}, {"radius", team.strand.radius}};
+    document["strand"] = {{"capacity", team.truss.strand.capacity},
+                          {"modulus", team.truss.strand.modulus},
+                          {"radius", team.truss.strand.radius}};
     const TrussDesign &design = team.design;
     const auto keep = [&](const char *key, const auto &value) {
         if (value) {

@@ -20,7 +20,7 @@ namespace trelicas {
 // g).
 struct TrussDesign
 {
-    std::optional<double> force;
+    std::optional<double> load;
     std::optional<double> safety;
     std::optional<std::int32_t> bar;
     std::optional<std::int32_t> pvc;
@@ -35,7 +35,7 @@ struct TrussDesign
 template<typename Visit>
 void forEachDesignKey(const TrussDesign &design, Visit visit)
 {
-    visit("force", design.force);
+    visit("force", design.load);
     visit("safety", design.safety);
     visit("bar", design.bar);
     visit("pvc", design.pvc);
@@ -44,13 +44,10 @@ void forEachDesignKey(const TrussDesign &design, Visit visit)
     visit("gluePerJoint", design.gluePerJoint);
 }
 
-// A team's own plane pin-jointed truss, as read from a truss file: coordinates in cm,
-// x to the right and y up, the load acting vertically at one node, and the strand it is
-// built of.
+// A team's own truss as read from a truss file, and what the file keeps of its design.
 struct TeamTruss
 {
-    TrussDescription truss;
-    StrandProperties strand;
+    PlaneTruss truss;
     TrussDesign design;
 };
 

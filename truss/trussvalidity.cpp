@@ -22,7 +22,7 @@ std::optional<TrussFault> limitFault(std::size_t nodes, std::size_t members)
     return std::nullopt;
 }
 
-std::optional<TrussFault> trussFault(const TrussDescription &truss)
+std::optional<TrussFault> trussFault(const PlaneTruss &truss)
 {
     const std::size_t members = truss.members.size();
     if (std::optional<TrussFault> over = limitFault(truss.nodes.size(), members)) {
@@ -34,8 +34,8 @@ std::optional<TrussFault> trussFault(const TrussDescription &truss)
                           members, needed};
     }
     for (std::size_t i = 0; i < members; ++i) {
-        const double length = lengthBetween(truss.nodes[static_cast<std::size_t>(truss.members[i].from)],
-                                            truss.nodes[static_cast<std::size_t>(truss.members[i].to)]);
+        const double length = lengthBetween(truss.nodes[static_cast<std::size_t>(truss.members[i].from)].at,
+                                            truss.nodes[static_cast<std::size_t>(truss.members[i].to)].at);
         if (length == 0) {
             return TrussFault{TrussFault::Kind::zeroLength, 0, 0, i};
         }

@@ -38,6 +38,6 @@ std::optional<TrussFault> limitFault(std::size_t nodes, std::size_t members);
 
 // The first fault of the truss in the order a student meets them: over a limit, a member
 // count statics cannot solve, then the first member of zero or unmeasurable length.
-std::optional<TrussFault> trussFault(const TrussDescription &truss);
+std::optional<TrussFault> trussFault(const PlaneTruss &truss);
 
 } // namespace trelicas

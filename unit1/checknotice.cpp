@@ -43,7 +43,7 @@ QStringList loadNotesOf(const ModelEntry &model, const TrussAnalysis &analysis, 
         notes << QCoreApplication::translate("CheckNotice",
                                              "Note: member %1 needs %2 strands, over %3: is the load in kg, not "
                                              "in grams?")
-                     .arg(fromUtf8(memberNameOf(modelDescription(model), grams->member)),
+                     .arg(fromUtf8(memberNameOf(modelTruss(model), grams->member)),
                           QString::number(static_cast<long long>(grams->value)),
                           fromUtf8(formatGrouped(mostPlausibleStrands, settings.thousandsSeparator)));
     }
@@ -54,7 +54,7 @@ QStringList loadNotesOf(const ModelEntry &model, const TrussAnalysis &analysis, 
 CheckNotice strandNoticeOf(const Calculation &calculation, const ModelRun &run, const DesignCheck &check,
                            const NumberSettings &settings)
 {
-    const FailureLoads failure = failureLoads(run, calculation.forca, check);
+    const FailureLoads failure = failureLoads(run, calculation.load, check);
     if (!failure.check) {
         return {};
     }
@@ -92,7 +92,7 @@ CheckNotice checkNoticeOf(const Calculation &calculation, const NumberSettings &
         return {};
     }
     const ModelRun &run = calculation.models.front();
-    const Checked<DesignCheck> check = checkDesign(*run.model, calculation.forca);
+    const Checked<DesignCheck> check = checkDesign(*run.model, calculation.load);
     if (!check.accepted()) {
         return {};
     }

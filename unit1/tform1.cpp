@@ -305,7 +305,7 @@ void TForm1::Button1Click(QObject *)
 void TForm1::calculateAndShow()
 {
     CalculationInput input;
-    input.forceText = m_ui->Tforca->text().toStdString();
+    input.loadText = m_ui->Tforca->text().toStdString();
     static_assert(modelCatalogue.size() == 3, "the form has one button a model: Tmodelo1 to Tmodelo3");
     input.checked = {m_ui->Tmodelo1->isChecked(), m_ui->Tmodelo2->isChecked(), m_ui->Tmodelo3->isChecked()};
     input.barWeightText = m_ui->Tpbda->text().toStdString();
@@ -417,13 +417,13 @@ std::optional<BuildSheet> TForm1::shownSheet(const QString &path,
 {
     const Calculation &calculation = *m_lastCalculation;
     const ModelEntry &model = *calculation.models.front().model;
-    const Checked<DesignCheck> check = checkDesign(model, calculation.forca);
+    const Checked<DesignCheck> check = checkDesign(model, calculation.load);
     if (!check.accepted()) {
         (this->*warn)(path, QString::fromStdString(check.message()));
         return std::nullopt;
     }
     return buildSheetOf(calculation, check.value(),
-                        failureLoads(calculation.models.front(), calculation.forca, check.value()),
+                        failureLoads(calculation.models.front(), calculation.load, check.value()),
                         m_settings.decimalSeparator, translatedText);
 }
 

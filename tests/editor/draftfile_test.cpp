@@ -12,16 +12,16 @@ namespace {
 // A truss as its names say it: each node's place, each member's ends, the supports and
 // the load node, and the strand.
 std::tuple<std::map<std::string, std::pair<double, double>>, std::vector<std::string>, std::string, std::string,
-           std::string, DraftStrand>
+           std::string, StrandProperties>
 byName(const TrussDraft &draft)
 {
     std::map<std::string, std::pair<double, double>> nodes;
-    for (const DraftNode &node : draft.nodes) {
-        nodes[node.name] = {node.x, node.y};
+    for (const PlaneTruss::Node &node : draft.nodes) {
+        nodes[node.name] = {node.at.x, node.at.y};
     }
     std::vector<std::string> members;
     for (std::size_t i = 0; i < draft.members.size(); ++i) {
-        members.push_back(memberName(draft, static_cast<int>(i)));
+        members.push_back(memberNameOf(draft, i));
     }
     const auto name = [&](int node) {
         return node < 0 ? std::string() : draft.nodes[static_cast<std::size_t>(node)].name;
@@ -33,7 +33,7 @@ TEST(DraftFile, writesOneLineANodeAndAMemberForAPersonToRead)
 {
     TrussDraft draft = emptyDraft();
     draft.name = "Ponte da equipe";
-    draft.nodes = {{"A", 0, 0}, {"B", 27.5, 0}, {"D", 27.5, 20}};
+    draft.nodes = {{"A", {0, 0}}, {"B", {27.5, 0}}, {"D", {27.5, 20}}};
     draft.members = {{0, 1}, {1, 2}, {2, 0}};
     draft.pin = 0;
     draft.roller = 1;
@@ -67,7 +67,7 @@ TEST(DraftFile, leavesOutWhatIsNotChosenYetAndEscapesNames)
   "strand": {"capacity": 4.267, "modulus": 279056.0, "radius": 0.09}
 }
 )");
-    draft.nodes = {{"N\u00f3 \"1\"\\", 0.1, -1e-7}, {"B", 1.0 / 3, 0}, {"C", 0.2, 1e3}};
+    draft.nodes = {{"N\u00f3 \"1\"\\", {0.1, -1e-7}}, {"B", {1.0 / 3, 0}}, {"C", {0.2, 1e3}}};
     draft.members = {{0, 1}, {1, 2}, {2, 0}};
     draft.pin = 0;
     draft.roller = 1;

@@ -126,7 +126,7 @@ TEST_F(EditorEdgesTest, aMemberDrawnAgainEitherWayAddsNothing)
         EXPECT_FALSE(window.isWindowModified());
         // The member already there is the one shown.
         ASSERT_EQ(canvas->selectedMembers().size(), 1u);
-        const DraftMember &shown = draft().members[static_cast<std::size_t>(*canvas->selectedMembers().begin())];
+        const PlaneTruss::Member &shown = draft().members[static_cast<std::size_t>(*canvas->selectedMembers().begin())];
         EXPECT_TRUE((shown.from == row.from && shown.to == row.to) || (shown.from == row.to && shown.to == row.from));
     }
 }
@@ -308,7 +308,7 @@ TEST(EditorPanel, longTextsNeverSetTheWindowsMinimumWidth)
     window.resize(1000, 640);
     window.show();
     TrussDraft triangle = emptyDraft();
-    triangle.nodes = {{"A", 0, 0}, {"B", 20, 0}, {"C", 10, 10}};
+    triangle.nodes = {{"A", {0, 0}}, {"B", {20, 0}}, {"C", {10, 10}}};
     triangle.members = {{0, 1}, {1, 2}, {2, 0}};
     triangle.pin = 0;
     triangle.roller = 1;
@@ -335,7 +335,7 @@ TEST(EditorPanel, longTextsNeverSetTheWindowsMinimumWidth)
         {"a long node name on the failing member",
          [&] {
              TrussDraft named = triangle;
-             for (DraftNode &node : named.nodes) {
+             for (PlaneTruss::Node &node : named.nodes) {
                  node.name += longName;
              }
              window.document()->apply(QStringLiteral("rename"), named);
@@ -347,7 +347,7 @@ TEST(EditorPanel, longTextsNeverSetTheWindowsMinimumWidth)
         {"a far node",
          [&] {
              TrussDraft far = triangle;
-             far.nodes[2].y = 1e300;
+             far.nodes[2].at.y = 1e300;
              window.document()->apply(QStringLiteral("move"), far);
          }},
     };

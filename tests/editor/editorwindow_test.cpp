@@ -188,8 +188,8 @@ TEST_F(EditorWindowTest, buildsTheReadmeTrussByMouseAndSavesWhatTheCommandLineRe
     const TrussDraft &draft = window.document()->draft();
     ASSERT_EQ(draft.nodes.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(draft.nodes[i].x, readmeNodes[i].x) << i;
-        EXPECT_EQ(draft.nodes[i].y, readmeNodes[i].y) << i;
+        EXPECT_EQ(draft.nodes[i].at.x, readmeNodes[i].x) << i;
+        EXPECT_EQ(draft.nodes[i].at.y, readmeNodes[i].y) << i;
     }
     EXPECT_EQ(draft.members.size(), 5u);
     EXPECT_EQ(draft.pin, 0);
@@ -531,19 +531,19 @@ TEST_F(EditorWindowTest, draggingANodeMovesItLiveAsOneStep)
     QTest::mousePress(canvas, Qt::LeftButton, Qt::ControlModifier, at(27.5, 20));
     QTest::mouseMove(canvas, at(27.5, 25));
     // Re-sized while the drag goes on.
-    EXPECT_EQ(window.document()->draft().nodes[3].y, 25);
+    EXPECT_EQ(window.document()->draft().nodes[3].at.y, 25);
     ASSERT_TRUE(window.analysis().sizing);
     EXPECT_NE(window.analysis().sizing->members[2].force, before);
     QTest::mouseMove(canvas, at(30, 30));
     QTest::mouseRelease(canvas, Qt::LeftButton, Qt::ControlModifier, at(30, 30));
 
-    EXPECT_EQ(window.document()->draft().nodes[3].x, 30);
-    EXPECT_EQ(window.document()->draft().nodes[3].y, 30);
+    EXPECT_EQ(window.document()->draft().nodes[3].at.x, 30);
+    EXPECT_EQ(window.document()->draft().nodes[3].at.y, 30);
     EXPECT_EQ(window.analysis().sizing->members[2].length, hypotenuse(30.0, 30.0));
     EXPECT_EQ(stack->count(), steps + 1);
     QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window.document()->draft().nodes[3].x, 27.5);
-    EXPECT_EQ(window.document()->draft().nodes[3].y, 20);
+    EXPECT_EQ(window.document()->draft().nodes[3].at.x, 27.5);
+    EXPECT_EQ(window.document()->draft().nodes[3].at.y, 20);
 }
 
 TEST_F(EditorWindowTest, anUndoInTheMiddleOfAGestureEndsIt)
@@ -573,8 +573,8 @@ TEST_F(EditorWindowTest, anUndoInTheMiddleOfAGestureEndsIt)
     QTest::mouseMove(canvas, at(20, 20));
     QTest::mouseRelease(canvas, Qt::LeftButton, Qt::ControlModifier, at(20, 20));
     ASSERT_EQ(window.document()->draft().nodes.size(), 1u);
-    EXPECT_EQ(window.document()->draft().nodes[0].x, 10);
-    EXPECT_EQ(window.document()->draft().nodes[0].y, 0);
+    EXPECT_EQ(window.document()->draft().nodes[0].at.x, 10);
+    EXPECT_EQ(window.document()->draft().nodes[0].at.y, 0);
 }
 
 TEST_F(EditorWindowTest, snapsToTheHalfCentimetreUnlessShiftIsHeld)
@@ -583,11 +583,11 @@ TEST_F(EditorWindowTest, snapsToTheHalfCentimetreUnlessShiftIsHeld)
     click(13.3, 4.2, Qt::ShiftModifier);
     const TrussDraft &draft = window.document()->draft();
     ASSERT_EQ(draft.nodes.size(), 2u);
-    EXPECT_EQ(draft.nodes[0].x, 3.5);
-    EXPECT_EQ(draft.nodes[0].y, 4);
+    EXPECT_EQ(draft.nodes[0].at.x, 3.5);
+    EXPECT_EQ(draft.nodes[0].at.y, 4);
     const QPointF exact = canvas->toCentimetres(at(13.3, 4.2));
-    EXPECT_EQ(draft.nodes[1].x, exact.x());
-    EXPECT_EQ(draft.nodes[1].y, exact.y());
+    EXPECT_EQ(draft.nodes[1].at.x, exact.x());
+    EXPECT_EQ(draft.nodes[1].at.y, exact.y());
 }
 
 TEST_F(EditorWindowTest, theWheelZoomsAboutThePointerAndAnEmptyPlaceDragsTheView)
@@ -624,12 +624,12 @@ TEST_F(EditorWindowTest, theWheelZoomsAboutThePointerAndAnEmptyPlaceDragsTheView
     click(0, 0);
     window.document()->apply(QStringLiteral("far"), [&] {
         TrussDraft next = window.document()->draft();
-        next.nodes.push_back({"Z", 500, 300});
+        next.nodes.push_back({"Z", {500, 300}});
         return next;
     }());
     canvas->fitToWindow();
-    for (const DraftNode &node : window.document()->draft().nodes) {
-        EXPECT_TRUE(canvas->rect().contains(canvas->toScreen(node.x, node.y).toPoint())) << node.name;
+    for (const PlaneTruss::Node &node : window.document()->draft().nodes) {
+        EXPECT_TRUE(canvas->rect().contains(canvas->toScreen(node.at.x, node.at.y).toPoint())) << node.name;
     }
 }
 
@@ -658,7 +658,7 @@ TEST_F(EditorWindowTest, aMemberDrawnToAnEmptyPlaceBringsItsNodeInOneStep)
     drag({0, 0}, {10, 10});
     const TrussDraft &draft = window.document()->draft();
     ASSERT_EQ(draft.nodes.size(), 2u);
-    EXPECT_EQ(draft.nodes[1].x, 10);
+    EXPECT_EQ(draft.nodes[1].at.x, 10);
     EXPECT_EQ(draft.members.size(), 1u);
     EXPECT_EQ(window.document()->undoStack()->count(), steps + 1);
 }
@@ -674,8 +674,8 @@ TEST_F(EditorWindowTest, aDoubleClickTypesANodesPlaceExactlyAndItsMenuRenamesIt)
     };
     doubleClick(10, 10);
     EXPECT_EQ(asked, (QStringList{QStringLiteral("A"), QStringLiteral("10"), QStringLiteral("10")}));
-    EXPECT_EQ(window.document()->draft().nodes[0].x, 12.345);
-    EXPECT_EQ(window.document()->draft().nodes[0].y, -0.125);
+    EXPECT_EQ(window.document()->draft().nodes[0].at.x, 12.345);
+    EXPECT_EQ(window.document()->draft().nodes[0].at.y, -0.125);
     EXPECT_EQ(window.document()->draft().nodes.size(), 2u) << "a double-click on a node adds none";
 
     // Typed in another format, the text is refused and nothing moves.
@@ -683,7 +683,7 @@ TEST_F(EditorWindowTest, aDoubleClickTypesANodesPlaceExactlyAndItsMenuRenamesIt)
         return std::make_optional(std::make_pair(QStringLiteral("1.5"), QStringLiteral("2")));
     };
     doubleClick(12.345, -0.125);
-    EXPECT_EQ(window.document()->draft().nodes[0].x, 12.345);
+    EXPECT_EQ(window.document()->draft().nodes[0].at.x, 12.345);
 
     QStringList names{QStringLiteral("B"), QStringLiteral("Apoio")};
     window.prompts().askName = [&](const QString &) {
@@ -1021,7 +1021,7 @@ TEST(EditorInPortuguese, speaksPortugueseToAPortugueseUser)
     EXPECT_EQ(help, (QStringList{QStringLiteral("&Como desenhar…"), QStringLiteral("&O que o desenho mostra…"),
                                  QStringLiteral("&Guia do estudante…"), QString(), QStringLiteral("&Sobre…")}));
     TrussDraft draft = emptyDraft();
-    draft.nodes = {{"A", 0, 0}, {"B", 10, 0}, {"C", 5, 5}};
+    draft.nodes = {{"A", {0, 0}}, {"B", {10, 0}}, {"C", {5, 5}}};
     draft.members = {{0, 1}, {1, 2}};
     draft.pin = 0;
     draft.roller = 1;
@@ -1029,7 +1029,7 @@ TEST(EditorInPortuguese, speaksPortugueseToAPortugueseUser)
     window.document()->reset(draft);
     EXPECT_EQ(window.refusalText(), QStringLiteral("Falta 1 barra para ser estável."));
     draft.members.push_back({2, 0});
-    draft.nodes.push_back({"D", 20, 0});
+    draft.nodes.push_back({"D", {20, 0}});
     window.document()->reset(draft);
     EXPECT_EQ(window.refusalText(), QStringLiteral("O nó D não está ligado a nenhuma barra."));
 }

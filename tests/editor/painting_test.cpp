@@ -32,7 +32,7 @@ namespace {
 TrussDraft loadedTriangle()
 {
     TrussDraft draft = emptyDraft();
-    draft.nodes = {{"A", 0, 0}, {"B", 20, 0}, {"C", 10, 10}};
+    draft.nodes = {{"A", {0, 0}}, {"B", {20, 0}}, {"C", {10, 10}}};
     draft.members = {{0, 1}, {1, 2}, {2, 0}};
     draft.pin = 0;
     draft.roller = 1;
@@ -52,7 +52,7 @@ Painted paintDraft(const TrussDraft &draft, CanvasView view, QSize size)
     Painted painted{QImage(size, QImage::Format_RGB32), analyseDraft(draft, 10, ",")};
     painted.image.fill(Qt::white);
     const std::set<int> none;
-    const std::vector<DraftNode> noPreview;
+    const std::vector<PlaneTruss::Node> noPreview;
     const CanvasState state{draft, painted.analysis.sizing, none,     none, noPreview, settings, view, std::nullopt,
                             size,  QApplication::font(),    Qt::black};
     QPainter painter(&painted.image);
@@ -89,12 +89,13 @@ TEST(EditorPainting, tensionIsRedAndCompressionBlueAsTheMainWindowDrawsThem)
     } cases[] = {{"bottom chord A–B", 0, true}, {"rafter B–C", 1, false}, {"rafter C–A", 2, false}};
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
-        const DraftMember &m = draft.members[static_cast<std::size_t>(row.member)];
-        const DraftNode &a = draft.nodes[static_cast<std::size_t>(m.from)];
-        const DraftNode &b = draft.nodes[static_cast<std::size_t>(m.to)];
+        const PlaneTruss::Member &m = draft.members[static_cast<std::size_t>(row.member)];
+        const PlaneTruss::Node &a = draft.nodes[static_cast<std::size_t>(m.from)];
+        const PlaneTruss::Node &b = draft.nodes[static_cast<std::size_t>(m.to)];
         // A quarter of the way from either end: clear of the nodes and of the texts.
         for (const double t : {0.25, 0.75}) {
-            const QColor seen = darkestNear(painted.image, view.toScreen(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)));
+            const QColor seen = darkestNear(
+                painted.image, view.toScreen(a.at.x + t * (b.at.x - a.at.x), a.at.y + t * (b.at.y - a.at.y)));
             SCOPED_TRACE(seen.name().toStdString());
             if (row.pulled) {
                 EXPECT_GT(seen.red() - std::max(seen.green(), seen.blue()), 80) << "red";
@@ -195,16 +196,16 @@ TEST(EditorPainting, theGridDrawsAtMostALineAPixelHoweverFarTheTrussLies)
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
         TrussDraft draft = loadedTriangle();
-        for (DraftNode &node : draft.nodes) {
-            node.x += row.x;
-            node.y += row.y;
+        for (PlaneTruss::Node &node : draft.nodes) {
+            node.at.x += row.x;
+            node.at.y += row.y;
         }
         const CanvasView view{row.scale,
                               QPointF(size.width() / 2.0 - row.x * row.scale, size.height() / 2.0 + row.y * row.scale)};
         const DraftAnalysis analysis = analyseDraft(draft, 10, ",");
         const NumberSettings settings{",", "."};
         const std::set<int> none;
-        const std::vector<DraftNode> noPreview;
+        const std::vector<PlaneTruss::Node> noPreview;
         const CanvasState state{draft, analysis.sizing,      none,     none, noPreview, settings, view, std::nullopt,
                                 size,  QApplication::font(), Qt::black};
         CountingDevice device(size, budget);
@@ -244,7 +245,7 @@ TEST(EditorPainting, aTrussFarFromZeroOpensAndPaints)
         return std::make_optional(std::make_pair(QStringLiteral("-1e18"), QStringLiteral("6e17")));
     };
     emit window.canvas()->editCoordinatesRequested(0);
-    ASSERT_EQ(window.document()->draft().nodes[0].x, -1e18);
+    ASSERT_EQ(window.document()->draft().nodes[0].at.x, -1e18);
     window.canvas()->fitToWindow();
     EXPECT_FALSE(window.canvas()->grab().toImage().isNull());
     window.document()->undoStack()->setClean();

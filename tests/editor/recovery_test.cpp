@@ -31,7 +31,7 @@ TrussDraft unfinishedTruss()
 {
     TrussDraft draft = emptyDraft();
     draft.name = "Ponte da equipe";
-    draft.nodes = {{"A", 0, 0}, {"B", 27.5, 0}, {"C", 55, 0}, {"D", 27.5, 20.25}};
+    draft.nodes = {{"A", {0, 0}}, {"B", {27.5, 0}}, {"C", {55, 0}}, {"D", {27.5, 20.25}}};
     draft.members = {{0, 1}, {1, 2}, {0, 3}, {3, 2}};
     draft.pin = 0;
     draft.load = 1;

@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     // The README's truss, drawn as edits: unsaved.
     TrussDraft draft = emptyDraft();
     draft.name = "Ponte da equipe";
-    draft.nodes = {{"A", 0, 0}, {"B", 27.5, 0}, {"C", 55, 0}, {"D", 27.5, 20}};
+    draft.nodes = {{"A", {0, 0}}, {"B", {27.5, 0}}, {"C", {55, 0}}, {"D", {27.5, 20}}};
     draft.members = {{0, 1}, {1, 2}, {0, 3}, {3, 2}, {1, 3}};
     draft.pin = 0;
     draft.roller = 2;

@@ -36,7 +36,7 @@ TEST(RecoveryAfterAKill, anEditorKilledMidEditLeavesItsWorkAndTheNextStartRecove
     EXPECT_EQ(left[0].forceText, QStringLiteral("12,5"));
     EXPECT_EQ(left[0].draft.nodes.size(), 4u);
     EXPECT_EQ(left[0].draft.members.size(), 5u);
-    EXPECT_EQ(left[0].draft.nodes[3].y, 20);
+    EXPECT_EQ(left[0].draft.nodes[3].at.y, 20);
 
     EditorWindow next(NumberSettings{",", "."});
     next.setRecoveryFolder(folder.path());

@@ -27,11 +27,11 @@
 namespace trelicas::editor {
 namespace {
 
-std::vector<DraftNode> placesOf(const ShapeResult &result)
+std::vector<PlaneTruss::Node> placesOf(const ShapeResult &result)
 {
-    std::vector<DraftNode> nodes;
-    for (const TrussDescription::Node &node : result.truss.truss.nodes) {
-        nodes.push_back({node.name, node.x, node.y});
+    std::vector<PlaneTruss::Node> nodes;
+    for (const PlaneTruss::Node &node : result.truss.truss.nodes) {
+        nodes.push_back({node.name, node.at});
     }
     return nodes;
 }

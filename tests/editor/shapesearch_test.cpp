@@ -89,16 +89,16 @@ TeamTruss teamTrussOf(const TrussDraft &draft)
 {
     TeamTruss truss;
     truss.truss.name = draft.name;
-    for (const DraftNode &node : draft.nodes) {
-        truss.truss.nodes.push_back({node.name, node.x, node.y});
+    for (const PlaneTruss::Node &node : draft.nodes) {
+        truss.truss.nodes.push_back({node.name, node.at});
     }
-    for (const DraftMember &member : draft.members) {
+    for (const PlaneTruss::Member &member : draft.members) {
         truss.truss.members.push_back({member.from, member.to});
     }
     truss.truss.pin = draft.pin;
     truss.truss.roller = draft.roller;
     truss.truss.load = draft.load;
-    truss.strand = {draft.strand.capacity, draft.strand.modulus, draft.strand.radius};
+    truss.truss.strand = {draft.strand.capacity, draft.strand.modulus, draft.strand.radius};
     return truss;
 }
 
@@ -128,12 +128,12 @@ TEST_F(ShapeSearchTest, findsWhatTheOptimiserFindsAndAppliesItAsOneUndoableStep)
     EXPECT_FALSE(dialog->result()->stopped);
 
     // The same layout, node for node, bit for bit; drawn over the truss, which stays as it was.
-    const std::vector<DraftNode> found = dialog->result()->nodes;
+    const std::vector<PlaneTruss::Node> found = dialog->result()->nodes;
     ASSERT_EQ(found.size(), direct.value().truss.truss.nodes.size());
     for (std::size_t i = 0; i < found.size(); ++i) {
         EXPECT_EQ(found[i].name, direct.value().truss.truss.nodes[i].name);
-        EXPECT_EQ(found[i].x, direct.value().truss.truss.nodes[i].x) << found[i].name;
-        EXPECT_EQ(found[i].y, direct.value().truss.truss.nodes[i].y) << found[i].name;
+        EXPECT_EQ(found[i].at.x, direct.value().truss.truss.nodes[i].at.x) << found[i].name;
+        EXPECT_EQ(found[i].at.y, direct.value().truss.truss.nodes[i].at.y) << found[i].name;
     }
     EXPECT_EQ(window.canvas()->preview(), found);
     EXPECT_EQ(window.document()->draft(), start);
@@ -225,8 +225,8 @@ TEST_F(ShapeSearchTest, offersTheGreatestLoadForAMaximumWeight)
     EXPECT_LE(result.after.weight, weight * (1 + 1e-12));
     EXPECT_NEAR(result.after.weight, direct.value().after.spaghetti / 25 + glue + 150, 1e-9 * weight);
     for (std::size_t i = 0; i < result.nodes.size(); ++i) {
-        EXPECT_EQ(result.nodes[i].x, direct.value().truss.truss.nodes[i].x) << result.nodes[i].name;
-        EXPECT_EQ(result.nodes[i].y, direct.value().truss.truss.nodes[i].y) << result.nodes[i].name;
+        EXPECT_EQ(result.nodes[i].at.x, direct.value().truss.truss.nodes[i].at.x) << result.nodes[i].name;
+        EXPECT_EQ(result.nodes[i].at.y, direct.value().truss.truss.nodes[i].at.y) << result.nodes[i].name;
     }
     const QString summary = dialog->resultText();
     EXPECT_TRUE(summary.contains(QStringLiteral("Load held (kg): ") +
@@ -273,10 +273,10 @@ TrussDraft warren(int panels)
     draft.name = "warren";
     // Appended: GCC 12's -Wrestrict misfires on the inlined insert of "B" + std::to_string(i).
     for (int i = 0; i <= panels; ++i) {
-        draft.nodes.push_back({std::string("B").append(std::to_string(i)), 10.0 * i, 0});
+        draft.nodes.push_back({std::string("B").append(std::to_string(i)), {10.0 * i, 0}});
     }
     for (int i = 0; i < panels; ++i) {
-        draft.nodes.push_back({std::string("T").append(std::to_string(i)), 10.0 * i + 5, 9});
+        draft.nodes.push_back({std::string("T").append(std::to_string(i)), {10.0 * i + 5, 9}});
     }
     const auto top = [panels](int i) {
         return panels + 1 + i;
@@ -350,7 +350,7 @@ TEST_F(ShapeSearchTest, whatCannotBeSearchedIsSaidInTheDialogWithoutABox)
 {
     // Only the pin, the roller and the loaded node: nothing may move.
     TrussDraft triangle = emptyDraft();
-    triangle.nodes = {{"A", 0, 0}, {"B", 20, 10}, {"C", 40, 0}};
+    triangle.nodes = {{"A", {0, 0}}, {"B", {20, 10}}, {"C", {40, 0}}};
     triangle.members = {{0, 1}, {1, 2}, {0, 2}};
     triangle.pin = 0;
     triangle.roller = 2;

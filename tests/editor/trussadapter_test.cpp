@@ -28,7 +28,7 @@ TEST(TrussAdapter, aSavedDraftReadsBackAsItWas)
     ASSERT_TRUE(read.accepted()) << read.message();
     const TrussDraft &draft = read.value();
     EXPECT_EQ(draft.name, "Ponte da equipe");
-    EXPECT_EQ(draft.strand, (DraftStrand{4.5, 250000, 0.1}));
+    EXPECT_EQ(draft.strand, (StrandProperties{4.5, 250000, 0.1}));
     const Checked<TrussDraft> again = readDraft(draftFileText(draft), "again.json");
     ASSERT_TRUE(again.accepted()) << again.message();
     EXPECT_EQ(again.value(), draft);
@@ -42,7 +42,7 @@ TEST(TrussAdapter, sizesADraftExactlyAsTheCommandLineSizesItsFile)
         const DraftAnalysis analysis = analyseDraft(draft, force);
         ASSERT_TRUE(analysis.sizing) << analysis.refusal.toStdString();
         const Checked<TeamTruss> file = readTrussFile(readmeTruss, "ponte.json");
-        const Checked<TrussAnalysis> expected = analyseTruss(file.value().truss, force, file.value().strand);
+        const Checked<TrussAnalysis> expected = analyseTruss(file.value().truss, force, file.value().truss.strand);
         ASSERT_EQ(analysis.sizing->members.size(), expected.value().members.size());
         for (std::size_t i = 0; i < expected.value().members.size(); ++i) {
             EXPECT_EQ(analysis.sizing->members[i].length, expected.value().members[i].length);
@@ -103,14 +103,14 @@ TEST(TrussAdapter, saysInWordsWhyADraftCannotBeSized)
         {"two members short", changed([](TrussDraft &d) { d.members.resize(3); }),
          "Members missing for the truss to be stable: 2."},
         {"a member too many", changed([](TrussDraft &d) {
-             d.nodes.push_back({"E", 40, 20});
+             d.nodes.push_back({"E", {40, 20}});
              d.members.push_back({3, 4});
              d.members.push_back({4, 2});
              d.members.push_back({1, 4});
          }),
          "Members too many, so the truss is statically indeterminate: 1."},
         {"a node on its own", changed([](TrussDraft &d) {
-             d.nodes.push_back({"E", 40, 20});
+             d.nodes.push_back({"E", {40, 20}});
          }),
          "Node E is joined to no member."},
         {"no pin", changed([](TrussDraft &d) { d.pin = -1; }), "No pin support yet: right-click a node to choose it."},
@@ -119,7 +119,7 @@ TEST(TrussAdapter, saysInWordsWhyADraftCannotBeSized)
         {"no load", changed([](TrussDraft &d) { d.load = -1; }),
          "No loaded node yet: right-click a node to choose it."},
         {"zero length", changed([](TrussDraft &d) {
-             d.nodes[3] = {"D", 27.5, 0};
+             d.nodes[3] = {"D", {27.5, 0}};
          }),
          "Member B\u2013D has zero length: its nodes stand at the same place."},
         {"a mechanism", changed([](TrussDraft &d) {
@@ -129,7 +129,7 @@ TEST(TrussAdapter, saysInWordsWhyADraftCannotBeSized)
         {"both supports at one node", changed([](TrussDraft &d) { d.roller = d.pin; }),
          "The pin and the roller are at the same node."},
         {"past the file's nodes", changed([](TrussDraft &d) {
-             d.nodes.resize(501, {"N", 1, 1});
+             d.nodes.resize(501, {"N", {1, 1}});
          }),
          "The truss has 501 nodes; at most 500 can be saved and read."},
         {"past the file's members", changed([](TrussDraft &d) {
@@ -138,7 +138,7 @@ TEST(TrussAdapter, saysInWordsWhyADraftCannotBeSized)
          "The truss has 2001 members; at most 2000 can be saved and read."},
         {"a node on one member", changed([](TrussDraft &d) {
              // E hangs from D alone; A–C keeps the count right.
-             d.nodes.push_back({"E", 27.5, 40});
+             d.nodes.push_back({"E", {27.5, 40}});
              d.members.push_back({3, 4});
              d.members.push_back({0, 2});
          }),
@@ -155,9 +155,9 @@ TEST(TrussAdapter, saysInWordsWhyADraftCannotBeSized)
 TEST(TrussAdapter, notesWhatLooksImplausibleInTheUsersFormat)
 {
     const TrussDraft inMetres = changed([](TrussDraft &d) {
-        for (DraftNode &node : d.nodes) {
-            node.x /= 100;
-            node.y /= 100;
+        for (PlaneTruss::Node &node : d.nodes) {
+            node.at.x /= 100;
+            node.at.y /= 100;
         }
     });
     const DraftAnalysis metres = analyseDraft(inMetres, 10, ",");

@@ -30,12 +30,12 @@ using testing::readPdf;
 BuildSheet sheetFor(int model, const char *force)
 {
     CalculationInput input;
-    input.forceText = force;
+    input.loadText = force;
     input.checkOnlyModel(model);
     const Calculation calculation = calculate(input, NumberSettings{}).value();
     const ModelEntry &entry = *modelNumbered(model);
-    const DesignCheck check = checkDesign(entry, calculation.forca).value();
-    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.forca, check), ".",
+    const DesignCheck check = checkDesign(entry, calculation.load).value();
+    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.load, check), ".",
                         translatedText);
 }
 
@@ -114,15 +114,15 @@ namespace {
 
 // A Warren truss of `panels` panels of 27.5 cm, 20 cm high, and a node "Ação" hung below
 // its first panel: 2 × panels + 2 nodes.
-TrussDescription warrenWithHanger(int panels)
+PlaneTruss warrenWithHanger(int panels)
 {
-    TrussDescription truss;
+    PlaneTruss truss;
     truss.name = "Warren";
     for (int i = 0; i <= panels; ++i) {
-        truss.nodes.push_back({"B" + std::to_string(i), 27.5 * i, 0});
+        truss.nodes.push_back({"B" + std::to_string(i), {27.5 * i, 0}});
     }
     for (int i = 0; i < panels; ++i) {
-        truss.nodes.push_back({"T" + std::to_string(i), 27.5 * i + 13.75, 20});
+        truss.nodes.push_back({"T" + std::to_string(i), {27.5 * i + 13.75, 20}});
         const int top = panels + 1 + i;
         truss.members.push_back({i, i + 1});
         truss.members.push_back({i, top});
@@ -131,7 +131,7 @@ TrussDescription warrenWithHanger(int panels)
             truss.members.push_back({top, top + 1});
         }
     }
-    truss.nodes.push_back({"Ação", 13.75, -10});
+    truss.nodes.push_back({"Ação", {13.75, -10}});
     const int hanger = static_cast<int>(truss.nodes.size()) - 1;
     truss.members.push_back({0, hanger});
     truss.members.push_back({hanger, 1});
@@ -147,7 +147,7 @@ TEST(BuildSheet, everyMemberTotalsAndFailureLoadsOfAnyTrussOnAsManyPagesAsNeeded
     QTemporaryDir folder;
     for (int panels : {2, 10, 24}) {
         SCOPED_TRACE(panels);
-        const TrussDescription truss = warrenWithHanger(panels);
+        const PlaneTruss truss = warrenWithHanger(panels);
         SheetInputs inputs;
         inputs.loadText = "10";
         inputs.translate = translatedText;
@@ -190,7 +190,7 @@ TEST(BuildSheet, nodeNamesInTheDrawingNeverOverlap)
     QTemporaryDir folder;
     for (int panels : {2, 10, 24}) {
         SCOPED_TRACE(panels);
-        const TrussDescription truss = warrenWithHanger(panels);
+        const PlaneTruss truss = warrenWithHanger(panels);
         SheetInputs inputs;
         inputs.loadText = "10";
         inputs.translate = translatedText;
@@ -222,7 +222,7 @@ TEST(BuildSheet, nodeNamesInTheDrawingNeverOverlap)
 TEST(BuildSheet, nodeNamesAreWholeWhereTheyFit)
 {
     const PortugueseWords portuguese;
-    const TrussDescription truss = warrenWithHanger(2);
+    const PlaneTruss truss = warrenWithHanger(2);
     SheetInputs inputs;
     inputs.loadText = "10";
     inputs.translate = translatedText;
@@ -296,13 +296,13 @@ TEST(BuildSheet, theWorkbenchSectionsReadBackRowByRow)
                   check.members[m].signDiffers())
             << words.toStdString();
     }
-    const TrussDescription &truss = modelDescription(*modelNumbered(3));
+    const PlaneTruss &truss = modelTruss(*modelNumbered(3));
     for (std::size_t n = 0; n < truss.nodes.size(); ++n) {
         ASSERT_EQ(nodeRows[n].size(), 1) << truss.nodes[n].name;
         const QStringList cells = nodeRows[n].front().split(QLatin1Char(' '));
         ASSERT_GE(cells.size(), 4);
-        EXPECT_NEAR(cells[1].toDouble(), truss.nodes[n].x, 0.005) << truss.nodes[n].name;
-        EXPECT_NEAR(cells[2].toDouble(), truss.nodes[n].y, 0.005) << truss.nodes[n].name;
+        EXPECT_NEAR(cells[1].toDouble(), truss.nodes[n].at.x, 0.005) << truss.nodes[n].name;
+        EXPECT_NEAR(cells[2].toDouble(), truss.nodes[n].at.y, 0.005) << truss.nodes[n].name;
     }
     for (const SheetCut &cut : sheet.workbench.cuts) {
         EXPECT_TRUE(everything.contains(QString::fromStdString(cut.length))) << cut.length;
@@ -319,7 +319,7 @@ namespace {
 // bidi control that would turn the names around on the page or in a viewer's title bar.
 TEST(BuildSheet, namesNeverPassControlOrBidiCharacters)
 {
-    const TrussDescription truss = testing::trussWithHostileNames();
+    const PlaneTruss truss = testing::trussWithHostileNames();
     SheetInputs inputs;
     inputs.loadText = "10";
     const BuildSheet sheet = buildSheetOf(truss, analyseTruss(truss, 10).value(), inputs);

@@ -47,7 +47,7 @@ double lengthOf(const BuildSheet &sheet, const SheetMember &m)
 {
     const SheetNode &a = sheet.nodes.at(static_cast<std::size_t>(m.from));
     const SheetNode &b = sheet.nodes.at(static_cast<std::size_t>(m.to));
-    return std::hypot(b.x - a.x, b.y - a.y);
+    return std::hypot(b.at.x - a.at.x, b.at.y - a.at.y);
 }
 
 long long sumOf(const BuildSheet &sheet, std::string SheetMember::*column)
@@ -69,11 +69,11 @@ std::string failureWords(double load, const std::string &member, bool upward)
 BuildSheet modelOneSheet(const std::string &separator)
 {
     CalculationInput input;
-    input.forceText = "10";
+    input.loadText = "10";
     input.checkOnlyModel(1);
     const Calculation calculation = calculate(input, NumberSettings{separator, ""}).value();
-    const DesignCheck check = checkDesign(*modelNumbered(1), calculation.forca).value();
-    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.forca, check), separator,
+    const DesignCheck check = checkDesign(*modelNumbered(1), calculation.load).value();
+    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.load, check), separator,
                         translatedText);
 }
 
@@ -104,13 +104,13 @@ TEST(BuildSheetWords, aModelsSheetSaysItsRunInTheCommaForm)
         for (const char *force : {"12,5", "-3,75"}) {
             SCOPED_TRACE("model " + std::to_string(model) + " at " + force);
             CalculationInput input;
-            input.forceText = force;
+            input.loadText = force;
             input.barWeightText = "120";
             input.pvcWeightText = "35";
             input.checkOnlyModel(model);
             const Calculation calculation = calculate(input, NumberSettings{",", "."}).value();
-            const DesignCheck check = checkDesign(*modelNumbered(model), calculation.forca).value();
-            const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.forca, check);
+            const DesignCheck check = checkDesign(*modelNumbered(model), calculation.load).value();
+            const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.load, check);
             const BuildSheet sheet = buildSheetOf(calculation, check, failure, ",", translatedText);
             // The title gives the load's magnitude, as every other path's does; which way it
             // acts is a line of its own.
@@ -166,10 +166,10 @@ TEST(BuildSheetWords, aTeamsSheetSaysItsRunInTheCommaForm)
     const PortugueseWords portuguese;
     const Checked<TeamTruss> truss = readTrussFile(trussFileOf(*modelNumbered(2)), "modelo2.json");
     ASSERT_TRUE(truss.accepted());
-    const TrussDescription &description = truss.value().truss;
+    const PlaneTruss &description = truss.value().truss;
     for (double force : {12.5, -3.75}) {
         SCOPED_TRACE(force);
-        const TrussAnalysis analysis = analyseTruss(description, force, truss.value().strand).value();
+        const TrussAnalysis analysis = analyseTruss(description, force, truss.value().truss.strand).value();
         SheetInputs inputs;
         inputs.loadText = formatGeneral(std::fabs(force), ",");
         inputs.translate = translatedText;
@@ -216,13 +216,13 @@ TEST(BuildSheetWords, theSummaryLinesStandOnThePage)
 {
     const PortugueseWords portuguese;
     CalculationInput input;
-    input.forceText = "12,5";
+    input.loadText = "12,5";
     input.barWeightText = "120";
     input.pvcWeightText = "35";
     input.checkOnlyModel(1);
     const Calculation calculation = calculate(input, NumberSettings{",", "."}).value();
-    const DesignCheck check = checkDesign(*modelNumbered(1), calculation.forca).value();
-    const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.forca, check);
+    const DesignCheck check = checkDesign(*modelNumbered(1), calculation.load).value();
+    const FailureLoads failure = failureLoads(calculation.models.at(0), calculation.load, check);
     const BuildSheet sheet = buildSheetOf(calculation, check, failure, ",", translatedText);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("folha.pdf"));

@@ -4,11 +4,11 @@
 
 namespace trelicas::testing {
 
-TrussDescription trussWithHostileNames()
+PlaneTruss trussWithHostileNames()
 {
-    TrussDescription truss;
+    PlaneTruss truss;
     truss.name = "Ponte\u202eX\x1b";
-    truss.nodes = {{"A\u202e", 0, 0}, {"B\u2066", 27.5, 0}, {"C\n2", 55, 0}, {"D\x1b", 27.5, 20}};
+    truss.nodes = {{"A\u202e", {0, 0}}, {"B\u2066", {27.5, 0}}, {"C\n2", {55, 0}}, {"D\x1b", {27.5, 20}}};
     truss.members = {{0, 1}, {1, 2}, {0, 3}, {3, 2}, {1, 3}};
     truss.pin = 0;
     truss.roller = 2;

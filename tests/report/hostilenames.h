@@ -1,13 +1,13 @@
 #pragma once
 
 #include "pdfreader.h"
-#include "truss/trussanalysis.h"
+#include "truss/planetruss.h"
 
 namespace trelicas::testing {
 
 // A small truss whose title and node names carry control and bidi characters, as a file
 // may give them.
-TrussDescription trussWithHostileNames();
+PlaneTruss trussWithHostileNames();
 
 // Expects the page's words and its title to carry none of those characters, each shown
 // escaped instead.

@@ -40,25 +40,25 @@ constexpr double centreLineWidth = 0.2; // mm, the thin line drawn node centre t
 BuildSheet modelSheet(int model, const char *force)
 {
     CalculationInput input;
-    input.forceText = force;
+    input.loadText = force;
     input.checkOnlyModel(model);
     const Calculation calculation = calculate(input, NumberSettings{}).value();
     const ModelEntry &entry = *modelNumbered(model);
-    const DesignCheck check = checkDesign(entry, calculation.forca).value();
-    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.forca, check), ".");
+    const DesignCheck check = checkDesign(entry, calculation.load).value();
+    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.load, check), ".");
 }
 
 // A team's irregular strip of 50 nodes: no two panels alike, so that a layout at the
 // wrong place or scale cannot match by chance.
-TrussDescription teamStrip()
+PlaneTruss teamStrip()
 {
-    TrussDescription truss;
+    PlaneTruss truss;
     truss.name = "Faixa irregular";
     constexpr int nodes = 50;
     for (int k = 0; k < nodes; ++k) {
         const double x = 9.3 * k + 2.1 * std::sin(k);
         const double y = k % 2 ? 14 + 3 * std::cos(k) : 1.5 * std::sin(2.0 * k);
-        truss.nodes.push_back({"N" + std::to_string(k), x, y});
+        truss.nodes.push_back({"N" + std::to_string(k), {x, y}});
     }
     for (int k = 1; k < nodes; ++k) {
         truss.members.push_back({k - 1, k});
@@ -72,15 +72,15 @@ TrussDescription teamStrip()
     return truss;
 }
 
-BuildSheet teamSheet(const TrussDescription &truss)
+BuildSheet teamSheet(const PlaneTruss &truss)
 {
     return buildSheetOf(truss, analyseTruss(truss, 10).value(), sheetInputsOf(10, 150, ".", nullptr));
 }
 
-QPointF drawn(const TrussDescription &truss, int node)
+QPointF drawn(const PlaneTruss &truss, int node)
 {
-    const TrussDescription::Node &n = truss.nodes.at(static_cast<std::size_t>(node));
-    return QPointF(10 * n.x, 10 * n.y) * pointsPerMm; // points, y up, before the page's shift
+    const PlaneTruss::Node &n = truss.nodes.at(static_cast<std::size_t>(node));
+    return QPointF(10 * n.at.x, 10 * n.at.y) * pointsPerMm; // points, y up, before the page's shift
 }
 
 double distance(QPointF a, QPointF b)
@@ -94,7 +94,7 @@ bool isCentreLine(const PdfStroke &stroke)
 }
 
 // Which member a stroke is when the drawing sits `shift` points from the page's origin.
-std::optional<std::size_t> memberAt(const TrussDescription &truss, const PdfStroke &stroke, QPointF shift)
+std::optional<std::size_t> memberAt(const PlaneTruss &truss, const PdfStroke &stroke, QPointF shift)
 {
     const double tolerance = memberTolerance * pointsPerMm;
     for (std::size_t m = 0; m < truss.members.size(); ++m) {
@@ -110,12 +110,12 @@ std::optional<std::size_t> memberAt(const TrussDescription &truss, const PdfStro
 
 // The one shift that puts the most centre lines on members: every stroke proposes the
 // shifts that would make it one of the members, and the one most strokes agree on wins.
-std::optional<QPointF> shiftOf(const TrussDescription &truss, const std::vector<PdfStroke> &lines)
+std::optional<QPointF> shiftOf(const PlaneTruss &truss, const std::vector<PdfStroke> &lines)
 {
     std::optional<QPointF> best;
     std::size_t most = 0;
     for (const PdfStroke &line : lines) {
-        for (const TrussDescription::Member &member : truss.members) {
+        for (const PlaneTruss::Member &member : truss.members) {
             const double length = distance(drawn(truss, member.from), drawn(truss, member.to));
             if (std::abs(distance(line.from, line.to) - length) > 2 * memberTolerance * pointsPerMm) {
                 continue; // it cannot be this member wherever the drawing sits
@@ -234,7 +234,7 @@ std::vector<PdfStroke> centreLines(const PdfPageGeometry &page)
 }
 
 // Whether a member's segment, drawn with `shift`, crosses the window (points).
-bool crosses(const TrussDescription &truss, std::size_t m, QPointF shift, const QRectF &window)
+bool crosses(const PlaneTruss &truss, std::size_t m, QPointF shift, const QRectF &window)
 {
     const QPointF a = drawn(truss, truss.members[m].from) + shift;
     const QPointF b = drawn(truss, truss.members[m].to) + shift;
@@ -251,7 +251,7 @@ bool crosses(const TrussDescription &truss, std::size_t m, QPointF shift, const 
 // place follows from its reference and the stated overlap, anchored at the tile with the
 // most lines; every centre line on a tile must then be a member at its true place and
 // length, and every member crossing the tile's window must be drawn on it.
-void expectTrussAtFullSize(const QString &path, const TrussDescription &truss, bool tiled)
+void expectTrussAtFullSize(const QString &path, const PlaneTruss &truss, bool tiled)
 {
     const std::vector<PdfPageGeometry> pages = testing::readPdfGeometry(path);
     ASSERT_FALSE(pages.empty());
@@ -301,9 +301,9 @@ void expectTrussAtFullSize(const QString &path, const TrussDescription &truss, b
             const std::optional<std::size_t> member = memberAt(truss, line, shift);
             ASSERT_TRUE(member) << "a centre line at " << line.from.x() << ", " << line.from.y()
                                 << " pt is no member where this tile shows the truss";
-            const TrussDescription::Node &a = truss.nodes[static_cast<std::size_t>(truss.members[*member].from)];
-            const TrussDescription::Node &b = truss.nodes[static_cast<std::size_t>(truss.members[*member].to)];
-            const double trueLength = 10 * std::hypot(b.x - a.x, b.y - a.y);
+            const PlaneTruss::Node &a = truss.nodes[static_cast<std::size_t>(truss.members[*member].from)];
+            const PlaneTruss::Node &b = truss.nodes[static_cast<std::size_t>(truss.members[*member].to)];
+            const double trueLength = 10 * std::hypot(b.at.x - a.at.x, b.at.y - a.at.y);
             EXPECT_NEAR(distance(line.from, line.to) / pointsPerMm, trueLength, memberTolerance);
             found[*member] = true;
             here[*member] = true;
@@ -347,14 +347,14 @@ TEST(Template, everyMemberOfEachModelAtItsTrueLengthOnA4TilesThatOverlap)
         const testing::PdfPage first = testing::readPdf(path);
         EXPECT_EQ(first.pageCount, static_cast<int>(drawing.value().tiles.size()) + 1);
         EXPECT_EQ(std::round(std::min(first.width, first.height)), 595); // A4
-        expectTrussAtFullSize(path, modelDescription(model), true);
+        expectTrussAtFullSize(path, modelTruss(model), true);
     }
 }
 
 TEST(Template, aTeamTrussOfFiftyNodesOnEachPaper)
 {
     QTemporaryDir folder;
-    const TrussDescription truss = teamStrip();
+    const PlaneTruss truss = teamStrip();
     for (const TemplatePaper paper : {TemplatePaper::a4, TemplatePaper::a3, TemplatePaper::letter}) {
         SCOPED_TRACE(static_cast<int>(paper));
         const Checked<TrussTemplate> drawing = templateOf(teamSheet(truss), paper);
@@ -373,7 +373,7 @@ TEST(Template, aTeamTrussOfFiftyNodesOnEachPaper)
 TEST(Template, onePageTheSizeOfTheTrussForAPlotter)
 {
     QTemporaryDir folder;
-    for (const TrussDescription &truss : {modelDescription(*modelNumbered(1)), teamStrip()}) {
+    for (const PlaneTruss &truss : {modelTruss(*modelNumbered(1)), teamStrip()}) {
         SCOPED_TRACE(truss.name);
         const Checked<TrussTemplate> drawing = templateOf(teamSheet(truss), TemplatePaper::full);
         ASSERT_TRUE(drawing.accepted());
@@ -383,9 +383,9 @@ TEST(Template, onePageTheSizeOfTheTrussForAPlotter)
         EXPECT_EQ(page.pageCount, 1);
         // The page holds the truss's span and its margins.
         double left = 1e300, right = -1e300;
-        for (const TrussDescription::Node &node : truss.nodes) {
-            left = std::min(left, node.x);
-            right = std::max(right, node.x);
+        for (const PlaneTruss::Node &node : truss.nodes) {
+            left = std::min(left, node.at.x);
+            right = std::max(right, node.at.x);
         }
         EXPECT_GT(page.width / pointsPerMm, 10 * (right - left) + 2 * templateMargin);
         EXPECT_LT(page.width / pointsPerMm, 10 * (right - left) + 2 * templateMargin + 100);
@@ -395,10 +395,10 @@ TEST(Template, onePageTheSizeOfTheTrussForAPlotter)
 
 TEST(Template, aDrawingTooLargeIsRefusedWithItsSize)
 {
-    TrussDescription truss = teamStrip();
-    for (TrussDescription::Node &node : truss.nodes) {
-        node.x *= 100; // metres typed as centimetres
-        node.y *= 100;
+    PlaneTruss truss = teamStrip();
+    for (PlaneTruss::Node &node : truss.nodes) {
+        node.at.x *= 100; // metres typed as centimetres
+        node.at.y *= 100;
     }
     const BuildSheet sheet = teamSheet(truss);
     const Checked<TrussTemplate> tiles = templateOf(sheet, TemplatePaper::a4);
@@ -419,8 +419,8 @@ TEST(Template, aDrawingOfAnySizeIsRefusedByItsPageCount)
             SCOPED_TRACE(std::to_string(factor) + (both ? " both" : " along"));
             BuildSheet stretched = sheet;
             for (SheetNode &node : stretched.nodes) {
-                node.x *= factor;
-                node.y *= both ? factor : 1;
+                node.at.x *= factor;
+                node.at.y *= both ? factor : 1;
             }
             for (const TemplatePaper paper : {TemplatePaper::a4, TemplatePaper::a3, TemplatePaper::letter}) {
                 const Checked<TrussTemplate> tiles = templateOf(stretched, paper);
@@ -445,7 +445,7 @@ TEST(Template, aDrawingOfAnySizeIsRefusedByItsPageCount)
 // or to the document's title.
 TEST(Template, namesNeverPassControlOrBidiCharacters)
 {
-    const TrussDescription truss = testing::trussWithHostileNames();
+    const PlaneTruss truss = testing::trussWithHostileNames();
     const Checked<TrussTemplate> drawing = templateOf(teamSheet(truss), TemplatePaper::full);
     ASSERT_TRUE(drawing.accepted());
     QTemporaryDir folder;
@@ -463,8 +463,8 @@ TEST(Template, aDrawingPastWhatNumbersCountIsRefusedWithItsSize)
         SCOPED_TRACE(scale);
         BuildSheet sheet = teamSheet(teamStrip());
         for (SheetNode &node : sheet.nodes) {
-            node.x *= scale / 500;
-            node.y *= scale / 500;
+            node.at.x *= scale / 500;
+            node.at.y *= scale / 500;
         }
         for (const TemplatePaper paper : {TemplatePaper::a4, TemplatePaper::letter}) {
             const Checked<TrussTemplate> tiles = templateOf(sheet, paper);

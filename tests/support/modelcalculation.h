@@ -11,7 +11,7 @@ namespace trelicas::testing {
 inline Calculation calculateModel(int model, const char *force)
 {
     CalculationInput input;
-    input.forceText = force;
+    input.loadText = force;
     input.checkOnlyModel(model);
     const Checked<Calculation> result = calculate(input, NumberSettings{});
     EXPECT_TRUE(result.accepted()) << force;

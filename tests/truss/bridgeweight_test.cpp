@@ -12,11 +12,11 @@ namespace trelicas {
 namespace {
 
 // The README's truss: A–B–C along the bottom, D 20 cm above B, the load at B.
-TrussDescription readmeTruss()
+PlaneTruss readmeTruss()
 {
-    TrussDescription truss;
+    PlaneTruss truss;
     truss.name = "Ponte da equipe";
-    truss.nodes = {{"A", 0, 0}, {"B", 27.5, 0}, {"C", 55, 0}, {"D", 27.5, 20}};
+    truss.nodes = {{"A", {0, 0}}, {"B", {27.5, 0}}, {"C", {55, 0}}, {"D", {27.5, 20}}};
     truss.members = {{0, 1}, {1, 2}, {0, 3}, {3, 2}, {1, 3}};
     truss.pin = 0;
     truss.roller = 2;
@@ -25,15 +25,15 @@ TrussDescription readmeTruss()
 }
 
 // A 6-panel Pratt of 108 cm and 20 cm high, the load at mid-span D (docs/pratt6.trelica.json).
-TrussDescription pratt6()
+PlaneTruss pratt6()
 {
-    TrussDescription truss;
+    PlaneTruss truss;
     truss.name = "Pratt";
     for (int i = 0; i <= 6; ++i) {
-        truss.nodes.push_back({std::string(1, static_cast<char>('A' + i)), 18.0 * i, 0});
+        truss.nodes.push_back({std::string(1, static_cast<char>('A' + i)), {18.0 * i, 0}});
     }
     for (int i = 1; i <= 5; ++i) {
-        truss.nodes.push_back({std::string(1, static_cast<char>('G' + i)), 18.0 * i, 20});
+        truss.nodes.push_back({std::string(1, static_cast<char>('G' + i)), {18.0 * i, 20}});
     }
     // A..G are 0..6, H..L are 7..11.
     truss.members = {{0, 1},  {1, 2}, {2, 3}, {3, 4}, {4, 5},  {5, 6},  {7, 8}, {8, 9}, {9, 10}, {10, 11}, {0, 7},
@@ -50,7 +50,7 @@ const double stiffness = 279056 * 0.00006561;
 struct HandCase
 {
     const char *name;
-    TrussDescription truss;
+    PlaneTruss truss;
     double load;
     StrandStock stock;
     std::int64_t fixedWeights;

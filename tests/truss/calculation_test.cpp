@@ -13,7 +13,7 @@ namespace {
 CalculationInput inputFor(int model, std::string force, std::string bar = "100", std::string pvc = "50")
 {
     CalculationInput input;
-    input.forceText = std::move(force);
+    input.loadText = std::move(force);
     input.checkOnlyModel(model);
     input.barWeightText = std::move(bar);
     input.pvcWeightText = std::move(pvc);

@@ -16,7 +16,7 @@ using testing::calculateModel;
 FailureLoads failureLoadsOf(const Calculation &calculation)
 {
     const ModelRun &run = calculation.models.at(0);
-    return failureLoads(run, calculation.forca, checkDesign(*run.model, calculation.forca).value());
+    return failureLoads(run, calculation.load, checkDesign(*run.model, calculation.load).value());
 }
 
 // E' · r⁴ = 279056 × 0.09⁴ = 18.30886416 kg·cm².

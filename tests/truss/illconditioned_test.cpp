@@ -37,22 +37,22 @@ TeamTruss kTeamTruss()
 // A 34-panel K-truss: exactly nonsingular, but its joint equations' 1-norm condition
 // number is 1.24 × 10³⁰ (an inverse in 60-digit arithmetic): forces of 4 × 10¹⁰ kg per kg
 // that double precision puts out by orders of magnitude and sign.
-TrussDescription kTruss()
+PlaneTruss kTruss()
 {
     return kTeamTruss().truss;
 }
 
 // The README's truss.
-TrussDescription pratt()
+PlaneTruss pratt()
 {
     return fileTruss(TRELICAS_SOURCE "/docs/pratt6.trelica.json").truss;
 }
 
-using Transform = std::function<TrussDescription(TrussDescription)>;
+using Transform = std::function<PlaneTruss(PlaneTruss)>;
 
-Transform moved(std::function<void(TrussDescription::Node &)> move)
+Transform moved(std::function<void(PlaneTruss::Node &)> move)
 {
-    return [move](TrussDescription t) {
+    return [move](PlaneTruss t) {
         std::for_each(t.nodes.begin(), t.nodes.end(), move);
         return t;
     };
@@ -60,9 +60,9 @@ Transform moved(std::function<void(TrussDescription::Node &)> move)
 
 Transform scaled(double factor)
 {
-    return moved([factor](TrussDescription::Node &n) {
-        n.x *= factor;
-        n.y *= factor;
+    return moved([factor](PlaneTruss::Node &n) {
+        n.at.x *= factor;
+        n.at.y *= factor;
     });
 }
 
@@ -70,26 +70,26 @@ Transform turned(double degrees)
 {
     const double c = std::cos(degrees * std::acos(-1.0) / 180);
     const double s = std::sin(degrees * std::acos(-1.0) / 180);
-    return moved([c, s](TrussDescription::Node &n) {
-        const double x = n.x;
-        n.x = c * x - s * n.y;
-        n.y = s * x + c * n.y;
+    return moved([c, s](PlaneTruss::Node &n) {
+        const double x = n.at.x;
+        n.at.x = c * x - s * n.at.y;
+        n.at.y = s * x + c * n.at.y;
     });
 }
 
 // Node i listed at place place(i); the members, supports and load follow it.
 Transform renumbered(std::function<std::size_t(std::size_t, std::size_t)> place)
 {
-    return [place](TrussDescription t) {
+    return [place](PlaneTruss t) {
         const std::size_t count = t.nodes.size();
-        std::vector<TrussDescription::Node> nodes(count);
+        std::vector<PlaneTruss::Node> nodes(count);
         for (std::size_t i = 0; i < count; ++i) {
             nodes[place(i, count)] = t.nodes[i];
         }
         const auto to = [&](int i) {
             return static_cast<int>(place(static_cast<std::size_t>(i), count));
         };
-        for (TrussDescription::Member &m : t.members) {
+        for (PlaneTruss::Member &m : t.members) {
             m = {to(m.from), to(m.to)};
         }
         t.pin = to(t.pin);
@@ -103,8 +103,8 @@ Transform renumbered(std::function<std::size_t(std::size_t, std::size_t)> place)
 // Member i listed at place place(i).
 Transform reordered(std::function<std::size_t(std::size_t, std::size_t)> place)
 {
-    return [place](TrussDescription t) {
-        std::vector<TrussDescription::Member> members(t.members.size());
+    return [place](PlaneTruss t) {
+        std::vector<PlaneTruss::Member> members(t.members.size());
         for (std::size_t i = 0; i < members.size(); ++i) {
             members[place(i, members.size())] = t.members[i];
         }
@@ -145,11 +145,11 @@ std::vector<Variant> variants()
 {
     std::vector<Variant> table{
         {"as drawn",
-         [](TrussDescription t) {
+         [](PlaneTruss t) {
              return t;
          }},
-        {"mirrored left to right", moved([](TrussDescription::Node &n) { n.x = -n.x; })},
-        {"upside down", moved([](TrussDescription::Node &n) { n.y = -n.y; })},
+        {"mirrored left to right", moved([](PlaneTruss::Node &n) { n.at.x = -n.at.x; })},
+        {"upside down", moved([](PlaneTruss::Node &n) { n.at.y = -n.at.y; })},
         {"turned 90°", turned(90), Drawn::quarterTurn},
         {"turned 180°", turned(180)},
         {"turned 30°", turned(30), Drawn::turned},
@@ -159,16 +159,16 @@ std::vector<Variant> variants()
         {"members listed backwards", reordered(reversedPlace)},
         {"members shuffled", reordered(shuffledPlace)},
         {"every member's ends swapped",
-         [](TrussDescription t) {
-             for (TrussDescription::Member &m : t.members) {
+         [](PlaneTruss t) {
+             for (PlaneTruss::Member &m : t.members) {
                  std::swap(m.from, m.to);
              }
              return t;
          }},
         {"nodes and members shuffled, mirrored, in millimetres",
-         [](TrussDescription t) {
+         [](PlaneTruss t) {
              return scaled(10)(reordered(shuffledPlace)(
-                 renumbered(shuffledPlace)(moved([](TrussDescription::Node &n) { n.x = -n.x; })(std::move(t)))));
+                 renumbered(shuffledPlace)(moved([](PlaneTruss::Node &n) { n.at.x = -n.at.x; })(std::move(t)))));
          }},
     };
     for (const char *power : {"1e-6", "1e-3", "1e-2", "1e-1", "10", "100", "1e3", "1e4", "1e6"}) {
@@ -179,7 +179,7 @@ std::vector<Variant> variants()
 
 TEST(IllConditionedTruss, isRefusedHoweverItIsDrawn)
 {
-    const TrussDescription k = kTruss();
+    const PlaneTruss k = kTruss();
     ASSERT_EQ(k.nodes.size(), 103U);
     for (const Variant &variant : variants()) {
         SCOPED_TRACE(variant.name);
@@ -196,7 +196,7 @@ TEST(IllConditionedTruss, isRefusedHoweverItIsDrawn)
 
 TEST(IllConditionedTruss, aSoundTrussDrawnTheSameWaysKeepsItsForces)
 {
-    const TrussDescription p = pratt();
+    const PlaneTruss p = pratt();
     const UnitStatics original = solveUnitStatics(p).value();
     for (const Variant &variant : variants()) {
         if (variant.drawn == Drawn::quarterTurn) {
@@ -216,16 +216,16 @@ TEST(IllConditionedTruss, isNoShapeTheShapeSearchCanMoveInto)
     const TeamTruss k = kTeamTruss();
     ShapeEvaluator evaluator(k, 10);
     for (const Variant &variant : variants()) {
-        const TrussDescription drawn = variant.transform(k.truss);
+        const PlaneTruss drawn = variant.transform(k.truss);
         if (drawn.members.size() != k.truss.members.size() ||
             !std::equal(drawn.members.begin(), drawn.members.end(), k.truss.members.begin(),
                         [](const auto &a, const auto &b) { return a.from == b.from && a.to == b.to; })) {
             continue; // the search moves nodes, never renumbers them
         }
         SCOPED_TRACE(variant.name);
-        std::vector<ShapePoint> nodes;
-        for (const TrussDescription::Node &n : drawn.nodes) {
-            nodes.push_back({n.x, n.y});
+        std::vector<TrussPoint> nodes;
+        for (const PlaneTruss::Node &n : drawn.nodes) {
+            nodes.push_back(n.at);
         }
         EXPECT_FALSE(evaluator.evaluate(nodes).solvable);
         EXPECT_FALSE(movedTruss(k, nodes).accepted());

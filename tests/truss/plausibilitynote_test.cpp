@@ -7,10 +7,10 @@
 namespace trelicas {
 namespace {
 
-TrussDescription triangle()
+PlaneTruss triangle()
 {
-    TrussDescription truss;
-    truss.nodes = {{"A", 0, 0}, {"B", 40, 0}, {"C", 20, 20}};
+    PlaneTruss truss;
+    truss.nodes = {{"A", {0, 0}}, {"B", {40, 0}}, {"C", {20, 20}}};
     truss.members = {{0, 1}, {1, 2}, {2, 0}};
     truss.pin = 0;
     truss.roller = 1;

@@ -44,7 +44,7 @@ double spaghettiAt(const TeamTruss &truss, double load)
     for (std::size_t i = 0; i < truss.truss.members.size(); ++i) {
         const auto &a = truss.truss.nodes[static_cast<std::size_t>(truss.truss.members[i].from)];
         const auto &b = truss.truss.nodes[static_cast<std::size_t>(truss.truss.members[i].to)];
-        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        const double length = std::hypot(b.at.x - a.at.x, b.at.y - a.at.y);
         const double force = solved.value().unitForces[i] * load;
         const double strands = force > 0 ? force / 4.267 : length * std::sqrt(-force / (279056 * std::pow(0.09, 4)));
         total += std::max(1.0, strands) * length;
@@ -75,7 +75,7 @@ double continuousLoadWithin(const TeamTruss &truss, double spaghetti)
 // Σ whole strands × length by the analysis.
 double wholeSpaghettiAt(const TeamTruss &truss, double load)
 {
-    const Checked<TrussAnalysis> analysis = analyseTruss(truss.truss, load, truss.strand);
+    const Checked<TrussAnalysis> analysis = analyseTruss(truss.truss, load, truss.truss.strand);
     if (!analysis.accepted()) {
         return INFINITY;
     }
@@ -129,9 +129,9 @@ TEST_P(OneFreeNode, findsTheOptimumAFineGridFinds)
     // The grid: D over its whole box (along the axis only when symmetry holds it there),
     // then ten times finer over the cells around the best point of the first.
     double best = INFINITY;
-    ShapePoint bestAt{27.5, 20};
+    TrussPoint bestAt{27.5, 20};
     TeamTruss trial = start;
-    const auto search = [&](ShapePoint centre, double half, int steps) {
+    const auto search = [&](TrussPoint centre, double half, int steps) {
         const double step = 2 * half / steps;
         for (int i = c.symmetry ? steps / 2 : 0; i <= (c.symmetry ? steps / 2 : steps); ++i) {
             for (int j = 0; j <= steps; ++j) {
@@ -140,8 +140,8 @@ TEST_P(OneFreeNode, findsTheOptimumAFineGridFinds)
                 if (std::fabs(x - 27.5) > c.moveLimit || std::fabs(y - 20) > c.moveLimit) {
                     continue;
                 }
-                trial.truss.nodes[3].x = x;
-                trial.truss.nodes[3].y = y;
+                trial.truss.nodes[3].at.x = x;
+                trial.truss.nodes[3].at.y = y;
                 const double s = measure(trial);
                 if (s < best) {
                     best = s;
@@ -163,16 +163,15 @@ TEST_P(OneFreeNode, findsTheOptimumAFineGridFinds)
     }
     const Checked<ShapeResult> result = optimizeShape(start, options);
     ASSERT_TRUE(result.accepted()) << result.message();
-    const ShapePoint &found = result.value().continuousOptimum[3];
+    const TrussPoint &found = result.value().continuousOptimum[3];
     EXPECT_NEAR(found.x, bestAt.x, step);
     EXPECT_NEAR(found.y, bestAt.y, step);
-    trial.truss.nodes[3].x = found.x;
-    trial.truss.nodes[3].y = found.y;
+    trial.truss.nodes[3].at = found;
     EXPECT_LE(measure(trial), best + 1e-9 * std::fabs(best));
     // What it gives by whole counts is no worse than the continuous optimum written to
     // 0.01 cm would be.
-    trial.truss.nodes[3].x = std::round(found.x * 100) / 100;
-    trial.truss.nodes[3].y = std::round(found.y * 100) / 100;
+    trial.truss.nodes[3].at.x = std::round(found.x * 100) / 100;
+    trial.truss.nodes[3].at.y = std::round(found.y * 100) / 100;
     if (c.strongest) {
         const double heldThere = std::floor(wholeLoadWithin(trial, spaghettiWithin) * 100) / 100;
         EXPECT_GE(result.value().load, heldThere - 1e-9);
@@ -253,35 +252,36 @@ TEST_P(ModelShapes, keepTheRulesAndHoldTheLoad)
     double top = -INFINITY;
     double bottom = INFINITY;
     for (const auto &node : from) {
-        top = std::max(top, node.y);
-        bottom = std::min(bottom, node.y);
+        top = std::max(top, node.at.y);
+        bottom = std::min(bottom, node.at.y);
     }
     const double limit = c.moveLimit ? *c.moveLimit : (top - bottom) / 2;
     EXPECT_EQ(shape.moveLimit, limit);
     for (std::size_t i = 0; i < from.size(); ++i) {
         SCOPED_TRACE(from[i].name);
-        EXPECT_LE(std::fabs(to[i].x - from[i].x), limit + 1e-9);
-        EXPECT_LE(std::fabs(to[i].y - from[i].y), limit + 1e-9);
+        EXPECT_LE(std::fabs(to[i].at.x - from[i].at.x), limit + 1e-9);
+        EXPECT_LE(std::fabs(to[i].at.y - from[i].at.y), limit + 1e-9);
         const bool held = static_cast<int>(i) == start.truss.pin || static_cast<int>(i) == start.truss.roller ||
                           static_cast<int>(i) == start.truss.load ||
                           std::count(c.fixed.begin(), c.fixed.end(), from[i].name) > 0;
         if (held) {
-            EXPECT_EQ(to[i].x, from[i].x);
-            EXPECT_EQ(to[i].y, from[i].y);
+            EXPECT_EQ(to[i].at.x, from[i].at.x);
+            EXPECT_EQ(to[i].at.y, from[i].at.y);
         }
     }
     const auto &members = start.truss.members;
     for (std::size_t i = 0; i < members.size(); ++i) {
         const auto &a = to[static_cast<std::size_t>(members[i].from)];
         const auto &b = to[static_cast<std::size_t>(members[i].to)];
-        EXPECT_GE(std::hypot(b.x - a.x, b.y - a.y), minimumMemberLength) << shape.after.members[i].name;
+        EXPECT_GE(std::hypot(b.at.x - a.at.x, b.at.y - a.at.y), minimumMemberLength) << shape.after.members[i].name;
         for (std::size_t j = i + 1; j < members.size(); ++j) {
             const auto &p = members[i];
             const auto &q = members[j];
             if (p.from == q.from || p.from == q.to || p.to == q.from || p.to == q.to) {
                 continue;
             }
-            EXPECT_FALSE(meet(a, b, to[static_cast<std::size_t>(q.from)], to[static_cast<std::size_t>(q.to)]))
+            EXPECT_FALSE(
+                meet(a.at, b.at, to[static_cast<std::size_t>(q.from)].at, to[static_cast<std::size_t>(q.to)].at))
                 << shape.after.members[i].name << " and " << shape.after.members[j].name;
         }
     }
@@ -290,12 +290,12 @@ TEST_P(ModelShapes, keepTheRulesAndHoldTheLoad)
         const auto mirror = mirrorNodes(shape.truss);
         ASSERT_TRUE(mirror.has_value());
         for (std::size_t i = 0; i < to.size(); ++i) {
-            EXPECT_NEAR(to[(*mirror)[i]].x, 110 - to[i].x, 1e-9);
-            EXPECT_NEAR(to[(*mirror)[i]].y, to[i].y, 1e-9);
+            EXPECT_NEAR(to[(*mirror)[i]].at.x, 110 - to[i].at.x, 1e-9);
+            EXPECT_NEAR(to[(*mirror)[i]].at.y, to[i].at.y, 1e-9);
         }
     }
     // Sized for the load by the published rule, it holds it, and it is no heavier.
-    const Checked<TrussAnalysis> after = analyseTruss(shape.truss.truss, c.load, shape.truss.strand);
+    const Checked<TrussAnalysis> after = analyseTruss(shape.truss.truss, c.load, shape.truss.truss.strand);
     ASSERT_TRUE(after.accepted());
     EXPECT_EQ(after.value().strandTotal, shape.after.strandTotal);
     ASSERT_TRUE(after.value().failure.has_value());
@@ -335,15 +335,15 @@ TEST(ShapeOptimizer, leavesNoSingleMoveOnTheGridThatLightensTheShape)
     const auto keepsTheRules = [&](const TeamTruss &moved) {
         const auto &to = moved.truss.nodes;
         for (std::size_t i = 0; i < to.size(); ++i) {
-            if (std::fabs(to[i].x - from[i].x) > result.value().moveLimit + 1e-9 ||
-                std::fabs(to[i].y - from[i].y) > result.value().moveLimit + 1e-9) {
+            if (std::fabs(to[i].at.x - from[i].at.x) > result.value().moveLimit + 1e-9 ||
+                std::fabs(to[i].at.y - from[i].at.y) > result.value().moveLimit + 1e-9) {
                 return false;
             }
         }
         for (std::size_t i = 0; i < members.size(); ++i) {
             const auto &a = to[static_cast<std::size_t>(members[i].from)];
             const auto &b = to[static_cast<std::size_t>(members[i].to)];
-            if (std::hypot(b.x - a.x, b.y - a.y) < minimumMemberLength) {
+            if (std::hypot(b.at.x - a.at.x, b.at.y - a.at.y) < minimumMemberLength) {
                 return false;
             }
             for (std::size_t j = i + 1; j < members.size(); ++j) {
@@ -351,7 +351,7 @@ TEST(ShapeOptimizer, leavesNoSingleMoveOnTheGridThatLightensTheShape)
                 const auto &q = members[j];
                 const bool shareANode = p.from == q.from || p.from == q.to || p.to == q.from || p.to == q.to;
                 if (!shareANode &&
-                    meet(a, b, to[static_cast<std::size_t>(q.from)], to[static_cast<std::size_t>(q.to)])) {
+                    meet(a.at, b.at, to[static_cast<std::size_t>(q.from)].at, to[static_cast<std::size_t>(q.to)].at)) {
                     return false;
                 }
             }
@@ -375,11 +375,11 @@ TEST(ShapeOptimizer, leavesNoSingleMoveOnTheGridThatLightensTheShape)
                 auto &n = moved.truss.nodes[node];
                 auto &m = moved.truss.nodes[(*mirror)[node]];
                 if (alongX) {
-                    n.x = std::round((n.x + by) * 100) / 100;
-                    m.x = std::round((m.x - by) * 100) / 100;
+                    n.at.x = std::round((n.at.x + by) * 100) / 100;
+                    m.at.x = std::round((m.at.x - by) * 100) / 100;
                 } else {
-                    n.y = std::round((n.y + by) * 100) / 100;
-                    m.y = n.y;
+                    n.at.y = std::round((n.at.y + by) * 100) / 100;
+                    m.at.y = n.at.y;
                 }
                 if (!keepsTheRules(moved)) {
                     continue;
@@ -415,7 +415,7 @@ TEST(ShapeOptimizer, holdsMoreWithinTheStartsOwnWeight)
         EXPECT_NEAR(shape.strengthAfter.weight.totalWeight,
                     wholeSpaghettiAt(shape.truss, shape.load) / stickLength + fixedWeights, 1e-9 * ownWeight);
         EXPECT_GT(shape.strengthAfter.loadEfficiency, shape.strengthBefore.loadEfficiency);
-        const Checked<TrussAnalysis> after = analyseTruss(shape.truss.truss, shape.load, shape.truss.strand);
+        const Checked<TrussAnalysis> after = analyseTruss(shape.truss.truss, shape.load, shape.truss.truss.strand);
         ASSERT_TRUE(after.accepted());
         EXPECT_GE(after.value().failure->load, shape.load * (1 - 1e-12));
     }
@@ -535,10 +535,10 @@ TEST(ShapeOptimizer, refusesMoreFreeCoordinatesThanItSearches)
     TeamTruss truss;
     // Appended: GCC 12's -Wrestrict misfires on the inlined insert of "B" + std::to_string(i).
     for (int i = 0; i <= panels; ++i) {
-        truss.truss.nodes.push_back({std::string("B").append(std::to_string(i)), 27.5 * i, 0});
+        truss.truss.nodes.push_back({std::string("B").append(std::to_string(i)), {27.5 * i, 0}});
     }
     for (int i = 0; i < panels; ++i) {
-        truss.truss.nodes.push_back({std::string("T").append(std::to_string(i)), 27.5 * i + 13.75, 20});
+        truss.truss.nodes.push_back({std::string("T").append(std::to_string(i)), {27.5 * i + 13.75, 20}});
         const int top = panels + 1 + i;
         truss.truss.members.push_back({i, i + 1});
         truss.truss.members.push_back({i, top});
@@ -562,7 +562,7 @@ TEST(ShapeOptimizer, findsNoMirrorInAnUnsymmetricTruss)
 {
     TeamTruss truss = trussOf(triangle);
     EXPECT_TRUE(mirrorNodes(truss).has_value());
-    truss.truss.nodes[3].x += 1;
+    truss.truss.nodes[3].at.x += 1;
     EXPECT_FALSE(mirrorNodes(truss).has_value());
     truss = trussOf(triangle);
     truss.truss.load = 0;
@@ -586,7 +586,7 @@ TEST(ShapeOptimizer, refusesADesignLoadTooSmallAndAMoveLimitTooLarge)
     double size = 0;
     for (const auto &a : start.truss.nodes) {
         for (const auto &b : start.truss.nodes) {
-            size = std::max({size, std::abs(a.x - b.x), std::abs(a.y - b.y)});
+            size = std::max({size, std::abs(a.at.x - b.at.x), std::abs(a.at.y - b.at.y)});
         }
     }
     struct Case

@@ -14,12 +14,12 @@ namespace {
 TeamTruss pratt()
 {
     TeamTruss team;
-    TrussDescription &t = team.truss;
+    PlaneTruss &t = team.truss;
     for (int i = 0; i <= 4; ++i) {
-        t.nodes.push_back({"B" + std::to_string(i), 27.5 * i, 0});
+        t.nodes.push_back({"B" + std::to_string(i), {27.5 * i, 0}});
     }
     for (int i = 1; i <= 3; ++i) {
-        t.nodes.push_back({"T" + std::to_string(i), 27.5 * i, 25});
+        t.nodes.push_back({"T" + std::to_string(i), {27.5 * i, 25}});
     }
     t.members = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {5, 6}, {6, 7}, {0, 5},
                  {7, 4}, {1, 5}, {2, 6}, {3, 7}, {5, 2}, {2, 7}};
@@ -58,8 +58,8 @@ TEST(ShapeSymmetry, aSymmetricSearchGivesItsOwnMirrorImageToTheBit)
         ASSERT_TRUE(mirror.has_value());
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             SCOPED_TRACE(nodes[i].name);
-            EXPECT_EQ(nodes[(*mirror)[i]].x + nodes[i].x, 110);
-            EXPECT_EQ(nodes[(*mirror)[i]].y, nodes[i].y);
+            EXPECT_EQ(nodes[(*mirror)[i]].at.x + nodes[i].at.x, 110);
+            EXPECT_EQ(nodes[(*mirror)[i]].at.y, nodes[i].at.y);
         }
     }
 }

@@ -18,12 +18,12 @@ BuildSheet modelSheet(int model, const char *force, const std::string &separator
                       const StrandStock &stock = defaultStrandStock)
 {
     CalculationInput input;
-    input.forceText = force;
+    input.loadText = force;
     input.checkOnlyModel(model);
     const Calculation calculation = calculate(input, NumberSettings{separator, separator == "." ? "," : "."}).value();
     const ModelEntry &entry = *modelNumbered(model);
-    const DesignCheck check = checkDesign(entry, calculation.forca).value();
-    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.forca, check), separator,
+    const DesignCheck check = checkDesign(entry, calculation.load).value();
+    return buildSheetOf(calculation, check, failureLoads(calculation.models.at(0), calculation.load, check), separator,
                         nullptr, stock);
 }
 
@@ -153,14 +153,14 @@ TEST(SheetWorkbench, coordinatesInTheReadersSeparator)
 {
     const BuildSheet sheet = modelSheet(1, "10", ",");
     const ModelEntry &model = *modelNumbered(1);
-    const TrussDescription &truss = modelDescription(model);
+    const PlaneTruss &truss = modelTruss(model);
     for (std::size_t n = 0; n < truss.nodes.size(); ++n) {
         const SheetCoordinate &c = sheet.workbench.coordinates[n];
         EXPECT_EQ(c.node, truss.nodes[n].name);
         EXPECT_NE(c.x.find(','), std::string::npos) << c.x;
         std::string x = c.x;
         x.replace(x.find(','), 1, ".");
-        EXPECT_NEAR(std::stod(x), truss.nodes[n].x, 0.005);
+        EXPECT_NEAR(std::stod(x), truss.nodes[n].at.x, 0.005);
     }
 }
 

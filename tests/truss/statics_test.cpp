@@ -11,7 +11,7 @@ namespace trelicas {
 namespace {
 
 // Σ forces at every joint: members pulling along their axes, reactions, loads.
-double largestJointResidual(const PlaneTruss &truss, const StaticsSolution &solution)
+double largestJointResidual(const LoadedTruss &truss, const StaticsSolution &solution)
 {
     std::vector<double> fx(truss.nodes.size()), fy(truss.nodes.size());
     for (std::size_t k = 0; k < truss.members.size(); ++k) {
@@ -42,7 +42,7 @@ double largestJointResidual(const PlaneTruss &truss, const StaticsSolution &solu
 TEST(Statics, singleTriangleUnderAnApexLoad)
 {
     // Base 2, height 1, load P at the apex: rafters −P ÷ (2 sin θ), base P ÷ (2 tan θ).
-    const PlaneTruss truss{{{0, 0}, {2, 0}, {1, 1}}, {{0, 1}, {0, 2}, {1, 2}}, 0, 1, {{2, 0, -10}}};
+    const LoadedTruss truss{{{0, 0}, {2, 0}, {1, 1}}, {{0, 1}, {0, 2}, {1, 2}}, 0, 1, {{2, 0, -10}}};
     const Checked<StaticsSolution, StaticsRefusal> solved = solveStatics(truss);
     ASSERT_TRUE(solved.accepted()) << solved.message();
     const double theta = std::atan2(1, 1);
@@ -60,11 +60,11 @@ TEST(Statics, threePanelTrussByTheMethodOfSections)
     const double a = 3;
     const double h = 2;
     const double p = 7;
-    const PlaneTruss truss{{{0, 0}, {a, 0}, {2 * a, 0}, {3 * a, 0}, {a, h}, {2 * a, h}},
-                           {{0, 1}, {1, 2}, {2, 3}, {4, 5}, {0, 4}, {4, 1}, {4, 2}, {5, 2}, {5, 3}},
-                           0,
-                           3,
-                           {{1, 0, -p}, {2, 0, -p}}};
+    const LoadedTruss truss{{{0, 0}, {a, 0}, {2 * a, 0}, {3 * a, 0}, {a, h}, {2 * a, h}},
+                            {{0, 1}, {1, 2}, {2, 3}, {4, 5}, {0, 4}, {4, 1}, {4, 2}, {5, 2}, {5, 3}},
+                            0,
+                            3,
+                            {{1, 0, -p}, {2, 0, -p}}};
     const Checked<StaticsSolution, StaticsRefusal> solved = solveStatics(truss);
     ASSERT_TRUE(solved.accepted()) << solved.message();
     const std::vector<double> &n = solved.value().memberForces;
@@ -79,11 +79,11 @@ TEST(Statics, threePanelTrussByTheMethodOfSections)
 TEST(Statics, refusesTrussesThatAreNotStableAndDeterminate)
 {
     // A square without a diagonal: too few members.
-    const PlaneTruss square{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 1}, {1, 2}, {2, 3}, {3, 0}}, 0, 1, {}};
+    const LoadedTruss square{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 1}, {1, 2}, {2, 3}, {3, 0}}, 0, 1, {}};
     ASSERT_FALSE(solveStatics(square).accepted());
     EXPECT_EQ(solveStatics(square).rejection().kind, StaticsFailure::notDeterminate);
     // The right count, but the roller stands above the pin: it cannot stop the rotation.
-    const PlaneTruss mechanism{{{0, 0}, {0, 1}, {1, 0.5}}, {{0, 1}, {0, 2}, {1, 2}}, 0, 1, {{2, 0, -1}}};
+    const LoadedTruss mechanism{{{0, 0}, {0, 1}, {1, 0.5}}, {{0, 1}, {0, 2}, {1, 2}}, 0, 1, {{2, 0, -1}}};
     const Checked<StaticsSolution, StaticsRefusal> solved = solveStatics(mechanism);
     ASSERT_FALSE(solved.accepted());
     EXPECT_EQ(solved.message(), "the truss is not stable: its joint equations are singular");
@@ -95,7 +95,7 @@ TEST(Statics, everyRefusalSaysItsKind)
     struct Case
     {
         const char *name;
-        PlaneTruss truss;
+        LoadedTruss truss;
         StaticsFailure kind;
     };
     const Case cases[] = {
@@ -123,12 +123,12 @@ TEST(DesignCheck, everyJointOfEveryModelIsInEquilibrium)
     for (int model : {1, 2, 3}) {
         SCOPED_TRACE(model);
         const ModelEntry &entry = *modelNumbered(model);
-        const TrussDescription &description = modelDescription(entry);
-        PlaneTruss truss;
-        for (const TrussDescription::Node &node : description.nodes) {
-            truss.nodes.push_back({node.x, node.y});
+        const PlaneTruss &description = modelTruss(entry);
+        LoadedTruss truss;
+        for (const PlaneTruss::Node &node : description.nodes) {
+            truss.nodes.push_back(node.at);
         }
-        for (const TrussDescription::Member &member : description.members) {
+        for (const PlaneTruss::Member &member : description.members) {
             truss.members.push_back({member.from, member.to});
         }
         truss.pinned = description.pin;

@@ -30,7 +30,7 @@ TeamTruss trussOf(const std::string &text)
 // node, and the fixed weights.
 double weightAt(const TeamTruss &truss, double load, const ShapeOptions &options)
 {
-    const Checked<TrussAnalysis> analysis = analyseTruss(truss.truss, load, truss.strand, {options.safety, {}});
+    const Checked<TrussAnalysis> analysis = analyseTruss(truss.truss, load, truss.truss.strand, {options.safety, {}});
     if (!analysis.accepted()) {
         return INFINITY;
     }
@@ -87,7 +87,7 @@ TEST_P(LoadHeldWithin, isTheMostTheStartHoldsAndTheSearchHoldsNoLess)
     EXPECT_NEAR(result.strengthAfter.weight.totalWeight, weightAt(result.truss, result.load, options),
                 1e-9 * maxWeight);
     const Checked<TrussAnalysis> after =
-        analyseTruss(result.truss.truss, result.load, result.truss.strand, {options.safety, {}});
+        analyseTruss(result.truss.truss, result.load, result.truss.truss.strand, {options.safety, {}});
     ASSERT_TRUE(after.accepted()) << after.message();
     EXPECT_GE(after.value().failure->load, result.load * options.safety * (1 - 1e-12));
 }

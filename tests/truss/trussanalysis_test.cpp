@@ -14,10 +14,10 @@ namespace trelicas {
 namespace {
 
 // A triangle of span 40 cm and height `height`, loaded at its apex C.
-TrussDescription triangle(double height, double span = 40)
+PlaneTruss triangle(double height, double span = 40)
 {
-    TrussDescription truss;
-    truss.nodes = {{"A", 0, 0}, {"B", span, 0}, {"C", span / 2, height}};
+    PlaneTruss truss;
+    truss.nodes = {{"A", {0, 0}}, {"B", {span, 0}}, {"C", {span / 2, height}}};
     truss.members = {{0, 1}, {1, 2}, {2, 0}};
     truss.pin = 0;
     truss.roller = 1;
@@ -31,7 +31,7 @@ TEST(TrussAnalysis, theExportedModelsGiveTheModelsCheckFromTheSameAnalysis)
         for (double load : {10.0, -7.5, 0.0, 1e6}) {
             SCOPED_TRACE(std::to_string(model.number) + " at " + std::to_string(load));
             const TeamTruss team = readTrussFile(trussFileOf(model), "m.json").value();
-            const TrussAnalysis analysis = analyseTruss(team.truss, load, team.strand).value();
+            const TrussAnalysis analysis = analyseTruss(team.truss, load, team.truss.strand).value();
             const DesignCheck check = checkDesign(model, load).value();
             ASSERT_EQ(analysis.members.size(), check.members.size());
             for (std::size_t i = 0; i < check.members.size(); ++i) {
@@ -54,14 +54,14 @@ TEST(TrussAnalysis, refusesWhatCannotBeCountedNamingTheMember)
     struct Refused
     {
         const char *name;
-        TrussDescription truss;
+        PlaneTruss truss;
         StrandProperties strand;
         double load;
         const char *message;
     };
-    TrussDescription far = triangle(20);
-    far.nodes[1].x = 1.7e308;
-    far.nodes[0].x = -1.7e308;
+    PlaneTruss far = triangle(20);
+    far.nodes[1].at.x = 1.7e308;
+    far.nodes[0].at.x = -1.7e308;
     StrandProperties thin;
     thin.radius = 1e-100;
     StrandProperties weak;
@@ -84,8 +84,8 @@ TEST(TrussAnalysis, refusesWhatCannotBeCountedNamingTheMember)
 
 TEST(TrussAnalysis, refusesStaticsOfAnotherTruss)
 {
-    TrussDescription larger = triangle(20);
-    larger.nodes.push_back({"D", 20, -10});
+    PlaneTruss larger = triangle(20);
+    larger.nodes.push_back({"D", {20, -10}});
     larger.members.push_back({0, 3});
     larger.members.push_back({3, 1});
     const UnitStatics unit = solveUnitStatics(triangle(20)).value();
@@ -103,25 +103,25 @@ TEST(TrussAnalysis, theSweepsTotalsAreTheAnalysisOwn)
         const UnitStatics unit = solveUnitStatics(team.truss).value();
         for (const auto &[load, safety] : {std::pair{10.0, 1.0}, {-7.5, 2.0}, {0.0, 1.0}, {123.45, 0.5}}) {
             SCOPED_TRACE(std::to_string(model.number) + " at " + std::to_string(load));
-            const TrussAnalysis analysis = analyseTruss(team.truss, load, team.strand, {safety, {}}).value();
+            const TrussAnalysis analysis = analyseTruss(team.truss, load, team.truss.strand, {safety, {}}).value();
             double spaghetti = 0;
             for (const MemberAnalysis &member : analysis.members) {
                 spaghetti += static_cast<double>(member.strands) * member.length;
             }
-            const StrandTotals totals = strandTotalsAt(team.truss, unit, load, team.strand, safety).value();
+            const StrandTotals totals = strandTotalsAt(team.truss, unit, load, team.truss.strand, safety).value();
             EXPECT_EQ(totals.strands, analysis.strandTotal);
             EXPECT_EQ(totals.spaghetti, spaghetti);
-            EXPECT_EQ(totals.strands, strandTotalAt(team.truss, unit, load, team.strand, safety).value());
+            EXPECT_EQ(totals.strands, strandTotalAt(team.truss, unit, load, team.truss.strand, safety).value());
         }
-        const Checked<long long> tooMany = strandTotalAt(team.truss, unit, 1e12, team.strand);
+        const Checked<long long> tooMany = strandTotalAt(team.truss, unit, 1e12, team.truss.strand);
         ASSERT_FALSE(tooMany.accepted());
-        EXPECT_EQ(strandTotalsAt(team.truss, unit, 1e12, team.strand).message(), tooMany.message());
+        EXPECT_EQ(strandTotalsAt(team.truss, unit, 1e12, team.truss.strand).message(), tooMany.message());
     }
 }
 
 TEST(TrussAnalysis, tellsAMechanismFromAnIllConditionedTruss)
 {
-    TrussDescription flat = triangle(0);
+    PlaneTruss flat = triangle(0);
     const Checked<UnitStatics> mechanism = solveUnitStatics(flat);
     ASSERT_FALSE(mechanism.accepted());
     EXPECT_EQ(mechanism.message(), "the truss is unstable: some part of it can move without stretching a member");
@@ -138,15 +138,15 @@ TEST(TrussAnalysis, refusesAJointOnTheLineOfItsMembersInsideALargerTruss)
     // the condition number of its joint equations is 4 × 10¹⁰, yet sparse QR's pivots
     // spread only 1 : 1.2 × 10⁻¹⁰, inside the refusal's limit.
     const auto strip = [](double off) {
-        TrussDescription truss;
+        PlaneTruss truss;
         for (int k = 0; k < 7; ++k) {
             // Appended rather than "N" + ..., whose inlined copy mingw's GCC 12 flags with -Wrestrict.
             std::string name = "N";
             name += std::to_string(k);
-            truss.nodes.push_back({name, 10.0 * k, k % 2 ? 15.0 : 0.0});
+            truss.nodes.push_back({name, {10.0 * k, k % 2 ? 15.0 : 0.0}});
         }
-        truss.nodes[6].x = 47.5;
-        truss.nodes[6].y = 11.25 + off;
+        truss.nodes[6].at.x = 47.5;
+        truss.nodes[6].at.y = 11.25 + off;
         for (int k = 1; k < 7; ++k) {
             truss.members.push_back({k - 1, k});
             if (k >= 2) {
@@ -170,8 +170,8 @@ TEST(TrussAnalysis, zeroForceMembersAreZeroRelativeToTheLargestForce)
     // The same truss at any size: its hanger members carry nothing, exactly +0.
     for (double scale : {1e-3, 1.0, 1e3}) {
         SCOPED_TRACE(scale);
-        TrussDescription truss = triangle(20 * scale, 40 * scale);
-        truss.nodes.push_back({"D", 20 * scale, -10 * scale});
+        PlaneTruss truss = triangle(20 * scale, 40 * scale);
+        truss.nodes.push_back({"D", {20 * scale, -10 * scale}});
         truss.members.push_back({0, 3});
         truss.members.push_back({3, 1});
         const TrussAnalysis analysis = analyseTruss(truss, 10).value();
@@ -201,7 +201,7 @@ TEST(TrussAnalysis, plausibilityNotes)
     struct NoteCase
     {
         const char *name;
-        TrussDescription truss;
+        PlaneTruss truss;
         double load;
         PlausibilityNote::Kind kind;
     };

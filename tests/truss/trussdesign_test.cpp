@@ -34,7 +34,7 @@ TEST(TrussDesign, everyDesignKeyIsReadAndWrittenBack)
     // A design given in part is written in part.
     TeamTruss part = truss;
     part.design = {};
-    part.design.force = 10;
+    part.design.load = 10;
     const std::string written = trussFileOf(part);
     EXPECT_NE(written.find("\"force\""), std::string::npos);
     EXPECT_EQ(written.find("\"safety\""), std::string::npos);

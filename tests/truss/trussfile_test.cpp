@@ -29,7 +29,7 @@ const char *const warren = R"({
 // The truss file's truss under `load`, analysed as the command line analyses it.
 Checked<TrussAnalysis> analyse(const TeamTruss &truss, double load)
 {
-    return analyseTruss(truss.truss, load, truss.strand);
+    return analyseTruss(truss.truss, load, truss.truss.strand);
 }
 
 // What the command line says of a file: the reader's refusal, or the analysis's of the
@@ -235,8 +235,8 @@ TEST(TrussFile, strandPropertiesAreOptionalAndChecked)
     text.insert(text.rfind('}'), R"(, "strand": {"capacity": 8.534})");
     const Checked<TeamTruss> stronger = readTrussFile(text, "w.json");
     ASSERT_TRUE(stronger.accepted()) << stronger.message();
-    EXPECT_EQ(stronger.value().strand.capacity, 8.534);
-    EXPECT_EQ(stronger.value().strand.modulus, 279056);
+    EXPECT_EQ(stronger.value().truss.strand.capacity, 8.534);
+    EXPECT_EQ(stronger.value().truss.strand.modulus, 279056);
     // Twice the capacity: B–C's 10.31 kg of tension takes 2 strands, not 3.
     EXPECT_EQ(analyse(stronger.value(), 10).value().members[1].strands, 2);
     std::string wrong = warren;

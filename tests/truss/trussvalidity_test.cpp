@@ -8,10 +8,10 @@ namespace trelicas {
 namespace {
 
 // The README's truss: four nodes, five members.
-TrussDescription readme()
+PlaneTruss readme()
 {
-    TrussDescription truss;
-    truss.nodes = {{"A", 0, 0}, {"B", 27.5, 0}, {"C", 55, 0}, {"D", 27.5, 20}};
+    PlaneTruss truss;
+    truss.nodes = {{"A", {0, 0}}, {"B", {27.5, 0}}, {"C", {55, 0}}, {"D", {27.5, 20}}};
     truss.members = {{0, 1}, {1, 2}, {0, 3}, {3, 2}, {1, 3}};
     truss.pin = 0;
     truss.roller = 2;
@@ -33,31 +33,30 @@ TEST(TrussValidity, theFirstFaultWithItsKindAndValues)
     struct Case
     {
         const char *name;
-        void (*change)(TrussDescription &);
+        void (*change)(PlaneTruss &);
         TrussFault::Kind kind;
         std::size_t count, limit, member;
     };
     const Case cases[] = {
-        {"501 nodes", [](TrussDescription &t) { t.nodes.resize(501); }, TrussFault::Kind::tooManyNodes, 501, 500, 0},
-        {"2001 members", [](TrussDescription &t) { t.members.resize(2001); }, TrussFault::Kind::tooManyMembers, 2001,
-         2000, 0},
-        {"a member short", [](TrussDescription &t) { t.members.pop_back(); }, TrussFault::Kind::membersMissing, 4, 5,
+        {"501 nodes", [](PlaneTruss &t) { t.nodes.resize(501); }, TrussFault::Kind::tooManyNodes, 501, 500, 0},
+        {"2001 members", [](PlaneTruss &t) { t.members.resize(2001); }, TrussFault::Kind::tooManyMembers, 2001, 2000,
          0},
+        {"a member short", [](PlaneTruss &t) { t.members.pop_back(); }, TrussFault::Kind::membersMissing, 4, 5, 0},
         {"a member over",
-         [](TrussDescription &t) {
+         [](PlaneTruss &t) {
              t.members.push_back({0, 2});
          },
          TrussFault::Kind::membersTooMany, 6, 5, 0},
-        {"D on B", [](TrussDescription &t) { t.nodes[3].y = 0; }, TrussFault::Kind::zeroLength, 0, 0, 4},
+        {"D on B", [](PlaneTruss &t) { t.nodes[3].at.y = 0; }, TrussFault::Kind::zeroLength, 0, 0, 4},
         {"D past any length",
-         [](TrussDescription &t) {
-             t.nodes[3] = {"D", std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+         [](PlaneTruss &t) {
+             t.nodes[3] = {"D", {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()}};
          },
          TrussFault::Kind::lengthNotFinite, 0, 0, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        TrussDescription truss = readme();
+        PlaneTruss truss = readme();
         c.change(truss);
         const std::optional<TrussFault> fault = trussFault(truss);
         ASSERT_TRUE(fault);

@@ -73,14 +73,14 @@ struct ExpectedNotice
 ExpectedNotice expectedNotice(const NoticeCase &c, const NumberSettings &settings, bool portuguese)
 {
     CalculationInput input;
-    input.forceText = typed(c.force, settings).toStdString();
+    input.loadText = typed(c.force, settings).toStdString();
     input.checkOnlyModel(c.model);
     const Calculation calculation = calculate(input, settings).value();
     const ModelRun &run = calculation.models.at(0);
-    const DesignCheck check = checkDesign(*modelNumbered(c.model), calculation.forca).value();
-    const FailurePrediction failure = failureLoads(run, calculation.forca, check).check.value();
+    const DesignCheck check = checkDesign(*modelNumbered(c.model), calculation.load).value();
+    const FailurePrediction failure = failureLoads(run, calculation.load, check).check.value();
     const QString load = fromUtf8(formatFixed2(failure.load, settings.decimalSeparator));
-    const bool warns = failure.load < std::fabs(calculation.forca);
+    const bool warns = failure.load < std::fabs(calculation.load);
     QString text;
     if (!warns) {
         text = (portuguese ? QStringLiteral("A verificação estática confirma estes fios: ruptura prevista em %1 kg.")
@@ -103,7 +103,7 @@ ExpectedNotice expectedNotice(const NoticeCase &c, const NumberSettings &setting
     text.replace(QStringLiteral(" kg"), nbsp + QStringLiteral("kg"))
         .replace(QStringLiteral(" g)"), nbsp + QStringLiteral("g)"));
     // No load at all says so, on a line of its own.
-    if (calculation.forca == 0) {
+    if (calculation.load == 0) {
         text += QChar(QChar::LineSeparator) +
                 (portuguese ? QStringLiteral("Atenção: a carga é zero, então o esforço de todas as barras é zero.")
                             : QStringLiteral("Note: the load is zero, so every member's force is zero."));
@@ -216,7 +216,7 @@ TEST(CheckNotice, alsoSaysWhenTheLoadLooksLikeGramsActsUpwardsOrIsZeroAsTheComma
             ASSERT_NE(many, check.analysis.notes.end());
             EXPECT_TRUE(
                 shown.contains(QStringLiteral("member %1 needs %2 strands, over 1.000")
-                                   .arg(fromUtf8(memberNameOf(modelDescription(*modelNumbered(c.model)), many->member)))
+                                   .arg(fromUtf8(memberNameOf(modelTruss(*modelNumbered(c.model)), many->member)))
                                    .arg(static_cast<long long>(many->value))))
                 << shown.toStdString();
         }
