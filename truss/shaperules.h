@@ -21,6 +21,8 @@ public:
 
     // How far the members fall short of their shortest, each over its shortest: 0 when none.
     double shortfall(const std::vector<ShapePoint> &nodes) const;
+    // The same for one member: below 0 by how much longer than its shortest it is.
+    double shortfallOf(const std::vector<ShapePoint> &nodes, std::size_t member) const;
     // The pairs of members that meet and did not at the start.
     std::size_t newCrossings(const std::vector<ShapePoint> &nodes) const;
     bool keptBy(const std::vector<ShapePoint> &nodes) const
