@@ -27,7 +27,7 @@ constexpr int roundsPerEffort = 3;
 // The polished shapes of a round whose strand counts are lowered (shapeslide.h), the
 // counts tried for each, and the trials of each slide.
 constexpr std::size_t descendedPerRound = 3;
-constexpr std::size_t countsTried = 6;
+constexpr std::size_t countsTried = 10;
 constexpr long slideTrials = 400;
 
 struct Searched

@@ -16,7 +16,9 @@ namespace {
 constexpr double slideStep = 0.02;
 // How far below its held count (in strands) a member's count is kept, so that the shape
 // rounded to the grid keeps it too, or nearly: the polish takes back the rest.
-constexpr double countMargin = 1e-3;
+constexpr double countMargin = 0.01;
+// The same for a member's length over its shortest, which the rules keep exactly.
+constexpr double lengthMargin = 1e-6;
 // The grid steps of the polish after a slide: it starts close to a good shape.
 constexpr long long slidPolishSteps = 4;
 
@@ -57,9 +59,11 @@ void slideAt(Slide &slide, const double *u)
         const double count = search.continuousCountOf(*evaluation, i);
         const auto held = static_cast<double>(slide.counts[i]);
         value += held * evaluation->lengths[i];
+        // COBYLA's shapes lie on their active constraints, a hair either side: half the
+        // margin is kept for that.
         slide.constraints[i] = count - (held - countMargin);
-        keeps = keeps && count <= held - countMargin;
-        slide.constraints[m + i] = search.shortfallOf(nodes, i);
+        keeps = keeps && count <= held - countMargin / 2;
+        slide.constraints[m + i] = search.shortfallOf(nodes, i) + lengthMargin;
     }
     slide.value = value;
     if (keeps && value < slide.bestValue) {
