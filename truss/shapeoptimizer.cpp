@@ -29,6 +29,8 @@ constexpr int roundsPerEffort = 3;
 constexpr std::size_t descendedPerRound = 3;
 constexpr std::size_t countsTried = 10;
 constexpr long slideTrials = 400;
+// The lowering of counts may take the round past its budget, up to this many times it.
+constexpr double descentOverrun = 1.5;
 
 struct Searched
 {
@@ -47,8 +49,9 @@ void descendEach(ShapeSearch &search, std::size_t first, std::vector<Polished> &
     std::vector<Polished> round(shapes.begin() + static_cast<std::ptrdiff_t>(first), shapes.end());
     std::stable_sort(round.begin(), round.end(),
                      [](const Polished &a, const Polished &b) { return better(a.shape.score, b.shape.score); });
+    const long until = search.roundStart() + static_cast<long>(descentOverrun * static_cast<double>(search.budget()));
     for (std::size_t i = 0; i < round.size() && i < descendedPerRound && !search.stopped(); ++i) {
-        if (descendCounts(search, round[i], slideTrials, countsTried)) {
+        if (descendCounts(search, round[i], slideTrials, countsTried, until)) {
             shapes.push_back(round[i]);
         }
     }

@@ -142,10 +142,10 @@ std::vector<std::vector<long long>> countsToTry(const ShapeSearch &search, const
 
 } // namespace
 
-bool descendCounts(ShapeSearch &search, Polished &best, long trialsEach, std::size_t tried)
+bool descendCounts(ShapeSearch &search, Polished &best, long trialsEach, std::size_t tried, long until)
 {
     bool any = false;
-    for (bool improved = true; improved && !search.stopped();) {
+    for (bool improved = true; improved && !search.stopped() && search.evaluations() < until;) {
         improved = false;
         const std::optional<ShapeEvaluation> here = search.trial(search.nodesOn(best.shape.grid));
         if (!here) {

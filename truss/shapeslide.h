@@ -14,7 +14,8 @@ namespace trelicas::shapesearch {
 
 // `best` slid with its counts held, then with each of the `tried` counts nearest to
 // dropping by one lowered, each result polished again, while that makes it lighter;
-// whether it did. Each slide takes at most `trialsEach` trials.
-bool descendCounts(ShapeSearch &search, Polished &best, long trialsEach, std::size_t tried);
+// whether it did. Each slide takes at most `trialsEach` trials, and no new one begins once
+// the search has tried `until` shapes.
+bool descendCounts(ShapeSearch &search, Polished &best, long trialsEach, std::size_t tried, long until);
 
 } // namespace trelicas::shapesearch
