@@ -29,8 +29,9 @@ constexpr int roundsPerEffort = 3;
 constexpr std::size_t descendedPerRound = 3;
 constexpr std::size_t countsTried = 10;
 constexpr long slideTrials = 400;
-// The lowering of counts may take the round past its budget, up to this many times it.
-constexpr double descentOverrun = 1.5;
+// The lowering of counts may take the round past its budget, up to this many times it:
+// about what the slides of the round's three best shapes take.
+constexpr double descentOverrun = 1.35;
 
 struct Searched
 {
