@@ -1,9 +1,9 @@
-// A timed harness for the shape search: the lightest shape of the models at 10 kg beside
-// an independent global search's best, and of trusses of our own beside a longer search
-// of the tool's; the time, the shapes tried and why the search ended, one row a case.
-// Run: build/bench/shape_search_bench [EFFORT]
+// A timed harness for the shape search: the lightest shape of each case of
+// bench/shape-cases at 10 kg beside an independent search's best (or, where there is none,
+// beside a search of the tool's eight times as long); the time, the shapes tried and why
+// the search ended, one row a case; then the strongest shape within each start's weight.
+// Run: build/bench/shape_search_bench [--effort N] [--case TEXT] [--lightest]
 
-#include "truss/modelcatalogue.h"
 #include "truss/shapeoptimizer.h"
 #include "truss/trussfile.h"
 
@@ -11,7 +11,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,115 +25,68 @@ using namespace trelicas;
 struct Case
 {
     std::string name;
-    std::string text;
+    std::string file;
     bool symmetry = true;
-    std::optional<double> independentBest; // cm, found by differential evolution and a 0.01 cm search
+    std::optional<double> independentBest; // cm, from bench/shape-cases/independent-best.txt
 };
 
-std::string nodeText(const std::string &name, double x, double y)
+std::optional<std::string> fileText(const std::string &path)
 {
-    return "\"" + name + "\":[" + std::to_string(x) + "," + std::to_string(y) + "]";
-}
-
-std::string memberText(const std::string &a, const std::string &b)
-{
-    return "[\"" + a + "\",\"" + b + "\"]";
-}
-
-std::string joined(const std::vector<std::string> &items)
-{
-    std::string text;
-    for (const std::string &item : items) {
-        text.append(text.empty() ? "" : ",").append(item);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
     }
-    return text;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
-std::string trussText(const std::vector<std::string> &nodes, const std::vector<std::string> &members,
-                      const std::string &pin, const std::string &roller, const std::string &load)
+// "NAME<tab>CM" lines: the best an independent search found for each case.
+std::map<std::string, double> independentBests()
 {
-    return "{\"nodes\":{" + joined(nodes) + "},\"members\":[" + joined(members) + "],\"pin\":\"" + pin +
-           "\",\"roller\":\"" + roller + "\",\"load\":\"" + load + "\"}";
-}
-
-std::string b(int i)
-{
-    return "B" + std::to_string(i);
-}
-
-std::string t(int i)
-{
-    return "T" + std::to_string(i);
-}
-
-// Six panels of 27.5 cm; the top nodes above the inner bottom ones at `heights`; the
-// diagonals slope down towards the middle (Howe).
-std::string howeLike(const std::vector<double> &heights)
-{
-    std::vector<std::string> nodes;
-    std::vector<std::string> members;
-    for (int i = 0; i <= 6; ++i) {
-        nodes.push_back(nodeText(b(i), 27.5 * i, 0));
-        if (i > 0) {
-            members.push_back(memberText(b(i - 1), b(i)));
+    std::map<std::string, double> bests;
+    std::istringstream lines(fileText(std::string(shapeCasesFolder) + "/independent-best.txt").value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t tab = line.rfind('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos) {
+            continue;
         }
+        bests[line.substr(0, tab)] = std::stod(line.substr(tab + 1));
     }
-    for (int i = 1; i <= 5; ++i) {
-        nodes.push_back(nodeText(t(i), 27.5 * i, heights[static_cast<std::size_t>(i - 1)]));
-        members.push_back(memberText(b(i), t(i)));
-        if (i > 1) {
-            members.push_back(memberText(t(i - 1), t(i)));
-        }
-    }
-    members.push_back(memberText(b(0), t(1)));
-    members.push_back(memberText(t(5), b(6)));
-    members.push_back(memberText(t(1), b(2)));
-    members.push_back(memberText(t(2), b(3)));
-    members.push_back(memberText(t(4), b(3)));
-    members.push_back(memberText(t(5), b(4)));
-    return trussText(nodes, members, b(0), b(6), b(3));
+    return bests;
 }
 
-// Five panels of 27.5 cm, 20 cm high, loaded at the second bottom node from the left.
-std::string warrenOffCentre()
+// bench/shape-cases/cases.txt: a file, "keep" or "free" for the symmetry, the name.
+std::vector<Case> cases(const std::string &only)
 {
-    std::vector<std::string> nodes;
-    std::vector<std::string> members;
-    for (int i = 0; i <= 5; ++i) {
-        nodes.push_back(nodeText(b(i), 27.5 * i, 0));
-    }
-    for (int i = 0; i < 5; ++i) {
-        nodes.push_back(nodeText(t(i), 27.5 * i + 13.75, 20));
-        members.push_back(memberText(b(i), b(i + 1)));
-        members.push_back(memberText(b(i), t(i)));
-        members.push_back(memberText(t(i), b(i + 1)));
-        if (i < 4) {
-            members.push_back(memberText(t(i), t(i + 1)));
-        }
-    }
-    return trussText(nodes, members, b(0), b(5), b(2));
-}
-
-std::vector<Case> cases()
-{
+    const std::map<std::string, double> bests = independentBests();
     std::vector<Case> all;
-    const double best[] = {3223.42, 3161.48, 3159.17};
-    for (int model = 1; model <= 3; ++model) {
-        all.push_back({"Model " + std::to_string(model), trussFileOf(*modelNumbered(model)), true, best[model - 1]});
+    std::istringstream lines(fileText(std::string(shapeCasesFolder) + "/cases.txt").value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string file;
+        std::string symmetry;
+        std::string name;
+        if (line.empty() || line[0] == '#' || !(words >> file >> symmetry)) {
+            continue;
+        }
+        std::getline(words >> std::ws, name);
+        if (name.find(only) == std::string::npos) {
+            continue;
+        }
+        const auto best = bests.find(name);
+        all.push_back({name, std::string(shapeCasesFolder) + "/" + file, symmetry == "keep",
+                       best == bests.end() ? std::nullopt : std::optional<double>(best->second)});
     }
-    const std::vector<double> flat(5, 27.5);
-    std::vector<double> arc;
-    for (int i = 1; i <= 5; ++i) {
-        const double x = (27.5 * i - 82.5) / 82.5;
-        arc.push_back(6 + 30 * (1 - x * x));
-    }
-    all.push_back({"Howe, 6 panels", howeLike(flat), true, std::nullopt});
-    all.push_back({"Howe, 6 panels, unsymmetric", howeLike(flat), false, std::nullopt});
-    all.push_back({"Warren loaded off-centre", warrenOffCentre(), false, std::nullopt});
-    all.push_back({"bowstring, 6 panels", howeLike(arc), true, std::nullopt});
-    all.push_back({"bowstring, 6 panels, unsymmetric", howeLike(arc), false, std::nullopt});
     return all;
 }
+
+struct Settings
+{
+    int effort = 1;
+    std::string only;
+    bool lightestOnly = false;
+};
 
 struct Run
 {
@@ -169,64 +125,119 @@ const char *stopName(ShapeStop stop)
     return "";
 }
 
+Settings settingsOf(int argc, char **argv)
+{
+    Settings settings;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--effort" && hasValue) {
+            settings.effort = std::atoi(argv[++i]);
+        } else if (arg == "--case" && hasValue) {
+            settings.only = argv[++i];
+        } else if (arg == "--lightest") {
+            settings.lightestOnly = true;
+        } else {
+            settings.effort = std::atoi(arg.c_str()); // the old form: the effort alone
+        }
+    }
+    settings.effort = std::max(1, settings.effort);
+    return settings;
+}
+
+std::optional<TeamTruss> trussOf(const Case &c)
+{
+    const Checked<TeamTruss> truss = readTrussFile(fileText(c.file).value_or(""), c.file);
+    if (!truss.accepted()) {
+        std::fprintf(stderr, "%s: %s\n", c.name.c_str(), truss.message().c_str());
+        return std::nullopt;
+    }
+    return truss.value();
+}
+
+// One row of the lightest shapes; whether the case is within 0.5 % of its reference in under 2 s.
+std::optional<bool> lightestRow(const Case &c, const Settings &settings)
+{
+    constexpr int longer = 8; // times the effort
+    const std::optional<TeamTruss> truss = trussOf(c);
+    const std::optional<Run> found = truss ? run(*truss, c, settings.effort) : std::nullopt;
+    if (!found) {
+        return std::nullopt;
+    }
+    double reference = 0;
+    std::string referenceName;
+    if (c.independentBest) {
+        reference = *c.independentBest;
+        referenceName = "independent";
+    } else {
+        const std::optional<Run> longerRun = run(*truss, c, longer * settings.effort);
+        if (!longerRun) {
+            return std::nullopt;
+        }
+        reference = longerRun->result.after.spaghetti;
+        referenceName = "effort " + std::to_string(longer * settings.effort);
+    }
+    const double spaghetti = found->result.after.spaghetti;
+    const double gap = 100 * (spaghetti / reference - 1);
+    std::printf("| %s | %.2f | %.2f | %.2f (%s) | %.2f %% | %.2f | %ld | %s |\n", c.name.c_str(),
+                found->result.before.spaghetti, spaghetti, reference, referenceName.c_str(), gap, found->seconds,
+                found->result.evaluations, stopName(found->result.stop));
+    std::fflush(stdout);
+    return gap <= 0.5 && found->seconds < 2;
+}
+
+bool strongestRow(const Case &c, const Settings &settings)
+{
+    const std::optional<TeamTruss> truss = trussOf(c);
+    if (!truss) {
+        return false;
+    }
+    const Checked<WholeShape> start = wholeShape(*truss, 10, 1);
+    const double weight =
+        strengthOf(start.value(), 10, truss->truss.nodes.size(), defaultStrandStock, 150).weight.totalWeight;
+    const std::optional<Run> found = run(*truss, c, settings.effort, weight);
+    if (!found) {
+        return false;
+    }
+    std::printf("| %s | %.2f | 10.00 | %.2f | %.2f | %.2f | %ld | %s |\n", c.name.c_str(), weight, found->result.load,
+                found->result.strengthAfter.weight.totalWeight, found->seconds, found->result.evaluations,
+                stopName(found->result.stop));
+    std::fflush(stdout);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const int effort = argc > 1 ? std::atoi(argv[1]) : 1;
-    constexpr int longer = 8; // times the effort
-    std::printf("Lightest shape at 10 kg, effort %d (cm of spaghetti by whole strands)\n\n", effort);
-    std::printf("| case | before | found | time (s) | shapes tried | stop | reference | found is heavier by |\n");
+    const Settings settings = settingsOf(argc, argv);
+    const std::vector<Case> all = cases(settings.only);
+    if (all.empty()) {
+        std::fprintf(stderr, "no case in %s/cases.txt\n", shapeCasesFolder);
+        return 1;
+    }
+    std::printf("Lightest shape at 10 kg, effort %d (cm of spaghetti by whole strands)\n\n", settings.effort);
+    std::printf("| case | before | found | reference | found is heavier by | time (s) | shapes tried | stop |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
     bool allWithin = true;
-    for (const Case &c : cases()) {
-        const Checked<TeamTruss> truss = readTrussFile(c.text, c.name);
-        if (!truss.accepted()) {
-            std::fprintf(stderr, "%s: %s\n", c.name.c_str(), truss.message().c_str());
+    for (const Case &c : all) {
+        const std::optional<bool> within = lightestRow(c, settings);
+        if (!within) {
             return 1;
         }
-        const std::optional<Run> found = run(truss.value(), c, effort);
-        if (!found) {
-            return 1;
-        }
-        // The models beside the independent search; our own beside a longer search.
-        double reference = 0;
-        std::string referenceName;
-        if (c.independentBest) {
-            reference = *c.independentBest;
-            referenceName = "independent";
-        } else {
-            const std::optional<Run> longerRun = run(truss.value(), c, longer * effort);
-            if (!longerRun) {
+        allWithin = allWithin && *within;
+    }
+    if (!settings.lightestOnly) {
+        std::printf("\nStrongest within the start's own total weight (spaghetti by 25 cm sticks of 1 g, 150 g "
+                    "fixed)\n\n");
+        std::printf("| case | weight (g) | load before (kg) | load after (kg) | weight after (g) | time (s) | shapes "
+                    "tried | stop |\n");
+        std::printf("|---|---|---|---|---|---|---|---|\n");
+        for (const Case &c : all) {
+            if (!strongestRow(c, settings)) {
                 return 1;
             }
-            reference = longerRun->result.after.spaghetti;
-            referenceName = "effort " + std::to_string(longer * effort);
         }
-        const double spaghetti = found->result.after.spaghetti;
-        const double gap = 100 * (spaghetti / reference - 1);
-        allWithin = allWithin && gap <= 0.5 && found->seconds < 2;
-        std::printf("| %s | %.2f | %.2f | %.2f | %ld | %s | %.2f (%s) | %.2f %% |\n", c.name.c_str(),
-                    found->result.before.spaghetti, spaghetti, found->seconds, found->result.evaluations,
-                    stopName(found->result.stop), reference, referenceName.c_str(), gap);
-    }
-
-    std::printf("\nStrongest within the start's own total weight (spaghetti by 25 cm sticks of 1 g, 150 g fixed)\n\n");
-    std::printf("| case | weight (g) | load before (kg) | load after (kg) | weight after (g) | time (s) | shapes "
-                "tried | stop |\n");
-    std::printf("|---|---|---|---|---|---|---|---|\n");
-    for (const Case &c : cases()) {
-        const Checked<TeamTruss> truss = readTrussFile(c.text, c.name);
-        const Checked<WholeShape> start = wholeShape(truss.value(), 10, 1);
-        const double weight =
-            strengthOf(start.value(), 10, truss.value().truss.nodes.size(), defaultStrandStock, 150).weight.totalWeight;
-        const std::optional<Run> found = run(truss.value(), c, effort, weight);
-        if (!found) {
-            return 1;
-        }
-        std::printf("| %s | %.2f | 10.00 | %.2f | %.2f | %.2f | %ld | %s |\n", c.name.c_str(), weight,
-                    found->result.load, found->result.strengthAfter.weight.totalWeight, found->seconds,
-                    found->result.evaluations, stopName(found->result.stop));
     }
     std::printf("\n%s\n", allWithin ? "Every case within 0.5 % of its reference in under 2 s."
                                     : "Some case is not within 0.5 % of its reference in under 2 s.");

@@ -84,6 +84,11 @@ double ShapeRules::shortfall(const Nodes &nodes) const
     return broken;
 }
 
+double ShapeRules::shortfallOf(const Nodes &nodes, std::size_t member) const
+{
+    return (m_shortest[member] - lengthOf(nodes, m_members[member])) / m_shortest[member];
+}
+
 std::size_t ShapeRules::newCrossings(const Nodes &nodes) const
 {
     std::size_t crossings = 0;

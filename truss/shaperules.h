@@ -21,6 +21,8 @@ public:
 
     // How far the members fall short of their shortest, each over its shortest: 0 when none.
     double shortfall(const std::vector<TrussPoint> &nodes) const;
+    // The same for one member: below 0 by how much longer than its shortest it is.
+    double shortfallOf(const std::vector<TrussPoint> &nodes, std::size_t member) const;
     // The pairs of members that meet and did not at the start.
     std::size_t newCrossings(const std::vector<TrussPoint> &nodes) const;
     bool keptBy(const std::vector<TrussPoint> &nodes) const
