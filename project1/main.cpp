@@ -18,8 +18,9 @@
 #include <QTimer>
 
 #include <algorithm>
-
-#include <iostream>
+#include <cstdio>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -53,8 +54,15 @@ int main(int argc, char *argv[])
     // Read before Qt reads argv: the Unicode command line on Windows, each argument's
     // bytes elsewhere, so that a file's name is its own.
     const trelicas::GivenArguments given(argc, argv);
-    if (const std::optional<int> status = trelicas::answerWithoutWindow(argc, argv, std::cout)) {
-        return *status;
+    // Written through a string made only when asked for: <iostream>'s standard streams
+    // would set up every facet of the C++ locale before main, which the window never uses.
+    if (trelicas::asksWithoutWindow(argc, argv)) {
+        std::ostringstream answer;
+        const int status = trelicas::answerWithoutWindow(argc, argv, answer).value_or(0);
+        const std::string text = answer.str();
+        const bool written =
+            std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+        return written ? status : 1;
     }
     // At 150 % on a small screen the fixed form would reach past the screen's edge.
     trelicas::shrinkWindowsToFit(trelicas::TForm1::designedClientSize);
@@ -67,7 +75,7 @@ int main(int argc, char *argv[])
     }
     const trelicas::StartFiles start = trelicas::startFiles(texts);
     if (start.unknownOption) {
-        std::cerr << trelicas::unknownOptionText(*start.unknownOption).toStdString() << '\n';
+        std::fputs((trelicas::unknownOptionText(*start.unknownOption).toStdString() + '\n').c_str(), stderr);
         return 2;
     }
     trelicas::applyUserInterfaceFont(app);
