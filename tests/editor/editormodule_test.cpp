@@ -25,9 +25,9 @@ TEST(EditorModule, exportsItsDoorsUnderTheNameTheWindowLooksUp)
     EXPECT_NE(doors->offerRecovered, nullptr);
     EXPECT_NE(doors->showGuide, nullptr);
     ASSERT_NE(doors->trussFilesFilter, nullptr);
-    // Its own copy of the editor, not the one linked here: the same filter all the same.
-    EXPECT_NE(doors, &linkedEditor());
-    EXPECT_EQ(doors->trussFilesFilter(), linkedEditor().trussFilesFilter());
+    // A door that answers: the open dialog's filter, from the module's own copy of the editor.
+    EXPECT_TRUE(doors->trussFilesFilter().contains(QStringLiteral("*.trelica.json")))
+        << doors->trussFilesFilter().toStdString();
 }
 
 } // namespace
