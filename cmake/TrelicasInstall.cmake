@@ -1,4 +1,4 @@
-# What an installed program brings: both programs, the desktop entry, the icon in the
+# What an installed program brings: both programs and the truss editor's module, the desktop entry, the icon in the
 # hicolor theme, the AppStream metainfo, the manual pages, the README and the licence; and the
 # packages CPack makes of it (a .deb on Linux; on Windows a ZIP with Qt beside the program,
 # the licences it owes and a short guide, and an installer of the same).
@@ -8,8 +8,10 @@ if(WIN32)
     # One folder: Windows looks for a program's DLLs beside it, and Qt for its plugins in
     # the program's folder.
     install(TARGETS trelicas trelicas-calc RUNTIME DESTINATION .)
+    # The truss editor's module, beside the program that loads it.
+    install(TARGETS trelicas-editor LIBRARY DESTINATION . RUNTIME DESTINATION .)
     include(TrelicasWindowsRuntime)
-    trelicas_install_windows_runtime(TARGETS trelicas trelicas-calc
+    trelicas_install_windows_runtime(TARGETS trelicas trelicas-calc MODULES trelicas-editor
         PLUGINS Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin
         QT_TRANSLATIONS qtbase_pt_BR)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
@@ -21,6 +23,8 @@ if(WIN32)
     install(FILES ${CMAKE_BINARY_DIR}/LEIAME.txt DESTINATION .)
 else()
     install(TARGETS trelicas trelicas-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # The truss editor's module, in the program's private library folder (platform/modulefiles).
+    install(TARGETS trelicas-editor LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/trelicas)
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/trelicas.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/io.github.trelicas.Trelicas.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -76,7 +80,8 @@ else()
     # The report embeds the Liberation fonts, and xdg-open opens it; Qt's own dialogs and
     # buttons speak Portuguese through Qt's translations. Both programs need Qt's platform
     # plugins (the tool its offscreen one), which no library pulls in. The shape optimiser
-    # links NLopt (dpkg-shlibdeps finds it too; named here so it is never dropped).
+    # links NLopt (dpkg-shlibdeps finds it too, in the editor's module and the tool; named here
+    # so it is never dropped).
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, xdg-utils, qt6-translations-l10n, libnlopt0")
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "evince | pdf-viewer")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -1,4 +1,4 @@
-# A stand-alone Windows folder: beside the programs, every DLL they load (Qt's, GMP's,
+# A stand-alone Windows folder: beside the programs, every DLL they and their modules load (Qt's, GMP's,
 # MPFR's, the GCC runtime) and the Qt plugins they need, each DLL found from the imports of
 # the programs and plugins rather than listed by hand. Works with Qt 6.4, whose deployment
 # script has no cross-build support. The DLLs are looked for in the folders of the
@@ -6,7 +6,7 @@
 # compiler's own runtime folders. An import found nowhere fails the install unless the
 # cross compiler has an import library for it: that is Windows' own DLL.
 function(trelicas_install_windows_runtime)
-    cmake_parse_arguments(ARG "" "" "TARGETS;PLUGINS;QT_TRANSLATIONS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "TARGETS;MODULES;PLUGINS;QT_TRANSLATIONS" ${ARGN})
 
     # Qt's own texts, beside the program: qt.conf makes the program's folder Qt's prefix,
     # whose translations/ Qt reads (its plugins it finds in the program's folder anyway).
@@ -50,6 +50,12 @@ function(trelicas_install_windows_runtime)
     foreach(target IN LISTS ARG_TARGETS)
         list(APPEND executables "$<TARGET_FILE:${target}>")
     endforeach()
+    # The program's own modules (the truss editor's), installed by their own rule: only
+    # what they import is looked for here.
+    set(modules)
+    foreach(module IN LISTS ARG_MODULES)
+        list(APPEND modules "$<TARGET_FILE:${module}>")
+    endforeach()
     set(plugins)
     set(plugin_folders)
     foreach(plugin IN LISTS ARG_PLUGINS)
@@ -82,7 +88,7 @@ function(trelicas_install_windows_runtime)
         set(plugin_folders \"${plugin_folders}\")
         file(GET_RUNTIME_DEPENDENCIES
             EXECUTABLES ${executables}
-            MODULES \${plugins}
+            MODULES \${plugins} ${modules}
             DIRECTORIES \"${lower_case}\"
             PRE_EXCLUDE_REGEXES \"^[Aa][Pp][Ii]-[Mm][Ss]-\" \"^[Ee][Xx][Tt]-[Mm][Ss]-\"
             RESOLVED_DEPENDENCIES_VAR resolved

@@ -153,6 +153,13 @@ void EditorWindow::startFrom(const TrussDraft &draft, const QString &forceText)
     updateTitle();
 }
 
+void EditorWindow::startFrom(const TrussDraft &draft, double force, std::int32_t barWeight, std::int32_t pvcWeight)
+{
+    m_bar->setText(QString::number(barWeight));
+    m_pvc->setText(QString::number(pvcWeight));
+    startFrom(draft, fromUtf8(formatExactly(force, m_settings.decimalSeparator)));
+}
+
 void EditorWindow::chooseAndOpen()
 {
     if (!maySetAside()) {

@@ -103,15 +103,15 @@ void refuseUnnamedFile(const QString &shownName, QWidget *parent)
                              .arg(shownName));
 }
 
-EditorWindow *openEditorOnModel(const NumberSettings &settings, int modelNumber, const QString &forceText)
+EditorWindow *openEditorOnModel(const NumberSettings &settings, const TakenModel &model)
 {
-    const std::optional<TrussDraft> draft = modelDraft(modelNumber);
+    const std::optional<TrussDraft> draft = modelDraft(model.modelNumber);
     if (!draft) {
         return nullptr;
     }
     EditorWindow *window = newWindow(settings);
     window->show();
-    window->startFrom(*draft, forceText);
+    window->startFrom(*draft, model.force, model.barWeight, model.pvcWeight);
     return window;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editorentry.h"
 #include "truss/numbersettings.h"
 
 #include <QString>
@@ -19,8 +20,8 @@ EditorWindow *openEditorOnFile(const NumberSettings &settings, const QString &pa
 // A file named on the command line whose name is not text in the system's encoding
 // (`shownName` shows its other bytes escaped): refused over `parent`, naming it.
 void refuseUnnamedFile(const QString &shownName, QWidget *parent);
-// Model N as the team's own truss, under the load `forceText` (as typed).
-EditorWindow *openEditorOnModel(const NumberSettings &settings, int modelNumber, const QString &forceText);
+// The shown model as the team's own truss, under the load and weights the window read.
+EditorWindow *openEditorOnModel(const NumberSettings &settings, const TakenModel &model);
 
 // Every open editor with unsaved changes asks to save them or keeps them in its recovery
 // copy: the program is about to end.

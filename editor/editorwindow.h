@@ -16,6 +16,7 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
     // A new truss from `draft` with the load `forceText`, one undoable step from empty and
     // not saved yet: a model taken over as the team's own.
     void startFrom(const TrussDraft &draft, const QString &forceText);
+    // The same under a load and fixed weights handed over as numbers: the load's field shows
+    // a text that reads back as exactly `force`.
+    void startFrom(const TrussDraft &draft, double force, std::int32_t barWeight, std::int32_t pvcWeight);
 
     bool save();
     bool saveAs();

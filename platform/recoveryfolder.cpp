@@ -15,4 +15,10 @@ QString recoveryFolder()
     return QDir().mkpath(folder) ? folder : QString();
 }
 
+bool recoveryFolderHoldsFiles()
+{
+    const QString folder = recoveryFolder();
+    return !folder.isEmpty() && !QDir(folder).isEmpty(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
 } // namespace trelicas

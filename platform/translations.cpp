@@ -67,6 +67,21 @@ void installTranslations(QCoreApplication &app)
     installTranslations(app, QLocale::system().uiLanguages());
 }
 
+bool installRoomTranslations(QCoreApplication &app, const QString &room)
+{
+    const QString language = translationLanguage(QLocale::system().uiLanguages());
+    if (language.isEmpty()) {
+        return false;
+    }
+    auto *translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral(":/i18n/trelicas_%1_%2.qm").arg(room, language))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
 QString refusalText(const Rejection &rejection)
 {
     if (rejection.context == nullptr || rejection.source == nullptr) {

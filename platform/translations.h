@@ -27,6 +27,10 @@ int installTranslations(QObject &owner, const QStringList &uiLanguages);
 // program makes at start-up, before it shows any text.
 void installTranslations(QCoreApplication &app);
 
+// One room's embedded translation in the user's language, for a part loaded after the
+// start (the truss editor's module brings its own). Answers whether one was installed.
+bool installRoomTranslations(QCoreApplication &app, const QString &room);
+
 // A refusal as the user reads it: the core's own refusals translated, the run time's
 // texts (which carry no source) exactly as they are.
 QString refusalText(const Rejection &rejection);

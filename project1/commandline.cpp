@@ -11,7 +11,7 @@
 
 namespace trelicas {
 
-std::optional<int> answerWithoutWindow(int argc, char *argv[], std::ostream &out)
+bool asksWithoutWindow(int argc, char *argv[])
 {
     bool asked = false;
     for (int i = 1; i < argc; ++i) {
@@ -19,7 +19,12 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[], std::ostream &out
             asked = asked || std::strcmp(argv[i], option) == 0;
         }
     }
-    if (!asked) {
+    return asked;
+}
+
+std::optional<int> answerWithoutWindow(int argc, char *argv[], std::ostream &out)
+{
+    if (!asksWithoutWindow(argc, argv)) {
         return std::nullopt;
     }
     // A core application has no display; it names the program for the help.

@@ -2,7 +2,9 @@
 
 #include <gmp.h>
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace trelicas {
 
@@ -83,9 +85,7 @@ std::string roundAtPlace(const ExactDecimal &value, long place)
     return kept;
 }
 
-} // namespace
-
-std::string formatGeneral(double value, std::string_view decimalSeparator)
+std::string formatSignificant(double value, std::string_view decimalSeparator, long significantDigits)
 {
     const std::string sign = std::signbit(value) ? "-" : "";
     // What no digits write, as the original's run time writes it, rather than undefined.
@@ -98,7 +98,6 @@ std::string formatGeneral(double value, std::string_view decimalSeparator)
     if (value == 0) {
         return sign + "0";
     }
-    constexpr long significantDigits = 15;
     const ExactDecimal exact = exactDecimal(std::fabs(value));
     long exponent = static_cast<long>(exact.digits.size()) - 1 + exact.scale;
     std::string digits = roundAtPlace(exact, exponent - (significantDigits - 1));
@@ -136,6 +135,37 @@ std::string formatGeneral(double value, std::string_view decimalSeparator)
     text += "E";
     text += std::to_string(exponent);
     return text;
+}
+
+// Whether `text`, written with `decimalSeparator`, reads back as exactly `value`.
+bool readsBackAs(std::string text, std::string_view decimalSeparator, double value)
+{
+    if (const std::size_t at = text.find(decimalSeparator); at != std::string::npos && !decimalSeparator.empty()) {
+        text.replace(at, decimalSeparator.size(), ".");
+    }
+    double read = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    return error == std::errc() && end == text.data() + text.size() && read == value &&
+           std::signbit(read) == std::signbit(value);
+}
+
+} // namespace
+
+std::string formatGeneral(double value, std::string_view decimalSeparator)
+{
+    return formatSignificant(value, decimalSeparator, 15);
+}
+
+std::string formatExactly(double value, std::string_view decimalSeparator)
+{
+    // Seventeen significant digits tell every double apart.
+    for (long digits = 15; digits < 17; ++digits) {
+        std::string text = formatSignificant(value, decimalSeparator, digits);
+        if (!std::isfinite(value) || readsBackAs(text, decimalSeparator, value)) {
+            return text;
+        }
+    }
+    return formatSignificant(value, decimalSeparator, 17);
 }
 
 std::string formatFixed2(double value, std::string_view decimalSeparator)

@@ -13,6 +13,9 @@ namespace trelicas {
 // ("0.00001", "123456789012345", "-0"), scientific otherwise ("1E15", "2.5E-6"). A value
 // that is not finite, which no figure should be, reads "INF", "-INF" or "NAN".
 std::string formatGeneral(double value, std::string_view decimalSeparator);
+// formatGeneral's text where it reads back as `value`, else the same layout with the fewest
+// more significant digits that does (at most 17): a number handed on as text arrives whole.
+std::string formatExactly(double value, std::string_view decimalSeparator);
 
 // The pattern "0.00": two decimals, halves away from zero of the exact binary value
 // (2.125 gives 2.13, the double nearest 2.675 gives 2.67). A minus sign for values below

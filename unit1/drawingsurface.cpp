@@ -48,6 +48,10 @@ std::vector<DrawOp> DrawingSurface::paintedDiagram() const
 
 void DrawingSurface::paintEvent(QPaintEvent *)
 {
+    // Nothing calculated yet, nothing to draw: nor any reason to lay texts out.
+    if (m_diagram.empty()) {
+        return;
+    }
     QPainter painter(this);
     painter.setClipRect(rect());
     const QFontMetrics metrics(font());

@@ -3,9 +3,7 @@
 #include "checknotice.h"
 #include "checknoticelabel.h"
 #include "drawingsurface.h"
-#include "editor/editorlaunch.h"
-#include "editor/editorprompts.h"
-#include "editor/helpdialogs.h"
+#include "editormodule.h"
 #include "errorbox.h"
 #include "picturebox.h"
 #include "platform/documentsfolder.h"
@@ -152,31 +150,56 @@ void TForm1::addEditorActions()
     m_editAsOwnTruss->setEnabled(false);
     m_guide = new QAction(tr("Student's guide…"), this);
     m_ui->Tela->addActions({m_newTruss, m_openTruss, m_editAsOwnTruss, m_guide});
-    connect(m_guide, &QAction::triggered, this, [this] { editor::showGuide(this); });
+    connect(m_guide, &QAction::triggered, this, [this] {
+        if (const editor::EditorEntry *editor = editorEntry()) {
+            editor->showGuide(this);
+        }
+    });
     m_askOpenPath = [this] {
-        return QFileDialog::getOpenFileName(this, tr("Open truss"), dialogStartFolder(), editor::trussFilesFilter());
+        const editor::EditorEntry *editor = editorEntry();
+        return editor ? QFileDialog::getOpenFileName(this, tr("Open truss"), dialogStartFolder(),
+                                                     editor->trussFilesFilter())
+                      : QString();
     };
-    connect(m_newTruss, &QAction::triggered, this, [this] { editor::openEmptyEditor(m_settings); });
+    connect(m_newTruss, &QAction::triggered, this, [this] {
+        if (const editor::EditorEntry *editor = editorEntry()) {
+            editor->openEmpty(m_settings);
+        }
+    });
     connect(m_openTruss, &QAction::triggered, this, [this] {
         if (const QString path = m_askOpenPath(); !path.isEmpty()) {
-            editor::openEditorOnFile(m_settings, path, this);
+            if (const editor::EditorEntry *editor = editorEntry()) {
+                editor->openOnFile(m_settings, path, this);
+            }
         }
     });
     connect(m_editAsOwnTruss, &QAction::triggered, this, [this] {
-        if (m_lastCalculation && m_lastCalculation->models.size() == 1) {
-            editor::openEditorOnModel(m_settings, m_lastCalculation->models.front().model->number,
-                                      QString::fromStdString(m_lastCalculation->report[0]));
+        if (!m_lastCalculation || m_lastCalculation->models.size() != 1) {
+            return;
+        }
+        // The numbers the calculation read, not the report's texts of them.
+        const Calculation &calculation = *m_lastCalculation;
+        const editor::TakenModel taken{calculation.models.front().model->number, calculation.load,
+                                       calculation.barWeight, calculation.pvcWeight};
+        if (const editor::EditorEntry *editor = editorEntry()) {
+            editor->openOnModel(m_settings, taken);
         }
     });
 }
 
+void TForm1::setEditor(const editor::EditorEntry &editor)
+{
+    m_editor = &editor;
+}
+
+const editor::EditorEntry *TForm1::editorEntry()
+{
+    return m_editor ? m_editor : loadEditor(this);
+}
+
 ReportTexts TForm1::reportFieldTexts() const
 {
-    ReportTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = m_reportFields[i]->text().toStdString();
-    }
-    return texts;
+    return m_reportTexts;
 }
 
 void TForm1::buildReportPage()
@@ -201,7 +224,9 @@ void TForm1::buildReportPage()
         label->setFont(report::reportFont(element.font, report::FontUse::window));
         label->setText(fromUtf8(element.content));
         if (element.kind == report::ElementKind::valueField) {
-            m_reportFields[static_cast<std::size_t>(element.valueIndex)] = label;
+            const auto index = static_cast<std::size_t>(element.valueIndex);
+            m_reportFields[index] = label;
+            m_reportTexts[index] = std::string(element.content);
         }
     }
 }
@@ -255,8 +280,11 @@ void TForm1::stackWindowedControls()
 void TForm1::showError(const QString &message)
 {
     if (!m_errorBox->carryOn(errorBoxTitle(), errorBoxText(message))) {
-        // Cancel ends the program, but never with an editor's work unasked for.
-        editor::settleEditorsBeforeTheProgramEnds();
+        // Cancel ends the program, but never with an editor's work unasked for (and with no
+        // editor loaded, none is open).
+        if (const editor::EditorEntry *editor = m_editor ? m_editor : loadedEditor()) {
+            editor->settleBeforeTheProgramEnds();
+        }
         QCoreApplication::exit(0);
     }
 }
@@ -326,6 +354,7 @@ void TForm1::calculateAndShow()
     m_ui->Label13->adjustSize();
     m_ui->Label11->setText(QString::fromStdString(calculation.totalWeightText));
     m_ui->Label11->adjustSize();
+    m_reportTexts = calculation.report;
     for (std::size_t i = 0; i < m_reportFields.size(); ++i) {
         m_reportFields[i]->setText(QString::fromStdString(calculation.report[i]));
     }

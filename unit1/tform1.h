@@ -7,7 +7,8 @@
 //   (RLLabel4, RLLabel9..12 on RLReport1). A refusal goes to the error box instead and
 //   nothing changes. Under the results, checkNoticeOf says how a bridge built with those
 //   strands fares by the design check; a refusal clears that.
-//   Button2Click hands the report value fields to the report export.
+//   Button2Click hands the texts the report value fields show, as the calculation gave
+//   them, to the report export.
 // The other sixteen handlers are bound as the form's design binds them and do nothing.
 
 #include "platform/reporttarget.h"
@@ -29,6 +30,10 @@
 
 class QAction;
 class QLabel;
+
+namespace trelicas::editor {
+struct EditorEntry;
+}
 
 namespace Ui {
 class TForm1;
@@ -82,6 +87,9 @@ public:
     QAction *editAsOwnTrussAction() const { return m_editAsOwnTruss; }
     // The student's guide, in the same menu.
     QAction *guideAction() const { return m_guide; }
+    // The truss editor the window opens: its module, loaded when first asked for, unless
+    // one is given here (a test's, linked in).
+    void setEditor(const editor::EditorEntry &editor);
     // Asks which truss file to open; empty when the user cancels. A seam for tests.
     using AskOpenPath = std::function<QString()>;
     void setAskOpenPath(AskOpenPath ask);
@@ -121,6 +129,7 @@ private:
     std::optional<BuildSheet> shownSheet(const QString &path, void (TForm1::*warn)(const QString &, const QString &));
     void warnTemplateNotSaved(const QString &path, const QString &reason);
     void addEditorActions();
+    const editor::EditorEntry *editorEntry();
     void buildReportPage();
     void stackWindowedControls();
     void keepCaptionsClearOfTheirControls();
@@ -135,6 +144,7 @@ private:
     NumberSettings m_settings;
     std::unique_ptr<ErrorBox> m_errorBox;
     std::array<QLabel *, 5> m_reportFields{};
+    ReportTexts m_reportTexts; // what they show, kept here rather than read back from them
     ReportTarget m_reportTarget;
     QString m_lastReportPath; // where the last report was written, its own path or the fallback
     AskSavePath m_askSavePath;
@@ -147,6 +157,7 @@ private:
     QAction *m_editAsOwnTruss = nullptr;
     QAction *m_guide = nullptr;
     AskOpenPath m_askOpenPath;
+    const editor::EditorEntry *m_editor = nullptr;
     std::optional<Calculation> m_lastCalculation; // the last complete one, for the build sheet
     const report::PdfFilter RLPDFFilter1;
 };

@@ -1,3 +1,4 @@
+#include "editor/editorentry.h"
 #include "editor/editorlaunch.h"
 #include "editor/editorwindow.h"
 #include "editor/recoverycopy.h"
@@ -258,6 +259,7 @@ TEST_F(RecoveryTest, cancelInTheMainWindowsErrorBoxAsksAboutTheEditorFirstThenEn
 {
     edit();
     TForm1 form(NumberSettings{",", "."});
+    form.setEditor(linkedEditor());
     auto errors = std::make_shared<testing::RecordingErrorBox::Log>();
     form.setErrorBox(std::make_unique<testing::RecordingErrorBox>(errors, false));
     form.show();

@@ -1,4 +1,5 @@
 #include "truss/numberformat.h"
+#include "truss/numberreading.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,38 @@ TEST(GeneralFormat, writesEachCaseWithBothSeparators)
         EXPECT_EQ(formatGeneral(c.value, "."), c.point);
         EXPECT_EQ(formatGeneral(c.value, ","), c.comma);
     }
+}
+
+// A number handed on as text, as the window hands a load to the editor: formatGeneral's text
+// where that is the number, more digits only where it is not.
+TEST(ExactFormat, readsBackAsTheNumberItself)
+{
+    const struct
+    {
+        const char *name;
+        double value;
+        const char *comma;
+    } cases[] = {
+        {"a whole load stays short", 10.0, "10"},
+        {"fifteen digits that are the number", 0.1, "0,1"},
+        {"the next double after 10", 10.000000000000002, "10,000000000000002"},
+        {"the double before 1, sixteen nines", 0.99999999999999989, "0,9999999999999999"},
+        {"one third", 1.0 / 3.0, "0,3333333333333333"},
+        {"large, in the scientific layout", 1.0000000000000002e20, "1,0000000000000002E20"},
+        {"negative zero", -0.0, "-0"},
+    };
+    const NumberSettings comma{",", "."};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = formatExactly(c.value, ",");
+        EXPECT_EQ(text, c.comma);
+        const Checked<double> read = readForce(text, comma);
+        ASSERT_TRUE(read.accepted());
+        EXPECT_EQ(read.value(), c.value);
+        EXPECT_EQ(std::signbit(read.value()), std::signbit(c.value));
+    }
+    EXPECT_EQ(formatExactly(10.000000000000002, "."), "10.000000000000002");
+    EXPECT_EQ(formatExactly(std::numeric_limits<double>::infinity(), "."), "INF");
 }
 
 TEST(Fixed2Format, writesEachCaseWithBothSeparators)

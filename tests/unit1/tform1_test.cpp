@@ -1,3 +1,4 @@
+#include "editor/editorentry.h"
 #include "editor/editorwindow.h"
 #include "editor/trussadapter.h"
 #include "editor/trussdocument.h"
@@ -9,6 +10,7 @@
 #include "tests/support/qtprinters.h"
 #include "tests/support/recordingerrorbox.h"
 #include "truss/modelcatalogue.h"
+#include "truss/numberreading.h"
 #include "unit1/drawingsurface.h"
 #include "unit1/picturebox.h"
 #include "unit1/tform1.h"
@@ -959,6 +961,7 @@ void closeEditors()
 
 TEST_F(RelatorioTest, theDrawingSurfaceOpensTheTrussEditorBesideTheBuildSheet)
 {
+    form.setEditor(editor::linkedEditor());
     auto *tela = control<DrawingSurface>("Tela");
     const QList<QAction *> actions = tela->actions();
     ASSERT_EQ(actions.size(), 6);
@@ -1007,6 +1010,43 @@ TEST_F(RelatorioTest, theDrawingSurfaceOpensTheTrussEditorBesideTheBuildSheet)
     EXPECT_TRUE(taken->isWindowModified());
     EXPECT_TRUE(taken->analysis().sizing);
     closeEditors();
+}
+
+// The editor gets the numbers the window read, not the report's fifteen-digit text of them:
+// a load whose text there is another number arrives as itself, with the window's weights.
+TEST_F(RelatorioTest, theShownModelTakenOverCarriesTheNumbersTheWindowRead)
+{
+    form.setEditor(editor::linkedEditor());
+    control<QLineEdit>("Tpbda")->setText(QStringLiteral("120"));
+    control<QLineEdit>("Tppvc")->setText(QStringLiteral("65"));
+    calculate("Tmodelo2", "10.000000000000002");
+    ASSERT_EQ(form.reportFieldTexts()[0], "10") << "the report's text of it is another number";
+    form.editAsOwnTrussAction()->trigger();
+    ASSERT_EQ(openEditors().size(), 1u);
+    editor::EditorWindow *taken = openEditors().front();
+    const Checked<double> force = readForce(taken->forceEdit()->text().toStdString(), NumberSettings{".", ","});
+    ASSERT_TRUE(force.accepted());
+    EXPECT_EQ(force.value(), 10.000000000000002);
+    EXPECT_NE(force.value(), 10.0);
+    EXPECT_EQ(taken->findChild<QLineEdit *>(QStringLiteral("bar"))->text(), QStringLiteral("120"));
+    EXPECT_EQ(taken->findChild<QLineEdit *>(QStringLiteral("pvc"))->text(), QStringLiteral("65"));
+    EXPECT_EQ(taken->document()->draft(), *editor::modelDraft(2));
+    closeEditors();
+}
+
+// The report is made from what its value fields show.
+TEST_F(RelatorioTest, theReportTextsAreWhatTheFieldsShow)
+{
+    calculate("Tmodelo1", "12.5");
+    const ReportTexts texts = form.reportFieldTexts();
+    const char *names[] = {"RLLabel4", "RLLabel9", "RLLabel10", "RLLabel11", "RLLabel12"};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const QLabel *field = form.findChild<QLabel *>(QString::fromLatin1(names[i]));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text().toStdString(), texts[i]);
+    }
+    EXPECT_EQ(texts[0], "12.5");
 }
 
 TEST_F(RelatorioTest, anUncreatablePathFallsBackAndSaysWhere)

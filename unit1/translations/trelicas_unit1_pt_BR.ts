@@ -35,6 +35,13 @@
     </message>
 </context>
 <context>
+    <name>trelicas::EditorModule</name>
+    <message>
+        <source>The truss editor cannot be started: %1</source>
+        <translation>O editor de treliças não pode ser aberto: %1</translation>
+    </message>
+</context>
+<context>
     <name>trelicas::TForm1</name>
     <message>
         <source>New truss…</source>
