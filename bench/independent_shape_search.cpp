@@ -8,7 +8,8 @@
 // trelicas-calc, whose strand counts × lengths must give the figure found, and its
 // lengths, crossings, boxes and symmetry measured here from the file itself.
 // Run: build/bench/independent_shape_search --truss FILE [--force 10] [--no-symmetry]
-//      [--runs 8] [--generations 400] [--seed 1] [--threads 4] [--output RESULT]
+//      [--runs 8] [--generations 400] [--kicks 300] [--seed 1] [--threads 4] [--mixed]
+//      [--include SHAPE]... [--output RESULT]
 //      [--calc build/cli/trelicas-calc] [--tool]
 
 #include "truss/shapeevaluation.h"
@@ -55,7 +56,9 @@ struct Options
     int kicks = 300;
     unsigned seed = 1;
     int threads = 4;
-    bool continuousFirst = false; // evolve on continuous counts, polish on whole ones
+    bool continuousFirst = false;     // evolve on continuous counts, polish on whole ones
+    bool mixed = false;               // every other run evolves on continuous counts
+    std::vector<std::string> include; // truss files of shapes put in every first population
     std::string output;
     std::string calc = "build/cli/trelicas-calc";
     bool tool = false;
@@ -141,7 +144,8 @@ struct Problem
     double moveLimit = 0;
     std::vector<Coordinate> coordinates;
     std::optional<std::vector<std::size_t>> mirror;
-    long axis2Steps = 0; // twice the axis, in grid steps
+    long axis2Steps = 0;                    // twice the axis, in grid steps
+    std::vector<std::vector<double>> seeds; // shapes given with --include, in grid steps
 
     Nodes nodesAt(const Grid &grid) const
     {
@@ -221,6 +225,24 @@ std::optional<Problem> problemOf(const Options &options, std::string &why)
     if (p.coordinates.empty()) {
         why = "no node is free to move";
         return std::nullopt;
+    }
+    for (const std::string &path : options.include) {
+        Checked<TeamTruss> shape = readTrussFile(textOf(path), path);
+        if (!shape.accepted() || shape.value().truss.nodes.size() != p.frame.nodes.size()) {
+            why = path + ": not a shape of this truss";
+            return std::nullopt;
+        }
+        std::vector<double> seed;
+        for (const Coordinate &c : p.coordinates) {
+            const auto &node = shape.value().truss.nodes[c.node];
+            if (node.name != p.frame.nodeNames[c.node]) {
+                why = path + ": its nodes are not this truss's";
+                return std::nullopt;
+            }
+            seed.push_back(std::clamp(std::round((c.alongX ? node.x : node.y) * stepsPerCm), static_cast<double>(c.low),
+                                      static_cast<double>(c.high)));
+        }
+        p.seeds.push_back(seed);
     }
     return p;
 }
@@ -326,7 +348,8 @@ struct RunResult
 {
     Grid grid;
     Score score;
-    Score evolved; // the best of the evolution before any polish
+    Score evolved;     // the best of the evolution before any polish
+    int lastKick = -1; // the last kick that lightened the shape
     long evaluations = 0;
 };
 
@@ -341,7 +364,7 @@ Grid rounded(const Problem &p, const std::vector<double> &x)
 
 // Differential evolution (current-to-pbest/1, binomial crossover) on the grid steps, the
 // start one of the first population; then the best few polished, then kicked and polished.
-RunResult search(const Problem &p, const ShapeRules &rules, const Options &o, unsigned seed)
+RunResult search(const Problem &p, const ShapeRules &rules, const Options &o, unsigned seed, bool continuous)
 {
     Scorer score(p, rules);
     std::mt19937_64 random(seed);
@@ -357,7 +380,10 @@ RunResult search(const Problem &p, const ShapeRules &rules, const Options &o, un
             population[i][k] = i == 0 ? c.start * stepsPerCm
                                       : static_cast<double>(c.low) + unit(random) * static_cast<double>(c.high - c.low);
         }
-        scores[i] = score(rounded(p, population[i]), o.continuousFirst);
+        if (i >= 1 && i - 1 < p.seeds.size()) {
+            population[i] = p.seeds[i - 1];
+        }
+        scores[i] = score(rounded(p, population[i]), continuous);
     }
     const std::size_t elite = std::max<std::size_t>(2, size / 10);
     std::vector<std::size_t> order(size);
@@ -395,7 +421,7 @@ RunResult search(const Problem &p, const ShapeRules &rules, const Options &o, un
                 }
                 trial[k] = v;
             }
-            const Score s = score(rounded(p, trial), o.continuousFirst);
+            const Score s = score(rounded(p, trial), continuous);
             if (s.value <= scores[i].value) {
                 population[i] = trial;
                 scores[i] = s;
@@ -427,18 +453,31 @@ RunResult search(const Problem &p, const ShapeRules &rules, const Options &o, un
     for (int kick = 0; kick < o.kicks; ++kick) {
         Grid g = result.grid;
         const double reach = unit(random) < 0.5 ? 0.05 : 0.25;
-        const auto moves = 1 + static_cast<std::size_t>(unit(random) * 3);
-        for (std::size_t m = 0; m < moves; ++m) {
-            const auto k = static_cast<std::size_t>(unit(random) * static_cast<double>(n));
+        const auto shift = [&](std::size_t k) {
             const Coordinate &c = p.coordinates[k];
             const double span = reach * static_cast<double>(c.high - c.low);
             g[k] = clampTo(c, g[k] + std::lround((2 * unit(random) - 1) * span));
+        };
+        if (unit(random) < 0.5) {
+            const auto moves = 1 + static_cast<std::size_t>(unit(random) * 3);
+            for (std::size_t m = 0; m < moves; ++m) {
+                shift(static_cast<std::size_t>(unit(random) * static_cast<double>(n)));
+            }
+        } else {
+            const std::size_t node =
+                p.coordinates[static_cast<std::size_t>(unit(random) * static_cast<double>(n))].node;
+            for (std::size_t k = 0; k < n; ++k) {
+                if (p.coordinates[k].node == node) {
+                    shift(k);
+                }
+            }
         }
         Score s = score(g);
         polish(p, score, g, s);
         if (s.better(result.score)) {
             result.grid = g;
             result.score = s;
+            result.lastKick = kick;
         }
     }
     result.evaluations = score.evaluations;
@@ -708,6 +747,10 @@ bool parse(int argc, char **argv, Options &o)
             o.threads = std::max(1, std::atoi(value().c_str()));
         } else if (a == "--continuous-first") {
             o.continuousFirst = true;
+        } else if (a == "--mixed") {
+            o.mixed = true;
+        } else if (a == "--include") {
+            o.include.push_back(value());
         } else if (a == "--output") {
             o.output = value();
         } else if (a == "--calc") {
@@ -730,7 +773,8 @@ int main(int argc, char **argv)
     if (!parse(argc, argv, o)) {
         std::fprintf(stderr, "usage: independent_shape_search --truss FILE [--force KG] [--safety S] [--no-symmetry] "
                              "[--move-limit CM] [--runs R] [--generations G] [--population P] [--kicks K] [--seed N] "
-                             "[--threads T] [--continuous-first] [--output RESULT] [--calc TRELICAS_CALC] [--tool]\n");
+                             "[--threads T] [--continuous-first] [--mixed] [--include SHAPE]... [--output RESULT] "
+                             "[--calc TRELICAS_CALC] [--tool]\n");
         return 2;
     }
     std::string why;
@@ -752,7 +796,8 @@ int main(int argc, char **argv)
     for (int t = 0; t < std::min(o.threads, o.runs); ++t) {
         threads.emplace_back([&] {
             for (int r; (r = next++) < o.runs;) {
-                results[static_cast<std::size_t>(r)] = search(p, rules, o, o.seed + static_cast<unsigned>(r) * 7919U);
+                results[static_cast<std::size_t>(r)] = search(p, rules, o, o.seed + static_cast<unsigned>(r) * 7919U,
+                                                              o.continuousFirst || (o.mixed && r % 2 == 1));
             }
         });
     }
@@ -764,9 +809,9 @@ int main(int argc, char **argv)
     long evaluations = 0;
     for (std::size_t r = 0; r < results.size(); ++r) {
         evaluations += results[r].evaluations;
-        std::printf("  run %zu (seed %u): evolved %.4f, polished %.4f cm, %lld strands\n", r,
+        std::printf("  run %zu (seed %u): evolved %.4f, polished %.4f cm, %lld strands, last better kick %d\n", r,
                     o.seed + static_cast<unsigned>(r) * 7919U, results[r].evolved.value, results[r].score.value,
-                    results[r].score.strands);
+                    results[r].score.strands, results[r].lastKick);
         if (results[r].score.better(results[best].score)) {
             best = r;
         }
