@@ -14,9 +14,11 @@
 
 #include "truss/shapeevaluation.h"
 #include "truss/shaperules.h"
+#include "truss/strandrule.h"
 #include "truss/trussfile.h"
 
 #include <nlohmann/json.hpp>
+#include <nlopt.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -25,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
@@ -58,6 +61,7 @@ struct Options
     int threads = 4;
     bool continuousFirst = false;     // evolve on continuous counts, polish on whole ones
     bool mixed = false;               // every other run evolves on continuous counts
+    bool counts = true;               // search the strand counts before and after the kicks
     std::vector<std::string> include; // truss files of shapes put in every first population
     std::string output;
     std::string calc = "build/cli/trelicas-calc";
@@ -157,6 +161,21 @@ struct Problem
             if (c.mirror) {
                 (c.alongX ? nodes[*c.mirror].x : nodes[*c.mirror].y) =
                     static_cast<double>(c.alongX ? axis2Steps - grid[k] : grid[k]) / stepsPerCm;
+            }
+        }
+        return nodes;
+    }
+
+    // The same between the grid's points, for the continuous searches.
+    Nodes nodesAt(const double *steps) const
+    {
+        Nodes nodes = frame.nodes;
+        for (std::size_t k = 0; k < coordinates.size(); ++k) {
+            const Coordinate &c = coordinates[k];
+            (c.alongX ? nodes[c.node].x : nodes[c.node].y) = steps[k] / stepsPerCm;
+            if (c.mirror) {
+                (c.alongX ? nodes[*c.mirror].x : nodes[*c.mirror].y) =
+                    (c.alongX ? static_cast<double>(axis2Steps) - steps[k] : steps[k]) / stepsPerCm;
             }
         }
         return nodes;
@@ -279,6 +298,14 @@ public:
         return {continuous ? e.spaghetti : e.wholeSpaghetti, e.wholeStrands};
     }
 
+    ShapeEvaluation evaluate(const Nodes &nodes)
+    {
+        ++evaluations;
+        return m_evaluator.evaluate(nodes);
+    }
+    std::size_t newCrossings(const Nodes &nodes) const { return m_rules.newCrossings(nodes); }
+    const StrandProperties &strand() const { return m_evaluator.strand(); }
+
     long evaluations = 0;
 
 private:
@@ -344,12 +371,158 @@ void polish(const Problem &p, Scorer &score, Grid &grid, Score &best)
     }
 }
 
+// ---- Searching the strand counts: for counts held, the lightest shape that keeps them ----
+
+// Σ counts × lengths over the shapes whose members need at most those counts, by COBYLA on
+// continuous coordinates, each member at least its shortest and no new crossing.
+struct HeldCounts
+{
+    const Problem &problem;
+    Scorer &score;
+    std::vector<long long> counts;
+    std::vector<double> shortest;
+    std::vector<double> lastSteps;
+    double lastObjective = 0;
+    std::vector<double> lastConstraints;
+    std::vector<double> bestSteps; // the lightest shape that kept every constraint
+    double bestObjective = std::numeric_limits<double>::infinity();
+
+    void evaluate(const double *steps)
+    {
+        const std::size_t n = problem.coordinates.size();
+        if (lastSteps.size() == n && std::equal(lastSteps.begin(), lastSteps.end(), steps)) {
+            return;
+        }
+        lastSteps.assign(steps, steps + n);
+        const Nodes nodes = problem.nodesAt(steps);
+        const std::size_t members = counts.size();
+        lastConstraints.assign(2 * members + 1, 1e3);
+        const ShapeEvaluation e = score.evaluate(nodes);
+        if (!e.solvable) {
+            lastObjective = 1e9;
+            return;
+        }
+        lastObjective = 0;
+        bool kept = true;
+        for (std::size_t i = 0; i < members; ++i) {
+            const double need = continuousStrands(e.unitForces[i] * problem.designLoad, e.lengths[i], score.strand());
+            const double allowed = static_cast<double>(counts[i]) * (1 - 1e-3);
+            lastObjective += static_cast<double>(counts[i]) * e.lengths[i];
+            lastConstraints[i] = need - allowed;
+            lastConstraints[members + i] = shortest[i] + 1e-3 - e.lengths[i];
+            kept = kept && lastConstraints[i] <= 0 && lastConstraints[members + i] <= 0;
+        }
+        const auto crossings = static_cast<double>(score.newCrossings(nodes));
+        lastConstraints[2 * members] = crossings;
+        if (kept && crossings == 0 && lastObjective < bestObjective) {
+            bestObjective = lastObjective;
+            bestSteps = lastSteps;
+        }
+    }
+
+    static double objective(unsigned, const double *x, double *, void *data)
+    {
+        auto *self = static_cast<HeldCounts *>(data);
+        self->evaluate(x);
+        return self->lastObjective;
+    }
+
+    static void constraints(unsigned m, double *result, unsigned, const double *x, double *, void *data)
+    {
+        auto *self = static_cast<HeldCounts *>(data);
+        self->evaluate(x);
+        std::copy(self->lastConstraints.begin(), self->lastConstraints.begin() + m, result);
+    }
+};
+
+std::optional<Grid> shapeForCounts(const Problem &p, Scorer &score, const std::vector<long long> &counts,
+                                   const Grid &from)
+{
+    const std::size_t n = p.coordinates.size();
+    HeldCounts held{p, score, counts, {}, {}, 0, {}, {}, std::numeric_limits<double>::infinity()};
+    for (const ShapeBar &m : p.frame.members) {
+        const ShapePoint &a = p.frame.nodes[static_cast<std::size_t>(m.from)];
+        const ShapePoint &b = p.frame.nodes[static_cast<std::size_t>(m.to)];
+        held.shortest.push_back(std::min(minimumMemberLength, std::hypot(b.x - a.x, b.y - a.y)));
+    }
+    nlopt::opt opt(nlopt::LN_COBYLA, static_cast<unsigned>(n));
+    std::vector<double> low(n), high(n), x(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        low[k] = static_cast<double>(p.coordinates[k].low);
+        high[k] = static_cast<double>(p.coordinates[k].high);
+        x[k] = static_cast<double>(from[k]);
+    }
+    opt.set_lower_bounds(low);
+    opt.set_upper_bounds(high);
+    opt.set_min_objective(HeldCounts::objective, &held);
+    opt.add_inequality_mconstraint(HeldCounts::constraints, &held, std::vector<double>(2 * counts.size() + 1, 0.0));
+    opt.set_initial_step(50);
+    opt.set_xtol_abs(0.05);
+    opt.set_maxeval(2500);
+    try {
+        double value = 0;
+        opt.optimize(x, value);
+    } catch (const std::exception &) {
+        // The best shape that kept the constraints stands, whatever stopped the method.
+    }
+    if (held.bestSteps.empty()) {
+        return std::nullopt;
+    }
+    Grid g(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        g[k] = clampTo(p.coordinates[k], std::lround(held.bestSteps[k]));
+    }
+    return g;
+}
+
+// From the shape's own counts, the same counts held and each count of 2 or more one fewer,
+// each shape found polished on the grid; the first that is lighter taken, until none is.
+bool countDescent(const Problem &p, Scorer &score, Grid &grid, Score &best)
+{
+    bool improvedAny = false;
+    for (bool improved = true; improved;) {
+        improved = false;
+        const ShapeEvaluation e = score.evaluate(p.nodesAt(grid));
+        if (!e.solvable) {
+            return improvedAny;
+        }
+        std::vector<long long> counts;
+        for (std::size_t i = 0; i < e.lengths.size(); ++i) {
+            counts.push_back(strandsByRule(e.unitForces[i] * p.designLoad, e.lengths[i], score.strand()).value_or(1));
+        }
+        for (std::size_t i = 0; i <= counts.size() && !improved; ++i) {
+            std::vector<long long> target = counts;
+            if (i > 0) {
+                if (counts[i - 1] < 2) {
+                    continue;
+                }
+                --target[i - 1];
+            }
+            std::optional<Grid> g = shapeForCounts(p, score, target, grid);
+            if (!g) {
+                continue;
+            }
+            Score s = score(*g);
+            polish(p, score, *g, s);
+            if (s.better(best)) {
+                best = s;
+                grid = *g;
+                improved = true;
+                improvedAny = true;
+            }
+        }
+    }
+    return improvedAny;
+}
+
 struct RunResult
 {
     Grid grid;
     Score score;
     Score evolved;     // the best of the evolution before any polish
     int lastKick = -1; // the last kick that lightened the shape
+    Score beforeKicks;
+    Score afterKicks;
     long evaluations = 0;
 };
 
@@ -449,6 +622,10 @@ RunResult search(const Problem &p, const ShapeRules &rules, const Options &o, un
             result.score = s;
         }
     }
+    if (o.counts) {
+        countDescent(p, score, result.grid, result.score);
+    }
+    result.beforeKicks = result.score;
     // Kicks: a few coordinates, or one node's two, moved at random, then polished again.
     for (int kick = 0; kick < o.kicks; ++kick) {
         Grid g = result.grid;
@@ -479,6 +656,10 @@ RunResult search(const Problem &p, const ShapeRules &rules, const Options &o, un
             result.score = s;
             result.lastKick = kick;
         }
+    }
+    result.afterKicks = result.score;
+    if (o.counts) {
+        countDescent(p, score, result.grid, result.score);
     }
     result.evaluations = score.evaluations;
     return result;
@@ -747,6 +928,8 @@ bool parse(int argc, char **argv, Options &o)
             o.threads = std::max(1, std::atoi(value().c_str()));
         } else if (a == "--continuous-first") {
             o.continuousFirst = true;
+        } else if (a == "--no-counts") {
+            o.counts = false;
         } else if (a == "--mixed") {
             o.mixed = true;
         } else if (a == "--include") {
@@ -771,10 +954,11 @@ int main(int argc, char **argv)
 {
     Options o;
     if (!parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: independent_shape_search --truss FILE [--force KG] [--safety S] [--no-symmetry] "
-                             "[--move-limit CM] [--runs R] [--generations G] [--population P] [--kicks K] [--seed N] "
-                             "[--threads T] [--continuous-first] [--mixed] [--include SHAPE]... [--output RESULT] "
-                             "[--calc TRELICAS_CALC] [--tool]\n");
+        std::fprintf(
+            stderr, "usage: independent_shape_search --truss FILE [--force KG] [--safety S] [--no-symmetry] "
+                    "[--move-limit CM] [--runs R] [--generations G] [--population P] [--kicks K] [--seed N] "
+                    "[--threads T] [--continuous-first] [--mixed] [--no-counts] [--include SHAPE]... [--output RESULT] "
+                    "[--calc TRELICAS_CALC] [--tool]\n");
         return 2;
     }
     std::string why;
@@ -809,8 +993,10 @@ int main(int argc, char **argv)
     long evaluations = 0;
     for (std::size_t r = 0; r < results.size(); ++r) {
         evaluations += results[r].evaluations;
-        std::printf("  run %zu (seed %u): evolved %.4f, polished %.4f cm, %lld strands, last better kick %d\n", r,
-                    o.seed + static_cast<unsigned>(r) * 7919U, results[r].evolved.value, results[r].score.value,
+        std::printf("  run %zu (seed %u): evolved %.4f, before kicks %.4f, after %.4f, polished %.4f cm, %lld strands, "
+                    "last better kick %d\n",
+                    r, o.seed + static_cast<unsigned>(r) * 7919U, results[r].evolved.value,
+                    results[r].beforeKicks.value, results[r].afterKicks.value, results[r].score.value,
                     results[r].score.strands, results[r].lastKick);
         if (results[r].score.better(results[best].score)) {
             best = r;
