@@ -11,6 +11,7 @@
 //      [--runs 8] [--generations 400] [--kicks 300] [--seed 1] [--threads 4] [--mixed]
 //      [--include SHAPE]... [--output RESULT]
 //      [--calc build/cli/trelicas-calc] [--tool]
+//   or --truss FILE --check SHAPE: the checks alone, of a shape of FILE's truss.
 
 #include "truss/shapeevaluation.h"
 #include "truss/shaperules.h"
@@ -65,6 +66,7 @@ struct Options
     std::vector<std::string> include; // truss files of shapes put in every first population
     std::string output;
     std::string calc = "build/cli/trelicas-calc";
+    std::string check; // a shape file to check against the truss's rules, searching nothing
     bool tool = false;
 };
 
@@ -938,6 +940,8 @@ bool parse(int argc, char **argv, Options &o)
             o.output = value();
         } else if (a == "--calc") {
             o.calc = value();
+        } else if (a == "--check") {
+            o.check = value();
         } else if (a == "--tool") {
             o.tool = true;
         } else {
@@ -958,7 +962,7 @@ int main(int argc, char **argv)
             stderr, "usage: independent_shape_search --truss FILE [--force KG] [--safety S] [--no-symmetry] "
                     "[--move-limit CM] [--runs R] [--generations G] [--population P] [--kicks K] [--seed N] "
                     "[--threads T] [--continuous-first] [--mixed] [--no-counts] [--include SHAPE]... [--output RESULT] "
-                    "[--calc TRELICAS_CALC] [--tool]\n");
+                    "[--calc TRELICAS_CALC] [--tool] [--check SHAPE]\n");
         return 2;
     }
     std::string why;
@@ -972,6 +976,17 @@ int main(int argc, char **argv)
     std::printf("%s: %zu free coordinates%s, move limit %s cm, design load %s kg\n", o.truss.c_str(),
                 p.coordinates.size(), p.mirror ? " (symmetric)" : "", number(p.moveLimit).c_str(),
                 number(p.designLoad).c_str());
+    if (!o.check.empty()) {
+        const Checked<TeamTruss> shape = readTrussFile(textOf(o.check), o.check);
+        const Checked<WholeShape> whole =
+            shape.accepted() ? wholeShape(shape.value(), o.force, o.safety) : Checked<WholeShape>(shape.rejection());
+        if (!whole.accepted()) {
+            std::printf("%s: %s\n", o.check.c_str(), whole.message().c_str());
+            return 1;
+        }
+        std::printf("%s: %.4f cm by the analysis; checks:\n", o.check.c_str(), whole.value().spaghetti);
+        return verify(o, p, o.check, whole.value().spaghetti) ? 0 : 1;
+    }
 
     const auto begin = std::chrono::steady_clock::now();
     std::vector<RunResult> results(static_cast<std::size_t>(o.runs));
