@@ -9,7 +9,7 @@
 // lengths, crossings, boxes and symmetry measured here from the file itself.
 // Run: build/bench/independent_shape_search --truss FILE [--force 10] [--no-symmetry]
 //      [--runs 8] [--generations 400] [--kicks 300] [--seed 1] [--threads 4] [--mixed]
-//      [--include SHAPE]... [--output RESULT]
+//      [--include SHAPE]... [--include-every N] [--output RESULT]
 //      [--calc build/cli/trelicas-calc] [--tool]
 //   or --truss FILE --check SHAPE: the checks alone, of a shape of FILE's truss.
 
@@ -63,7 +63,8 @@ struct Options
     bool continuousFirst = false;     // evolve on continuous counts, polish on whole ones
     bool mixed = false;               // every other run evolves on continuous counts
     bool counts = true;               // search the strand counts before and after the kicks
-    std::vector<std::string> include; // truss files of shapes put in every first population
+    std::vector<std::string> include; // truss files of shapes put in the first populations
+    int includeEvery = 1;             // of every this many runs
     std::string output;
     std::string calc = "build/cli/trelicas-calc";
     std::string check; // a shape file to check against the truss's rules, searching nothing
@@ -539,7 +540,8 @@ Grid rounded(const Problem &p, const std::vector<double> &x)
 
 // Differential evolution (current-to-pbest/1, binomial crossover) on the grid steps, the
 // start one of the first population; then the best few polished, then kicked and polished.
-RunResult search(const Problem &p, const ShapeRules &rules, const Options &o, unsigned seed, bool continuous)
+RunResult search(const Problem &p, const ShapeRules &rules, const Options &o, unsigned seed, bool continuous,
+                 bool seeded)
 {
     Scorer score(p, rules);
     std::mt19937_64 random(seed);
@@ -555,7 +557,7 @@ RunResult search(const Problem &p, const ShapeRules &rules, const Options &o, un
             population[i][k] = i == 0 ? c.start * stepsPerCm
                                       : static_cast<double>(c.low) + unit(random) * static_cast<double>(c.high - c.low);
         }
-        if (i >= 1 && i - 1 < p.seeds.size()) {
+        if (seeded && i >= 1 && i - 1 < p.seeds.size()) {
             population[i] = p.seeds[i - 1];
         }
         scores[i] = score(rounded(p, population[i]), continuous);
@@ -934,6 +936,8 @@ bool parse(int argc, char **argv, Options &o)
             o.counts = false;
         } else if (a == "--mixed") {
             o.mixed = true;
+        } else if (a == "--include-every") {
+            o.includeEvery = std::max(1, std::atoi(value().c_str()));
         } else if (a == "--include") {
             o.include.push_back(value());
         } else if (a == "--output") {
@@ -958,11 +962,11 @@ int main(int argc, char **argv)
 {
     Options o;
     if (!parse(argc, argv, o)) {
-        std::fprintf(
-            stderr, "usage: independent_shape_search --truss FILE [--force KG] [--safety S] [--no-symmetry] "
-                    "[--move-limit CM] [--runs R] [--generations G] [--population P] [--kicks K] [--seed N] "
-                    "[--threads T] [--continuous-first] [--mixed] [--no-counts] [--include SHAPE]... [--output RESULT] "
-                    "[--calc TRELICAS_CALC] [--tool] [--check SHAPE]\n");
+        std::fprintf(stderr, "usage: independent_shape_search --truss FILE [--force KG] [--safety S] [--no-symmetry] "
+                             "[--move-limit CM] [--runs R] [--generations G] [--population P] [--kicks K] [--seed N] "
+                             "[--threads T] [--continuous-first] [--mixed] [--no-counts] [--include SHAPE]... "
+                             "[--include-every N] [--output RESULT] "
+                             "[--calc TRELICAS_CALC] [--tool] [--check SHAPE]\n");
         return 2;
     }
     std::string why;
@@ -995,8 +999,9 @@ int main(int argc, char **argv)
     for (int t = 0; t < std::min(o.threads, o.runs); ++t) {
         threads.emplace_back([&] {
             for (int r; (r = next++) < o.runs;) {
-                results[static_cast<std::size_t>(r)] = search(p, rules, o, o.seed + static_cast<unsigned>(r) * 7919U,
-                                                              o.continuousFirst || (o.mixed && r % 2 == 1));
+                results[static_cast<std::size_t>(r)] =
+                    search(p, rules, o, o.seed + static_cast<unsigned>(r) * 7919U,
+                           o.continuousFirst || (o.mixed && r % 2 == 1), r % o.includeEvery == 0);
             }
         });
     }
