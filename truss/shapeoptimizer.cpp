@@ -32,6 +32,13 @@ constexpr long slideTrials = 400;
 // The lowering of counts may take the round past its budget, up to this many times it:
 // about what the slides of the round's three best shapes take.
 constexpr double descentOverrun = 1.35;
+// After each effort's rounds, the best shape so far has its counts lowered again with
+// slides this many trials a free coordinate long, within this share of a round's budget.
+// The rounds' short slides often end before they find a shape that keeps a lowered count:
+// on the Warren truss loaded off-centre, long ones take the best shape from 4282 to 4251 cm.
+constexpr long longSlideTrialsPerCoordinate = 75;
+constexpr std::size_t longCountsTried = 30;
+constexpr double longDescentShare = 0.6;
 
 struct Searched
 {
@@ -75,10 +82,30 @@ void searchRound(ShapeSearch &search, long first, Searched &searched, Pseudorand
     kickWhileTrialsLast(search, searched.shapes, pseudorandom);
 }
 
+// The best shape so far with its counts lowered by long slides (see longDescentShare); the
+// trials it took.
+long descendBestLong(ShapeSearch &search, std::vector<Polished> &shapes)
+{
+    if (search.goal().strongest() || shapes.empty()) {
+        return 0;
+    }
+    const long before = search.evaluations();
+    Polished best = *std::min_element(shapes.begin(), shapes.end(), [](const Polished &a, const Polished &b) {
+        return better(a.shape.score, b.shape.score);
+    });
+    const long slide = longSlideTrialsPerCoordinate * static_cast<long>(search.dimension());
+    const long until = before + static_cast<long>(longDescentShare * static_cast<double>(search.budget()));
+    if (descendCounts(search, best, slide, longCountsTried, until, true)) {
+        shapes.push_back(std::move(best));
+    }
+    return search.evaluations() - before;
+}
+
 // Rounds of the search: each round's starts are new points of the same spread and a global
-// search of its own seed, so more rounds repeat fewer's and never end worse. A seed shape
-// is polished first and kept.
-Searched searchShapes(ShapeSearch &search, int rounds, const std::optional<Nodes> &seed = std::nullopt)
+// search of its own seed, so more rounds repeat fewer's and never end worse; each effort's
+// rounds end with the long descent, where `descendLong`. A seed shape is polished first and kept.
+Searched searchShapes(ShapeSearch &search, int rounds, bool descendLong,
+                      const std::optional<Nodes> &seed = std::nullopt)
 {
     Searched searched;
     Pseudorandom pseudorandom;
@@ -89,10 +116,14 @@ Searched searchShapes(ShapeSearch &search, int rounds, const std::optional<Nodes
             searched.shapes.push_back(std::move(*polished));
         }
     }
+    long longDescents = 0; // their trials, outside the rounds' budgets
     for (int round = 0; round < rounds && !search.stopped(); ++round) {
         // A large truss's polish may take several rounds' trials: the rounds it took are skipped.
-        if (search.evaluations() < static_cast<long>(round + 1) * search.budget()) {
+        if (search.evaluations() - longDescents < static_cast<long>(round + 1) * search.budget()) {
             searchRound(search, 1 + round * samplesOf(search), searched, pseudorandom);
+        }
+        if (descendLong && ((round + 1) % roundsPerEffort == 0 || round + 1 == rounds)) {
+            longDescents += descendBestLong(search, searched.shapes);
         }
     }
     return searched;
@@ -197,7 +228,7 @@ HalvedSearch halvedFirst(const TeamTruss &start, const PlaneTruss &frame, const 
     }
     ShapeSearch search(start, options, freedoms.value(), limit);
     halved.rounds = (options.effort * roundsPerEffort + 1) / 2;
-    const Searched first = searchShapes(search, halved.rounds);
+    const Searched first = searchShapes(search, halved.rounds, false);
     const auto best = std::min_element(first.shapes.begin(), first.shapes.end(), [](const auto &a, const auto &b) {
         return better(a.shape.score, b.shape.score);
     });
@@ -252,7 +283,9 @@ Checked<ShapeResult> optimizeShape(const TeamTruss &start, const ShapeOptions &o
         startWithin(result, start, options, search);
     }
     const HalvedSearch halved = halvedFirst(start, frame, options, limit.value());
-    Searched searched = searchShapes(search, options.effort * roundsPerEffort - halved.rounds, halved.seed);
+    // A halved search runs two searches in a round's time: it has no trials for long descents.
+    Searched searched =
+        searchShapes(search, options.effort * roundsPerEffort - halved.rounds, halved.rounds == 0, halved.seed);
     if (!searched.continuousBest.empty()) {
         result.continuousOptimum = search.nodesAt(searched.continuousBest);
     }

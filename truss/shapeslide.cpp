@@ -142,7 +142,8 @@ std::vector<std::vector<long long>> countsToTry(const ShapeSearch &search, const
 
 } // namespace
 
-bool descendCounts(ShapeSearch &search, Polished &best, long trialsEach, std::size_t tried, long until)
+bool descendCounts(ShapeSearch &search, Polished &best, long trialsEach, std::size_t tried, long until,
+                   bool boundEachSlide)
 {
     bool any = false;
     for (bool improved = true; improved && !search.stopped() && search.evaluations() < until;) {
@@ -153,6 +154,9 @@ bool descendCounts(ShapeSearch &search, Polished &best, long trialsEach, std::si
         }
         const std::vector<double> from = search.unitsOf(search.nodesOn(best.shape.grid));
         for (const std::vector<long long> &candidate : countsToTry(search, *here, tried)) {
+            if (boundEachSlide && search.evaluations() >= until) {
+                return any;
+            }
             const std::optional<std::vector<double>> slid = slidWithin(search, from, candidate, trialsEach);
             std::optional<Polished> polished =
                 slid ? polishedFrom(search, *slid, slidPolishSteps) : std::optional<Polished>();

@@ -14,8 +14,9 @@ namespace trelicas::shapesearch {
 
 // `best` slid with its counts held, then with each of the `tried` counts nearest to
 // dropping by one lowered, each result polished again, while that makes it lighter;
-// whether it did. Each slide takes at most `trialsEach` trials, and no new one begins once
-// the search has tried `until` shapes.
-bool descendCounts(ShapeSearch &search, Polished &best, long trialsEach, std::size_t tried, long until);
+// whether it did. Each slide takes at most `trialsEach` trials, and no new round of slides
+// begins once the search has tried `until` shapes; with `boundEachSlide`, no new slide.
+bool descendCounts(ShapeSearch &search, Polished &best, long trialsEach, std::size_t tried, long until,
+                   bool boundEachSlide = false);
 
 } // namespace trelicas::shapesearch
