@@ -1,3 +1,4 @@
+#include "shapetrusses.h"
 #include "truss/modelcatalogue.h"
 #include "truss/strongestshape.h"
 #include "truss/trussanalysis.h"
@@ -10,20 +11,6 @@
 
 namespace trelicas {
 namespace {
-
-// Loaded at B between the supports, with D the one node free to move.
-const char *const triangle = R"({
-  "nodes": { "A": [0, 0], "B": [27.5, 0], "C": [55, 0], "D": [27.5, 20] },
-  "members": [["A", "B"], ["B", "C"], ["A", "D"], ["D", "C"], ["B", "D"]],
-  "pin": "A", "roller": "C", "load": "B"
-})";
-
-TeamTruss trussOf(const std::string &text)
-{
-    const Checked<TeamTruss> truss = readTrussFile(text, "test.json");
-    EXPECT_TRUE(truss.accepted()) << truss.message();
-    return truss.value();
-}
 
 // The total weight (g) of `truss` built for `load` × the options' safety, written out
 // here: Σ strands × length by the analysis, cut from the stock's sticks, the glue at every
