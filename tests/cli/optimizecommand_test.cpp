@@ -298,7 +298,27 @@ TEST_F(OptimizeCommand, theStrongestShapeNeedsNoForceAndHoldsNoLessThanTheStart)
     printed.remove(QStringLiteral("forceFromStart"));
     EXPECT_EQ(printed, jsonOf(typed));
 
-    // A force the file keeps sizes the start, as a typed one does.
+    const ToolRun table =
+        calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--max-weight"), weight});
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_NE(table.out.find("No force given: the start is sized for the most it holds within 296.7 g, " +
+                             QString::number(force, 'f', 2).toStdString() + " kg"),
+              std::string::npos)
+        << table.out;
+
+    const ToolRun refused = calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"),
+                                  QStringLiteral("--max-weight"), QStringLiteral("120")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              m1().toStdString() +
+                  ": no shape within the move limit weighs 120 g or less, even with one strand a member\n");
+}
+
+// Apart from the test above so that neither comes near its time limit under the sanitizers:
+// each runs the whole search several times.
+TEST_F(OptimizeCommand, aForceTheFileKeepsSizesTheStrongestShapesStartAsATypedOneDoes)
+{
+    const QString weight = QStringLiteral("296.7");
     QByteArray kept = contents(m1());
     kept.insert(kept.lastIndexOf('}'), R"(, "force": 10)");
     const QString withForce = path("m1-10.json");
@@ -317,21 +337,6 @@ TEST_F(OptimizeCommand, theStrongestShapeNeedsNoForceAndHoldsNoLessThanTheStart)
     EXPECT_EQ(fromFile, strongest(m1(), {QStringLiteral("--force"), QStringLiteral("10")}));
     EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(fromFile)).object()[QStringLiteral("force")].toDouble(),
               10);
-
-    const ToolRun table =
-        calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"), QStringLiteral("--max-weight"), weight});
-    ASSERT_EQ(table.status, 0) << table.err;
-    EXPECT_NE(table.out.find("No force given: the start is sized for the most it holds within 296.7 g, " +
-                             QString::number(force, 'f', 2).toStdString() + " kg"),
-              std::string::npos)
-        << table.out;
-
-    const ToolRun refused = calc({QStringLiteral("--truss"), m1(), QStringLiteral("--optimize"),
-                                  QStringLiteral("--max-weight"), QStringLiteral("120")});
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err,
-              m1().toStdString() +
-                  ": no shape within the move limit weighs 120 g or less, even with one strand a member\n");
 }
 
 TEST_F(OptimizeCommand, aGreaterEffortTriesMoreShapes)
