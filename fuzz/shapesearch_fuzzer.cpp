@@ -9,6 +9,7 @@
 // rule for the load times the safety, the result holds that and is no heavier than the
 // start. A refusal is of a kind the search gives, where the inputs call for it.
 #include "fuzzcommon.h"
+#include "tests/support/membersmeet.h"
 #include "truss/shapeoptimizer.h"
 
 #include <algorithm>
@@ -74,25 +75,6 @@ trelicas::TeamTruss pratt(int panels, double height)
     t.roller = panels;
     t.load = panels / 2;
     return team;
-}
-
-template<class Point>
-bool meet(const Point &a, const Point &b, const Point &c, const Point &d)
-{
-    const auto side = [](const auto &o, const auto &p, const auto &q) {
-        return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
-    };
-    const double abc = side(a, b, c);
-    const double abd = side(a, b, d);
-    if (abc == 0 && abd == 0) {
-        const bool alongX = std::fabs(b.x - a.x) >= std::fabs(b.y - a.y);
-        const auto at = [&](const Point &n) {
-            return alongX ? n.x : n.y;
-        };
-        return std::max(std::min(at(a), at(b)), std::min(at(c), at(d))) <=
-               std::min(std::max(at(a), at(b)), std::max(at(c), at(d)));
-    }
-    return abc * abd <= 0 && side(c, d, a) * side(c, d, b) <= 0;
 }
 
 bool isSource(const trelicas::Rejection &rejection, const char *source)
@@ -204,8 +186,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const auto at = [](const trelicas::PlaneTruss &t, int node) {
                 return t.nodes[static_cast<std::size_t>(node)].at;
             };
-            if (!meet(at(from, m.from), at(from, m.to), at(from, q.from), at(from, q.to))) {
-                check(!meet(at(to, m.from), at(to, m.to), at(to, q.from), at(to, q.to)));
+            if (!membersMeet(at(from, m.from), at(from, m.to), at(from, q.from), at(from, q.to))) {
+                check(!membersMeet(at(to, m.from), at(to, m.to), at(to, q.from), at(to, q.to)));
             }
         }
     }

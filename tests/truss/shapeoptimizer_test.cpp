@@ -1,4 +1,5 @@
 #include "shapetrusses.h"
+#include "tests/support/membersmeet.h"
 #include "truss/modelcatalogue.h"
 #include "truss/shapeoptimizer.h"
 #include "truss/trussanalysis.h"
@@ -181,27 +182,6 @@ INSTANTIATE_TEST_SUITE_P(ShapeOptimizer, OneFreeNode,
                                          OneFreeNodeCase{"strongest_unsymmetric_optimumOnTheBoxTop", false, 1, true}),
                          [](const auto &test) { return std::string(test.param.name); });
 
-// Two members meet where they share no node: they cross or touch.
-template<class Point>
-bool meet(const Point &a, const Point &b, const Point &c, const Point &d)
-{
-    const auto side = [](const auto &o, const auto &p, const auto &q) {
-        return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
-    };
-    const double abc = side(a, b, c);
-    const double abd = side(a, b, d);
-    if (abc == 0 && abd == 0) {
-        // Along one line: they meet where their spans overlap.
-        const bool alongX = std::fabs(b.x - a.x) >= std::fabs(b.y - a.y);
-        const auto at = [&](const Point &n) {
-            return alongX ? n.x : n.y;
-        };
-        return std::max(std::min(at(a), at(b)), std::min(at(c), at(d))) <=
-               std::min(std::max(at(a), at(b)), std::max(at(c), at(d)));
-    }
-    return abc * abd <= 0 && side(c, d, a) * side(c, d, b) <= 0;
-}
-
 struct ModelCase
 {
     const char *name;
@@ -268,7 +248,7 @@ TEST_P(ModelShapes, keepTheRulesAndHoldTheLoad)
                 continue;
             }
             EXPECT_FALSE(
-                meet(a.at, b.at, to[static_cast<std::size_t>(q.from)].at, to[static_cast<std::size_t>(q.to)].at))
+                membersMeet(a.at, b.at, to[static_cast<std::size_t>(q.from)].at, to[static_cast<std::size_t>(q.to)].at))
                 << shape.after.members[i].name << " and " << shape.after.members[j].name;
         }
     }
@@ -337,8 +317,8 @@ TEST(ShapeOptimizer, leavesNoSingleMoveOnTheGridThatLightensTheShape)
                 const auto &p = members[i];
                 const auto &q = members[j];
                 const bool shareANode = p.from == q.from || p.from == q.to || p.to == q.from || p.to == q.to;
-                if (!shareANode &&
-                    meet(a.at, b.at, to[static_cast<std::size_t>(q.from)].at, to[static_cast<std::size_t>(q.to)].at)) {
+                if (!shareANode && membersMeet(a.at, b.at, to[static_cast<std::size_t>(q.from)].at,
+                                               to[static_cast<std::size_t>(q.to)].at)) {
                     return false;
                 }
             }
